@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs what is missing (as root), then configures, builds and tests every configuration:
+# default, asan, win32 (under Wine) and the fuzzers. Exits non-zero on any failure.
+# Usage: ./check.sh [preset...]     (no argument: all of them)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+          g++-mingw-w64-i686-posix wine wine32:i386 aravis-tools libaravis-dev libxml2-utils libglib2.0-bin
+          pkg-config)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "missing packages: ${missing[*]}" >&2
+    echo "install them as root (wine32 needs 'dpkg --add-architecture i386' first), or run this as root" >&2
+    exit 1
+  fi
+  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+JOBS=$(nproc)
+PRESETS=("$@")
+((${#PRESETS[@]})) || PRESETS=(default asan win32 fuzz)
+
+export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_started=0
+stop_wine() { if ((wine_started)); then wineserver -k </dev/null >/dev/null 2>&1 || true; fi; }
+trap stop_wine EXIT
+
+for preset in "${PRESETS[@]}"; do
+  echo "=== $preset ==="
+  if [[ $preset == win32 && $wine_started -eq 0 ]]; then
+    mkdir -p "$WINEPREFIX"
+    # The server must not hold our output pipes open, or CTest never sees the end.
+    wineserver -p </dev/null >/dev/null 2>&1
+    wineboot -i </dev/null >/dev/null 2>&1 || true
+    wine_started=1
+  fi
+  cmake --preset "$preset" -DORBI_WERROR=ON
+  cmake --build --preset "$preset" -j "$JOBS"
+  if [[ $preset == fuzz ]]; then
+    for f in build/fuzz/out/fuzz_*; do
+      [[ -x $f ]] || continue
+      corpus="build/fuzz/corpus/$(basename "$f")"
+      mkdir -p "$corpus"
+      seeds="fuzz/seeds/$(basename "$f" | sed 's/^fuzz_//')"
+      [[ -d $seeds ]] || seeds=""
+      echo "--- $f"
+      "$f" -max_total_time=10 -rss_limit_mb=2048 "$corpus" $seeds
+    done
+  else
+    ctest --preset "$preset" -j "$JOBS"
+  fi
+done
+echo "all configurations passed"

@@ -1,0 +1,88 @@
+// The operating-system services the rest of the code may use. Nothing outside
+// support/platform/ includes an operating-system header; everything goes through here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace orbi::os {
+
+// Recursive at the OS level, like a Win32 critical section.
+class NativeCriticalSection {
+public:
+    NativeCriticalSection();
+    ~NativeCriticalSection();
+    NativeCriticalSection(const NativeCriticalSection&) = delete;
+    NativeCriticalSection& operator=(const NativeCriticalSection&) = delete;
+    void enter();
+    bool tryEnter();
+    void leave();
+
+private:
+    void* impl_;
+};
+
+// Recursive mutex, like an unnamed Win32 mutex.
+class NativeMutex {
+public:
+    NativeMutex();
+    ~NativeMutex();
+    NativeMutex(const NativeMutex&) = delete;
+    NativeMutex& operator=(const NativeMutex&) = delete;
+    void lock();
+    void unlock();
+
+private:
+    void* impl_;
+};
+
+// Manual-reset event, created signalled or not.
+class NativeEvent {
+public:
+    explicit NativeEvent(bool signalled);
+    ~NativeEvent();
+    NativeEvent(const NativeEvent&) = delete;
+    NativeEvent& operator=(const NativeEvent&) = delete;
+    void set();
+    void reset();
+    void wait();
+
+private:
+    void* impl_;
+};
+
+// Interlocked operations on a shared 32-bit word; both return the previous value.
+std::uint32_t interlockedCompareExchange(volatile std::uint32_t* word, std::uint32_t exchange,
+                                         std::uint32_t comparand);
+std::uint32_t interlockedExchange(volatile std::uint32_t* word, std::uint32_t value);
+void cpuPause();
+
+std::uint32_t currentThreadId();
+
+// Performance counter; false when the system has none.
+bool performanceFrequency(std::int64_t* ticksPerSecond);
+std::int64_t performanceCounter();
+void sleepMilliseconds(std::uint32_t milliseconds);
+
+// Dynamic libraries. loadLibrary returns null on failure and fills the system's error code
+// and text (the text may be empty when the system has none).
+void* loadLibrary(const char* path, std::uint32_t* errorCode, std::string* errorText);
+void* findSymbol(void* library, const char* name);
+bool freeLibrary(void* library);
+
+// Full path of the loaded module that contains the address; empty when it cannot be told.
+// On Windows this raises the module's reference count, which nothing lowers again.
+std::string modulePathOf(const void* address);
+
+// Paths: the separator the platform writes, and whether a character separates components.
+char pathSeparator();
+bool isPathSeparator(char c);
+// ".dll" on Windows, ".so" elsewhere.
+const char* libraryExtension();
+
+std::optional<std::string> getEnv(const char* name);
+void setEnv(const char* name, const char* value);
+void unsetEnv(const char* name);
+
+}  // namespace orbi::os

@@ -1,0 +1,130 @@
+// POSIX backend: the standard library and dlopen/dladdr.
+#include "support/platform/os.h"
+
+#include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace orbi::os {
+
+NativeCriticalSection::NativeCriticalSection() : impl_(new std::recursive_mutex) {}
+NativeCriticalSection::~NativeCriticalSection() { delete static_cast<std::recursive_mutex*>(impl_); }
+void NativeCriticalSection::enter() { static_cast<std::recursive_mutex*>(impl_)->lock(); }
+bool NativeCriticalSection::tryEnter() { return static_cast<std::recursive_mutex*>(impl_)->try_lock(); }
+void NativeCriticalSection::leave() { static_cast<std::recursive_mutex*>(impl_)->unlock(); }
+
+NativeMutex::NativeMutex() : impl_(new std::recursive_mutex) {}
+NativeMutex::~NativeMutex() { delete static_cast<std::recursive_mutex*>(impl_); }
+void NativeMutex::lock() { static_cast<std::recursive_mutex*>(impl_)->lock(); }
+void NativeMutex::unlock() { static_cast<std::recursive_mutex*>(impl_)->unlock(); }
+
+namespace {
+struct EventState {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool signalled;
+};
+}  // namespace
+
+NativeEvent::NativeEvent(bool signalled) : impl_(new EventState{{}, {}, signalled}) {}
+NativeEvent::~NativeEvent() { delete static_cast<EventState*>(impl_); }
+void NativeEvent::set() {
+    auto* e = static_cast<EventState*>(impl_);
+    {
+        std::lock_guard<std::mutex> lock(e->mutex);
+        e->signalled = true;
+    }
+    e->changed.notify_all();
+}
+void NativeEvent::reset() {
+    auto* e = static_cast<EventState*>(impl_);
+    std::lock_guard<std::mutex> lock(e->mutex);
+    e->signalled = false;
+}
+void NativeEvent::wait() {
+    auto* e = static_cast<EventState*>(impl_);
+    std::unique_lock<std::mutex> lock(e->mutex);
+    e->changed.wait(lock, [e] { return e->signalled; });
+}
+
+std::uint32_t interlockedCompareExchange(volatile std::uint32_t* word, std::uint32_t exchange,
+                                         std::uint32_t comparand) {
+    return __sync_val_compare_and_swap(word, comparand, exchange);
+}
+std::uint32_t interlockedExchange(volatile std::uint32_t* word, std::uint32_t value) {
+    __sync_synchronize();
+    return __sync_lock_test_and_set(word, value);
+}
+void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    sched_yield();
+#endif
+}
+
+std::uint32_t currentThreadId() { return static_cast<std::uint32_t>(::syscall(SYS_gettid)); }
+
+bool performanceFrequency(std::int64_t* ticksPerSecond) {
+    *ticksPerSecond = 1000000000;
+    return true;
+}
+std::int64_t performanceCounter() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+void sleepMilliseconds(std::uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void* loadLibrary(const char* path, std::uint32_t* errorCode, std::string* errorText) {
+    ::dlerror();
+    void* handle = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* text = ::dlerror();
+        if (errorCode != nullptr) *errorCode = 126;  // the module could not be found or loaded
+        if (errorText != nullptr) *errorText = text != nullptr ? text : "";
+    } else {
+        if (errorCode != nullptr) *errorCode = 0;
+        if (errorText != nullptr) errorText->clear();
+    }
+    return handle;
+}
+void* findSymbol(void* library, const char* name) {
+    if (library == nullptr) return nullptr;
+    return ::dlsym(library, name);
+}
+bool freeLibrary(void* library) { return library != nullptr && ::dlclose(library) == 0; }
+
+std::string modulePathOf(const void* address) {
+    Dl_info info{};
+    if (::dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
+    return info.dli_fname;
+}
+
+char pathSeparator() { return '/'; }
+bool isPathSeparator(char c) { return c == '/'; }
+const char* libraryExtension() { return ".so"; }
+
+std::optional<std::string> getEnv(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+void setEnv(const char* name, const char* value) { ::setenv(name, value, 1); }
+void unsetEnv(const char* name) { ::unsetenv(name); }
+
+}  // namespace orbi::os

@@ -1,0 +1,123 @@
+// Win32 backend.
+#include "support/platform/os.h"
+
+#include <windows.h>
+
+#include <intrin.h>
+#include <cstdlib>
+#include <vector>
+
+namespace orbi::os {
+
+NativeCriticalSection::NativeCriticalSection() {
+    auto* cs = new CRITICAL_SECTION;
+    InitializeCriticalSection(cs);
+    impl_ = cs;
+}
+NativeCriticalSection::~NativeCriticalSection() {
+    auto* cs = static_cast<CRITICAL_SECTION*>(impl_);
+    DeleteCriticalSection(cs);
+    delete cs;
+}
+void NativeCriticalSection::enter() { EnterCriticalSection(static_cast<CRITICAL_SECTION*>(impl_)); }
+bool NativeCriticalSection::tryEnter() {
+    return TryEnterCriticalSection(static_cast<CRITICAL_SECTION*>(impl_)) != 0;
+}
+void NativeCriticalSection::leave() { LeaveCriticalSection(static_cast<CRITICAL_SECTION*>(impl_)); }
+
+NativeMutex::NativeMutex() : impl_(CreateMutexA(nullptr, FALSE, nullptr)) {}
+NativeMutex::~NativeMutex() { CloseHandle(static_cast<HANDLE>(impl_)); }
+void NativeMutex::lock() { WaitForSingleObject(static_cast<HANDLE>(impl_), INFINITE); }
+void NativeMutex::unlock() { ReleaseMutex(static_cast<HANDLE>(impl_)); }
+
+NativeEvent::NativeEvent(bool signalled)
+    : impl_(CreateEventA(nullptr, TRUE, signalled ? TRUE : FALSE, nullptr)) {}
+NativeEvent::~NativeEvent() { CloseHandle(static_cast<HANDLE>(impl_)); }
+void NativeEvent::set() { SetEvent(static_cast<HANDLE>(impl_)); }
+void NativeEvent::reset() { ResetEvent(static_cast<HANDLE>(impl_)); }
+void NativeEvent::wait() { WaitForSingleObject(static_cast<HANDLE>(impl_), INFINITE); }
+
+std::uint32_t interlockedCompareExchange(volatile std::uint32_t* word, std::uint32_t exchange,
+                                         std::uint32_t comparand) {
+    return static_cast<std::uint32_t>(InterlockedCompareExchange(
+        reinterpret_cast<volatile LONG*>(word), static_cast<LONG>(exchange), static_cast<LONG>(comparand)));
+}
+std::uint32_t interlockedExchange(volatile std::uint32_t* word, std::uint32_t value) {
+    return static_cast<std::uint32_t>(
+        InterlockedExchange(reinterpret_cast<volatile LONG*>(word), static_cast<LONG>(value)));
+}
+void cpuPause() { YieldProcessor(); }
+
+std::uint32_t currentThreadId() { return GetCurrentThreadId(); }
+
+bool performanceFrequency(std::int64_t* ticksPerSecond) {
+    LARGE_INTEGER f;
+    if (!QueryPerformanceFrequency(&f) || f.QuadPart == 0) return false;
+    *ticksPerSecond = f.QuadPart;
+    return true;
+}
+std::int64_t performanceCounter() {
+    LARGE_INTEGER c;
+    QueryPerformanceCounter(&c);
+    return c.QuadPart;
+}
+void sleepMilliseconds(std::uint32_t milliseconds) { Sleep(milliseconds); }
+
+void* loadLibrary(const char* path, std::uint32_t* errorCode, std::string* errorText) {
+    HMODULE handle = LoadLibraryA(path);
+    if (handle != nullptr) {
+        if (errorCode != nullptr) *errorCode = 0;
+        if (errorText != nullptr) errorText->clear();
+        return handle;
+    }
+    DWORD code = GetLastError();
+    if (errorCode != nullptr) *errorCode = code;
+    if (errorText != nullptr) {
+        errorText->clear();
+        char* buffer = nullptr;
+        DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
+                                     FORMAT_MESSAGE_ALLOCATE_BUFFER,
+                                 nullptr, code, LANG_USER_DEFAULT, reinterpret_cast<LPSTR>(&buffer), 0,
+                                 nullptr);
+        if (n != 0 && buffer != nullptr) errorText->assign(buffer, n);
+        if (buffer != nullptr) LocalFree(buffer);
+    }
+    return nullptr;
+}
+void* findSymbol(void* library, const char* name) {
+    if (library == nullptr) return nullptr;
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+bool freeLibrary(void* library) {
+    return library != nullptr && FreeLibrary(static_cast<HMODULE>(library)) != 0;
+}
+
+std::string modulePathOf(const void* address) {
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, static_cast<LPCSTR>(address), &module))
+        return {};
+    char buffer[1024];
+    DWORD n = GetModuleFileNameA(module, buffer, sizeof buffer);
+    if (n == 0 || n >= sizeof buffer) return {};
+    return std::string(buffer, n);
+}
+
+char pathSeparator() { return '\\'; }
+bool isPathSeparator(char c) { return c == '\\'; }
+const char* libraryExtension() { return ".dll"; }
+
+std::optional<std::string> getEnv(const char* name) {
+    // GetEnvironmentVariableA sees what SetEnvironmentVariableA set; the C runtime's copy may not.
+    DWORD n = GetEnvironmentVariableA(name, nullptr, 0);
+    if (n == 0) {
+        if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+        return std::string();
+    }
+    std::vector<char> buffer(n);
+    DWORD got = GetEnvironmentVariableA(name, buffer.data(), n);
+    return std::string(buffer.data(), got);
+}
+void setEnv(const char* name, const char* value) { SetEnvironmentVariableA(name, value); }
+void unsetEnv(const char* name) { SetEnvironmentVariableA(name, nullptr); }
+
+}  // namespace orbi::os
