@@ -1,0 +1,57 @@
+// Settings files are outside input: load arbitrary bytes with both flag combinations, then read
+// back every section's keys and values.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/ini_settings.h"
+#include "support/platform/os.h"
+
+namespace {
+
+std::string inputPath() {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("orbi_fuzz_settings_" + std::to_string(orbi::os::currentThreadId()) + ".ini"))
+            .string();
+    return path;
+}
+
+void exercise(const std::string& path, bool caseSensitive, const std::string& sample) {
+    orbi::tools::IniSettings settings(true, caseSensitive);
+    settings.set("seed::key", "value");
+    if (!settings.load(path, true, caseSensitive)) return;
+    settings.load(path, false, !caseSensitive);
+    for (const std::string& section : {std::string("seed"), sample}) {
+        for (const std::string& key : settings.keysOfSection(section)) {
+            bool found = false;
+            const std::string value = settings.get(section + "::" + key, &found);
+            if (!found) __builtin_trap();  // a listed key must be readable
+        }
+    }
+    settings.get(sample);
+    settings.set(sample, sample);
+
+    orbi::tools::IniSettings flat(false, caseSensitive);
+    flat.load(path, false, true);
+    flat.get(sample);
+    if (!flat.keysOfSection(sample).empty()) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = inputPath();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return 0;
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    if (std::fclose(file) != 0 || !written) return 0;
+
+    // A short prefix of the input doubles as a section name and key to look up.
+    const std::string sample(reinterpret_cast<const char*>(data), size < 16 ? size : 16);
+    exercise(path, true, sample);
+    exercise(path, false, sample);
+    return 0;
+}

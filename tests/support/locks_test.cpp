@@ -1,0 +1,237 @@
+#include "support/locks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using orbi::templates::patterns::GenericLock;
+using orbi::templates::patterns::GenericLockGuard;
+using orbi::templates::platform::CriticalSection;
+using orbi::templates::platform::CriticalSectionGuard;
+using orbi::templates::platform::ReadWriteLock;
+using orbi::templates::platform::SpinLockVariableGuard;
+
+// Counts what GenericLock asks of the underlying lock.
+class CountingLock : public GenericLock {
+public:
+    explicit CountingLock(bool* destroyed = nullptr) : destroyed_(destroyed) {}
+    ~CountingLock() noexcept(false) override {
+        if (destroyed_ != nullptr) *destroyed_ = true;
+    }
+    void lock() override { ++locks; }
+    bool tryLock() override { return true; }
+    void unlock() override { ++unlocks; }
+    int locks = 0;
+    int unlocks = 0;
+
+private:
+    bool* destroyed_;
+};
+
+std::string logicErrorText(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+    return "(no exception)";
+}
+
+bool tryLockFromOtherThread(GenericLock& lock) {
+    return std::async(std::launch::async,
+                      [&lock] {
+                          const bool got = lock.tryLock();
+                          if (got) lock.unlock();
+                          return got;
+                      })
+        .get();
+}
+
+std::uint32_t word(const volatile std::uint32_t& value) {
+    return value;
+}
+
+template <typename Predicate>
+void waitUntil(Predicate done) {
+    while (!done()) std::this_thread::yield();
+}
+
+TEST(GenericLock, MisuseRaisesItsFixedTexts) {
+    CountingLock twice;
+    twice.enter();
+    EXPECT_EQ(logicErrorText([&] { twice.enter(); }),
+              "GenericLock object got lock but is already marked as locked");
+    EXPECT_EQ(twice.locks, 2);
+    EXPECT_EQ(twice.unlocks, 1);  // the second hold is given back, the first one stays
+    twice.leave();
+
+    CountingLock free;
+    EXPECT_EQ(logicErrorText([&] { free.leave(); }), "GenericLock::leave() called with lock not held");
+    EXPECT_EQ(free.unlocks, 0);
+
+    auto* held = new CountingLock;
+    held->enter();
+    EXPECT_EQ(logicErrorText([&] { delete held; }), "GenericLock object destroyed with lock still held");
+}
+
+TEST(CriticalSection, SecondEnterByHolderFailsAndOneLeaveFreesIt) {
+    CriticalSection section;
+    section.enter();
+    EXPECT_THROW(section.enter(), std::logic_error);
+    EXPECT_FALSE(tryLockFromOtherThread(section));
+    section.leave();
+    EXPECT_TRUE(tryLockFromOtherThread(section));
+}
+
+TEST(CriticalSectionGuard, HoldsForItsScope) {
+    CriticalSection section;
+    {
+        CriticalSectionGuard guard(&section);
+        EXPECT_FALSE(tryLockFromOtherThread(section));
+    }
+    EXPECT_TRUE(tryLockFromOtherThread(section));
+}
+
+TEST(GenericLockGuard, DeletesItsLockAfterReleasingIt) {
+    bool destroyed = false;
+    auto* lock = new CountingLock(&destroyed);
+    { GenericLockGuard guard(lock, true); }
+    EXPECT_TRUE(destroyed);  // and did not raise, so it was released first
+
+    bool kept = false;
+    CountingLock owned(&kept);
+    { GenericLockGuard guard(&owned, false); }
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(owned.unlocks, 1);
+}
+
+// Runs `body` on its own thread; `release()` lets it continue past `waitForRelease()`.
+class Participant {
+public:
+    explicit Participant(std::function<void(Participant&)> body) : thread_([this, body] { body(*this); }) {}
+    ~Participant() {
+        release();
+        thread_.join();
+    }
+    void release() { released_ = true; }
+    void waitForRelease() {
+        waitUntil([this] { return released_.load(); });
+    }
+    std::atomic<bool> started{false};
+    std::atomic<bool> got{false};
+
+private:
+    std::atomic<bool> released_{false};
+    std::thread thread_;
+};
+
+TEST(ReadWriteLock, WaitingWriterGoesBeforeLaterReaders) {
+    ReadWriteLock rw;
+    std::mutex orderMutex;
+    std::vector<std::string> order;
+    auto note = [&](const char* who) {
+        std::lock_guard<std::mutex> lock(orderMutex);
+        order.push_back(who);
+    };
+    auto reader = [&](Participant& self) {
+        rw.lockRead();
+        self.got = true;
+        self.waitForRelease();
+        rw.unlock();
+    };
+
+    Participant first(reader);
+    Participant second(reader);
+    waitUntil([&] { return rw.state().activeReaders == 2; });
+
+    Participant writer([&](Participant& self) {
+        rw.lockWrite();
+        note("writer");
+        self.got = true;
+        self.waitForRelease();
+        rw.unlock();
+    });
+    waitUntil([&] { return rw.state().waitingWriters == 1; });
+
+    Participant late([&](Participant& self) {
+        self.started = true;
+        rw.lockRead();
+        note("late reader");
+        self.got = true;
+        rw.unlock();
+    });
+
+    // Give the late reader every chance to slip in while only readers hold the lock.
+    waitUntil([&] { return late.started.load(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(late.got);
+
+    first.release();
+    waitUntil([&] { return rw.state().activeReaders == 1; });
+    EXPECT_FALSE(writer.got);
+    second.release();
+    waitUntil([&] { return writer.got.load(); });
+    EXPECT_FALSE(late.got);  // the writer holds the lock until released
+    writer.release();
+    waitUntil([&] { return late.got.load(); });
+    EXPECT_EQ(order, (std::vector<std::string>{"writer", "late reader"}));
+}
+
+TEST(ReadWriteLock, SecondWriterWaitsForTheFirst) {
+    ReadWriteLock rw;
+    auto writerBody = [&](Participant& self) {
+        rw.lockWrite();
+        self.got = true;
+        self.waitForRelease();
+        rw.unlock();
+    };
+    Participant first(writerBody);
+    waitUntil([&] { return first.got.load(); });
+    Participant second(writerBody);
+    waitUntil([&] { return rw.state().waitingWriters == 1; });
+    EXPECT_FALSE(second.got);
+    first.release();
+    waitUntil([&] { return second.got.load(); });
+    second.release();
+}
+
+TEST(SpinLockVariableGuard, WithOwnerWordReentersOnTheHoldingThreadOnly) {
+    volatile std::uint32_t lockWord = 0;
+    volatile std::uint32_t ownerWord = 0;
+    std::atomic<bool> otherGot{false};
+    std::thread other;
+    {
+        SpinLockVariableGuard outer(&lockWord, &ownerWord);
+        EXPECT_TRUE(outer.locked);
+        EXPECT_EQ(word(lockWord), 1u);
+        EXPECT_EQ(word(ownerWord), orbi::os::currentThreadId());
+        {
+            SpinLockVariableGuard inner(&lockWord, &ownerWord);
+            EXPECT_FALSE(inner.locked);
+        }
+        EXPECT_EQ(word(lockWord), 1u);  // the inner guard left the outer hold alone
+        EXPECT_EQ(word(ownerWord), orbi::os::currentThreadId());
+
+        other = std::thread([&] {
+            SpinLockVariableGuard guard(&lockWord, &ownerWord);
+            otherGot = true;
+        });
+        EXPECT_FALSE(otherGot);
+    }
+    other.join();
+    EXPECT_TRUE(otherGot);
+    EXPECT_EQ(word(lockWord), 0u);
+    EXPECT_EQ(word(ownerWord), 0u);
+}
+
+}  // namespace
