@@ -38,7 +38,7 @@ for preset in "${PRESETS[@]}"; do
   if [[ $preset == win32 && $wine_started -eq 0 ]]; then
     mkdir -p "$WINEPREFIX"
     # The server must not hold our output pipes open, or CTest never sees the end.
-    wineserver -p </dev/null >/dev/null 2>&1
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     wineboot -i </dev/null >/dev/null 2>&1 || true
     wine_started=1
   fi

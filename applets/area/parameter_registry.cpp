@@ -1,0 +1,158 @@
+#include "applets/area/parameter_registry.h"
+
+#include "framework/parameter_info.h"
+#include "support/ini_settings.h"
+
+#include <locale>
+#include <set>
+#include <vector>
+
+namespace orbi::area {
+
+namespace {
+
+constexpr const char* switchWords[] = {"yes", "true", "on", "1"};
+
+bool isDesignValueKind(std::int32_t kind) {
+    switch (kind) {
+    case NODE_UINT32:
+    case NODE_ENUMERATION:
+    case NODE_STRING:
+    case NODE_DOUBLE:
+    case NODE_UINT64:
+    case NODE_INT32:
+    case NODE_INT64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Marks every design parameter of the SDK library's tree as switched on in the settings store
+// (memory only): categories are followed through their children and along the top-level chain,
+// which ends at the first top-level node that is not a category.
+void markEveryDesignParameter(const ParameterInfoNode* root, tools::IniSettings& settings,
+                              const std::string& section) {
+    if (root == nullptr) return;
+    std::vector<const ParameterInfoNode*> work{root};
+    while (!work.empty()) {
+        const ParameterInfoNode* node = work.back();
+        work.pop_back();
+        if (node->kind != NODE_CATEGORY) continue;
+        const CategoryBlock& category = node->value.category;
+        for (std::int32_t i = 0; i < category.childCount && category.children != nullptr; ++i) {
+            const ParameterInfoNode* child = category.children[i];
+            if (child == nullptr) continue;
+            if (child->kind == NODE_CATEGORY) {
+                work.push_back(child);
+            } else if (isDesignValueKind(child->kind) && child->name != nullptr) {
+                settings.set(section + "::" + child->name, "On");
+            }
+        }
+        const ParameterInfoNode* next = node->nextTopLevel;
+        if (next != nullptr && next->kind == NODE_CATEGORY) work.push_back(next);
+    }
+}
+
+// The paths of the settings section that are switched on and that the design knows, in byte order.
+std::vector<std::pair<std::string, std::int32_t>> switchedOnDesignPaths(tools::IniSettings& settings,
+                                                                        const std::string& section,
+                                                                        RegistrySources& sources) {
+    std::vector<std::pair<std::string, std::int32_t>> paths;
+    for (const std::string& key : settings.keysOfSection(section)) {
+        const std::string value = settings.get(section + "::" + key);
+        if (!settingSwitchOn(value)) continue;
+        const std::int32_t id = sources.designIdByName(key.c_str());
+        if (id != 0) paths.emplace_back(key, id);
+    }
+    return paths;
+}
+
+void registerEvents(ParameterRegistry& registry, const AreaAppletDefinition& definition,
+                    RegistrySources& sources) {
+    std::vector<std::string> names;
+    std::vector<std::uint32_t> types;
+    for (std::int32_t j = 0; j < maxDesignEvents; ++j) {
+        std::string name;
+        std::uint32_t type = 0;
+        if (!sources.designEvent(j, &name, &type)) break;
+        names.push_back(std::move(name));
+        types.push_back(type);
+    }
+
+    for (std::size_t j = 0; j < names.size(); ++j) {
+        if (types[j] != 1) continue;
+        const std::uint64_t mask = std::uint64_t{1} << j;
+        registry.eventMasks[names[j]] = mask;
+        registry.eventNames[mask] = names[j];
+    }
+
+    for (const EventRow& row : definition.events) {
+        bool found = false;
+        for (std::size_t j = 0; j < names.size(); ++j) {
+            if (names[j] != row.designPath) continue;
+            const std::uint64_t mask = std::uint64_t{1} << j;
+            registry.eventMasks[row.sdkName] = mask;
+            registry.eventNames[mask] = row.sdkName;
+            found = true;
+            break;
+        }
+        if (!found) {
+            sources.logAtLevel4([&row] {
+                return std::string("cannot retrieve event id for internal event: '") + row.designPath + "'";
+            });
+        }
+    }
+}
+
+}  // namespace
+
+bool settingSwitchOn(const std::string& value) {
+    const std::locale locale;
+    for (const char* word : switchWords) {
+        if (tools::equalsIgnoreCase(value, word, locale)) return true;
+    }
+    return false;
+}
+
+std::size_t sdkParameterCount(const AreaAppletDefinition& definition) {
+    std::size_t count = 0;
+    for (const TableSpan<SdkParameterRow>& group : definition.sdkParameters) count += group.count;
+    return count;
+}
+
+void buildParameterRegistry(ParameterRegistry& registry, const AreaAppletDefinition& definition,
+                            bool directRegisterAccess, tools::IniSettings& settings,
+                            const std::string& moduleBaseName, RegistrySources& sources) {
+    if (::environmentSwitchOn("ORBI_ENABLE_DZOA")) {
+        markEveryDesignParameter(sources.sdkParameterTree(), settings, moduleBaseName);
+    }
+
+    registry.dmaIndexTable[0] = 0;
+
+    forEachSdkParameter(definition, [&](const SdkParameterRow& row) {
+        registry.sdkParameterIds[row.name] = row.id;
+        registry.sdkParameterNames.emplace_back(row.name);
+        registry.sdkParameterDescriptions[row.name] = row.description;
+    });
+
+    if (directRegisterAccess) {
+        const std::int32_t count = sources.registerCount();
+        for (std::int32_t i = 1; i <= count; ++i) {
+            const std::string registerName = sources.registerName(i);
+            const std::string name = directRegisterPrefix + registerName;
+            registry.sdkParameterIds[name] = sources.registerId(registerName.c_str()) + DIRECT_REGISTER_ID_BASE;
+            registry.sdkParameterNames.push_back(name);
+        }
+    }
+
+    for (const auto& [path, id] : switchedOnDesignPaths(settings, moduleBaseName, sources)) {
+        const std::string name = directParameterPrefix + path;
+        registry.directParameterIds[name] = id + DIRECT_PARAMETER_ID_BASE;
+        registry.sdkParameterNames.push_back(name);
+    }
+
+    registerEvents(registry, definition, sources);
+}
+
+}  // namespace orbi::area

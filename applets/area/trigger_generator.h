@@ -1,0 +1,16 @@
+// Actions on the area trigger's generators; each throws the SDK library's code of the first
+// failing design write, and later writes of the same action are not made.
+#pragma once
+
+class FgZoWrapperImpl;
+
+namespace orbi::area {
+
+// Pulse-form generators running (clear released) or held in clear.
+void setPulseFormGeneratorsRunning(FgZoWrapperImpl& wrapper, bool running);
+
+// start false: holds the generator (its pulse queue cleared). start true: restarts it without the
+// queue at the current rate.
+void restartTriggerGenerator(FgZoWrapperImpl& wrapper, bool start);
+
+}  // namespace orbi::area

@@ -1,0 +1,79 @@
+#include "deliverables/Durnast/durnast_tables.h"
+
+#include "deliverables/Durnast/node_rows.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" const std::uint8_t durnast_image[];
+extern "C" const std::size_t durnast_image_size;
+extern "C" const std::uint8_t durnast_icon[];
+extern "C" const std::size_t durnast_icon_size;
+
+namespace orbi::durnast {
+
+namespace {
+
+using area::DesignParam;
+
+// The single lookup table of the grey design.
+constexpr area::AreaDesignRange greyLut{DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent,
+                                        DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent};
+
+constexpr area::AreaDesignRange designList[] = {
+    area::designRangeImage, greyLut, area::designRangeControl, area::designRangeTrigger,
+};
+
+const area::SdkParameterRow greyLutValueRows[] = {
+    {"FG_LUT_VALUE", 300001, "Field with LUT Values."},
+};
+
+const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
+    area::spanOf(area::sdkRowsBase),  area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsDebug),
+    area::spanOf(area::sdkRowsImage), area::spanOf(area::sdkRowsLut),     area::spanOf(greyLutValueRows),
+    area::spanOf(area::sdkRowsProcessing), area::spanOf(area::sdkRowsTrigger),
+};
+
+const area::EnumNameRow formatNames[] = {
+    {"Mono8", 257}, {"Mono10", 258},   {"Mono12", 259},   {"Mono14", 260},   {"Mono16", 261},
+    {"FG_GRAY", 3}, {"FG_GRAY10", 21}, {"FG_GRAY12", 22}, {"FG_GRAY14", 23}, {"FG_GRAY16", 1},
+};
+
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames), area::spanOf(formatNames)};
+
+}  // namespace
+
+const area::AreaAppletDefinition& definition() {
+    static const area::AreaAppletDefinition durnast{
+        "Durnast",
+        "orbi.wrapper.Durnast",
+        "Durnast.hap",
+        area::spanOf(designList),
+        area::spanOf(sdkParameters),
+        area::spanOf(area::areaEventRows),
+        257,  // Mono8
+        3,    // FG_GRAY
+        {1, 65536},
+        {
+            "Capsetta with support of Vantrex technology, 16 bit image processing, lookup table for one CoaXPress "
+            "Gray area scan camera with 1 port (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to "
+            "CXP-6 (6.250 Gbps).",
+            area::areaInfoCategory,
+            "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=1",
+            area::areaShortVersion,
+            "2.1.2.5.20180718.125548",
+            "0e5b8c27-d493-4a1f-b6c0-7f21e9d48a3b",
+            "92c6f0a1-4b7e-45d8-8a39-c5e1076bd3e7",
+        },
+        area::spanOf(enumNames),
+        0,
+        9,
+        {durnast_image, durnast_image_size},
+        {durnast_icon, durnast_icon_size},
+        &durnastNodeTable,
+        {1280000000.0, 1280.0, false, 0},
+    };
+    return durnast;
+}
+
+}  // namespace orbi::durnast

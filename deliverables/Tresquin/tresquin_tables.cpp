@@ -1,0 +1,89 @@
+#include "deliverables/Tresquin/tresquin_tables.h"
+
+#include "deliverables/Tresquin/node_rows.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" const std::uint8_t tresquin_image[];
+extern "C" const std::size_t tresquin_image_size;
+extern "C" const std::uint8_t tresquin_icon[];
+extern "C" const std::size_t tresquin_icon_size;
+
+namespace orbi::tresquin {
+
+namespace {
+
+using area::DesignParam;
+
+// Lookup-table switch and white balance of the RGB design.
+constexpr area::AreaDesignRange lutEnableAndWhiteBalance{
+    DesignParam::Device1_Process0_LookupTable_EnableLUT_Value,
+    DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient};
+
+constexpr area::AreaDesignRange designList[] = {
+    area::designRangeImage, area::designRangeColourLut, area::designRangeControl,
+    lutEnableAndWhiteBalance, area::designRangeTrigger,
+};
+
+const area::SdkParameterRow lutEnableRows[] = {
+    {"FG_LUT_ENABLE", 12030, "Switch the LUT and processing functionality on or off."},
+};
+
+const area::SdkParameterRow whiteBalanceRows[] = {
+    {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."},
+    {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."},
+    {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."},
+};
+
+const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
+    area::spanOf(area::sdkRowsBase),    area::spanOf(area::sdkRowsCamera),
+    area::spanOf(area::sdkRowsDebug),   area::spanOf(area::sdkRowsImage),
+    area::spanOf(lutEnableRows),        area::spanOf(area::sdkRowsLut),
+    area::spanOf(area::sdkRowsColourLutValues), area::spanOf(area::sdkRowsProcessing),
+    area::spanOf(whiteBalanceRows),     area::spanOf(area::sdkRowsTrigger),
+};
+
+const area::EnumNameRow formatNames[] = {
+    {"RGB8", 1025}, {"RGB10", 1026}, {"RGB12", 1027}, {"RGB14", 1028}, {"RGB16", 1029},
+    {"FG_COL24", 2}, {"FG_COL30", 5}, {"FG_COL36", 7}, {"FG_COL42", 9}, {"FG_COL48", 6},
+};
+
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames), area::spanOf(formatNames)};
+
+}  // namespace
+
+const area::AreaAppletDefinition& definition() {
+    static const area::AreaAppletDefinition tresquin{
+        "Tresquin",
+        "orbi.wrapper.Tresquin",
+        "Tresquin.hap",
+        area::spanOf(designList),
+        area::spanOf(sdkParameters),
+        area::spanOf(area::areaEventRows),
+        1025,  // RGB8
+        2,     // FG_COL24
+        {3, 16384},
+        {
+            "Capsetta with support of Vantrex technology, 16 bit image processing (per color component), "
+            "white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB area scan camera with 1 port "
+            "(25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
+            area::areaInfoCategory,
+            "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cxp,lag=1",
+            area::areaShortVersion,
+            "2.1.2.5.20180718.125633",
+            "6d02e5b8-9f31-47c6-a2e8-13bc57f940d6",
+            "f4a7c913-2e68-4b05-9d7f-80e6b3a21c59",
+        },
+        area::spanOf(enumNames),
+        1,
+        10,
+        {tresquin_image, tresquin_image_size},
+        {tresquin_icon, tresquin_icon_size},
+        &tresquinNodeTable,
+        {999999999.9999999, 999.9999999999999, false, 0},
+    };
+    return tresquin;
+}
+
+}  // namespace orbi::tresquin

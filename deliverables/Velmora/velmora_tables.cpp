@@ -1,0 +1,89 @@
+#include "deliverables/Velmora/velmora_tables.h"
+
+#include "deliverables/Velmora/node_rows.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" const std::uint8_t velmora_image[];
+extern "C" const std::size_t velmora_image_size;
+extern "C" const std::uint8_t velmora_icon[];
+extern "C" const std::size_t velmora_icon_size;
+
+namespace orbi::velmora {
+
+namespace {
+
+using area::DesignParam;
+
+// Bayer phase initialisation and white balance of the Bayer design.
+constexpr area::AreaDesignRange bayerInit{DesignParam::Device1_Process0_Bayer_White_BayerInit,
+                                          DesignParam::Device1_Process0_Bayer_Bayer_BayerInit};
+constexpr area::AreaDesignRange bayerWhiteBalance{DesignParam::Device1_Process0_Bayer_White_GreenCoefficient,
+                                                  DesignParam::Device1_Process0_Bayer_White_BlueCoefficient};
+
+constexpr area::AreaDesignRange designList[] = {
+    area::designRangeImage, area::designRangeColourLut, bayerInit,
+    area::designRangeControl, bayerWhiteBalance, area::designRangeTrigger,
+};
+
+const area::SdkParameterRow whiteBalanceRows[] = {
+    {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Bayer white balancing."},
+    {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Bayer white balancing."},
+    {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Bayer white balancing."},
+};
+
+const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
+    area::spanOf(area::sdkRowsBase),    area::spanOf(area::sdkRowsDebug),
+    area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsImage),
+    area::spanOf(area::sdkRowsLut),     area::spanOf(area::sdkRowsColourLutValues),
+    area::spanOf(area::sdkRowsProcessing), area::spanOf(whiteBalanceRows),
+    area::spanOf(area::sdkRowsTrigger),
+};
+
+const area::EnumNameRow formatNames[] = {
+    {"BayerGR8", 785},  {"BayerGR10", 786}, {"BayerGR12", 787}, {"BayerGR14", 788}, {"BayerRG8", 801},
+    {"BayerRG10", 802}, {"BayerRG12", 803}, {"BayerRG14", 804}, {"BayerGB8", 817},  {"BayerGB10", 818},
+    {"BayerGB12", 819}, {"BayerGB14", 820}, {"BayerBG8", 833},  {"BayerBG10", 834}, {"BayerBG12", 835},
+    {"BayerBG14", 836}, {"FG_COL24", 2},    {"FG_COL30", 5},    {"FG_COL36", 7},    {"FG_COL42", 9},
+    {"FG_COL48", 6},
+};
+
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames), area::spanOf(formatNames)};
+
+}  // namespace
+
+const area::AreaAppletDefinition& definition() {
+    static const area::AreaAppletDefinition velmora{
+        "Velmora",
+        "orbi.wrapper.Velmora",
+        "Velmora.hap",
+        area::spanOf(designList),
+        area::spanOf(sdkParameters),
+        area::spanOf(area::areaEventRows),
+        785,  // BayerGR8
+        2,    // FG_COL24
+        {3, 16384},
+        {
+            "Capsetta with support of Vantrex technology, 14 bit image processing (per color component), "
+            "white balancing and lookup table for one CoaXPress Bayer area scan camera with 1 port (12.5 Gbps) "
+            "and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
+            area::areaInfoCategory,
+            "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=1",
+            area::areaShortVersion,
+            "2.1.2.5.20180718.125502",
+            "3c9e7a10-5b42-4d8f-9e61-0a7d2c4b8f15",
+            "b81f4d26-07ac-4e93-8b5d-6e2f90c1a374",
+        },
+        area::spanOf(enumNames),
+        0,
+        10,
+        {velmora_image, velmora_image_size},
+        {velmora_icon, velmora_icon_size},
+        &velmoraNodeTable,
+        {999999999.9999999, 999.9999999999999, true, 2},
+    };
+    return velmora;
+}
+
+}  // namespace orbi::velmora

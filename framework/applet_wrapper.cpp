@@ -1,0 +1,251 @@
+#include "framework/applet_wrapper.h"
+
+#include "framework/error_codes.h"
+#include "framework/value_types.h"
+#include "sim/morvik/morvik.h"
+#include "sim/orbi_hw/orbi_hw.h"
+#include "support/platform/os.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+using orbi::templates::platform::CriticalSectionGuard;
+
+bool isSdkLibraryParameter(std::int32_t id) {
+    static constexpr std::int32_t ids[] = {601, 3050, 3060, 3070, 3080, 3090, 5210};
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+bool environmentSwitchOn(const char* name) {
+    std::optional<std::string> value = orbi::os::getEnv(name);
+    if (!value) {
+        return false;
+    }
+    std::string lower = *value;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+}
+
+AppletWrapper::AppletWrapper(std::int32_t portCount) : FgZoWrapper(portCount) {}
+
+AppletWrapper::~AppletWrapper() noexcept {}
+
+std::int32_t AppletWrapper::processChannelToDma(std::int32_t) {
+    throw std::runtime_error("processChannelToDma() is not implemented.");
+}
+
+std::int32_t AppletWrapper::mapDmaToFormat(std::int32_t) {
+    throw std::runtime_error("mapDmaToFormat() is not implemented.");
+}
+
+std::int32_t AppletWrapper::setDmaAlignment(std::int32_t, std::int32_t) {
+    throw std::runtime_error("setDmaAlignment() is not implemented.");
+}
+
+std::int32_t AppletWrapper::getDmaAlignment(std::int32_t) {
+    throw std::runtime_error("getDmaAlignment() is not implemented.");
+}
+
+std::int32_t AppletWrapper::setParameterWithType(std::int32_t id, const void* value, std::uint32_t dmaIndex,
+                                                 std::int32_t valueType) {
+    if (value == nullptr) {
+        return setLastError(ERR_INVALID_ARGUMENT);
+    }
+    CriticalSectionGuard guard(&parameterLock);
+    return setLastError(routeSet(id, value, dmaIndex, valueType));
+}
+
+std::int32_t AppletWrapper::getParameterWithType(std::int32_t id, void* value, std::uint32_t dmaIndex,
+                                                 std::int32_t valueType) {
+    if (value == nullptr) {
+        return setLastError(ERR_INVALID_ARGUMENT);
+    }
+    CriticalSectionGuard guard(&parameterLock);
+    return setLastError(routeGet(id, value, dmaIndex, valueType));
+}
+
+std::int32_t AppletWrapper::routeSet(std::int32_t id, const void* value, std::uint32_t dmaIndex,
+                                     std::int32_t valueType) {
+    try {
+        if (valueType == VALUE_TYPE_STRING && !stringFits(static_cast<const char*>(value))) {
+            return ERR_OUT_OF_RANGE;
+        }
+        if (id > DIRECT_PARAMETER_ID_BASE) {
+            return sdkSetParameterWithType(id - DIRECT_PARAMETER_ID_BASE, value, dmaIndex, valueType);
+        }
+        if (enableDirectRegisterAccess && id > DIRECT_REGISTER_ID_BASE) {
+            return writeRegister(id, value, valueType);
+        }
+        setSdkParameter(id, value, dmaIndex, valueType);
+        return 0;
+    } catch (...) {
+        return errorCodeOfCurrentException();
+    }
+}
+
+std::int32_t AppletWrapper::routeGet(std::int32_t id, void* value, std::uint32_t dmaIndex,
+                                     std::int32_t valueType) {
+    try {
+        if (id > DIRECT_PARAMETER_ID_BASE) {
+            return sdkGetParameterWithType(id - DIRECT_PARAMETER_ID_BASE, value, dmaIndex, valueType);
+        }
+        if (enableDirectRegisterAccess && id > DIRECT_REGISTER_ID_BASE) {
+            return readRegister(id, value, valueType);
+        }
+        getSdkParameter(id, value, dmaIndex, valueType);
+        return 0;
+    } catch (...) {
+        return errorCodeOfCurrentException();
+    }
+}
+
+namespace {
+
+// Bytes a register occupies in the caller's value: its low word, and its high word when it is
+// wider than 32 bits.
+std::size_t registerValueWidth(std::int32_t widthInBits) {
+    return widthInBits > 32 ? 8 : 4;
+}
+
+}  // namespace
+
+// Register values go through as raw little-endian bytes. A value type narrower than the register
+// is refused, so a 64-bit register never touches a 32-bit variable of the caller.
+std::int32_t AppletWrapper::writeRegister(std::int32_t id, const void* value, std::int32_t valueType) {
+    const std::int32_t registerId = id - DIRECT_REGISTER_ID_BASE;
+    const std::size_t width = registerValueWidth(morvik_registerWidth(appletHandle(), registerId));
+    if (scalarValueWidth(valueType) < width) {
+        return ERR_INVALID_ARGUMENT;
+    }
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, value, 4);
+    if (width == 8) {
+        std::memcpy(&high, static_cast<const unsigned char*>(value) + 4, 4);
+    }
+    return orbi_hw_writeRegister(static_cast<std::uint32_t>(boardIndex()), static_cast<std::uint32_t>(registerId),
+                                 low, high);
+}
+
+std::int32_t AppletWrapper::readRegister(std::int32_t id, void* value, std::int32_t valueType) {
+    const std::int32_t registerId = id - DIRECT_REGISTER_ID_BASE;
+    const std::size_t width = registerValueWidth(morvik_registerWidth(appletHandle(), registerId));
+    if (scalarValueWidth(valueType) < width) {
+        return ERR_INVALID_ARGUMENT;
+    }
+    std::uint64_t buffer = 0;
+    const std::int32_t result = orbi_hw_readRegister(static_cast<std::uint32_t>(boardIndex()),
+                                                     static_cast<std::uint32_t>(registerId), &buffer);
+    if (result != 0) {
+        return result;
+    }
+    const std::uint32_t low = static_cast<std::uint32_t>(buffer);
+    const std::uint32_t high = static_cast<std::uint32_t>(buffer >> 32);
+    std::memcpy(value, &low, 4);
+    if (width == 8) {
+        std::memcpy(static_cast<unsigned char*>(value) + 4, &high, 4);
+    }
+    return 0;
+}
+
+std::int32_t AppletWrapper::freeParameterStringWithType(std::int32_t id, char* text, std::uint32_t dmaIndex,
+                                                        std::int32_t valueType) {
+    if (id > DIRECT_PARAMETER_ID_BASE) {
+        return setLastError(sdkFreeParameterStringWithType(id - DIRECT_PARAMETER_ID_BASE, text, dmaIndex, valueType));
+    }
+    std::int32_t process = 0;
+    try {
+        process = processOfDmaIndex(dmaIndex);
+    } catch (std::int32_t code) {
+        return setLastError(code);
+    }
+    if (process == 0 && isSdkLibraryParameter(id)) {
+        return sdkFreeParameterStringWithType(id, text, dmaIndex, valueType);
+    }
+    if (!handedOutStrings.giveBack(text)) {
+        return setLastError(ERR_INVALID_ARGUMENT);
+    }
+    return 0;
+}
+
+std::int32_t AppletWrapper::processOfDmaIndex(std::uint32_t dmaIndex) const {
+    if (dmaIndex > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+        throw std::int32_t{ERR_INVALID_ARGUMENT};
+    }
+    auto found = registry.dmaIndexTable.find(static_cast<std::int32_t>(dmaIndex));
+    if (found == registry.dmaIndexTable.end()) {
+        throw std::int32_t{ERR_INVALID_ARGUMENT};
+    }
+    return found->second;
+}
+
+void AppletWrapper::handOutString(const char* text, void* callerPointer) {
+    char* copy = handedOutStrings.handOut(text);
+    std::memcpy(callerPointer, &copy, sizeof copy);
+}
+
+std::int32_t AppletWrapper::getParameterIdByName(const char* name) {
+    if (name == nullptr || *name == '\0') {
+        return setLastError(ERR_INVALID_ARGUMENT);
+    }
+    auto found = registry.sdkParameterIds.find(name);
+    if (found == registry.sdkParameterIds.end()) {
+        return setLastError(ERR_INVALID_ARGUMENT);
+    }
+    setLastError(0);
+    return found->second;
+}
+
+const char* AppletWrapper::getParameterName(std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= registry.sdkParameterNames.size()) {
+        setLastError(ERR_INVALID_ARGUMENT);
+        return nullptr;
+    }
+    setLastError(0);
+    return registry.sdkParameterNames[static_cast<std::size_t>(index)].c_str();
+}
+
+std::int32_t AppletWrapper::getParameterId(std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= registry.sdkParameterNames.size()) {
+        return setLastError(ERR_INVALID_ARGUMENT);
+    }
+    auto found = registry.sdkParameterIds.find(registry.sdkParameterNames[static_cast<std::size_t>(index)]);
+    if (found == registry.sdkParameterIds.end()) {
+        return setLastError(ERR_INVALID_ARGUMENT);
+    }
+    setLastError(0);
+    return found->second;
+}
+
+std::int32_t AppletWrapper::getNrOfParameter() {
+    return static_cast<std::int32_t>(registry.sdkParameterNames.size());
+}
+
+std::uint64_t AppletWrapper::getEventMask(const char* name) {
+    if (name == nullptr) {
+        setLastError(ERR_INVALID_ARGUMENT);
+        return 0;
+    }
+    auto found = registry.eventMasks.find(name);
+    if (found == registry.eventMasks.end()) {
+        setLastError(ERR_INVALID_ARGUMENT);
+        return 0;
+    }
+    setLastError(0);
+    return found->second;
+}
+
+const char* AppletWrapper::getEventName(std::uint64_t mask) {
+    auto found = registry.eventNames.find(mask);
+    if (found == registry.eventNames.end()) {
+        setLastError(ERR_INVALID_ARGUMENT);
+        return nullptr;
+    }
+    setLastError(0);
+    return found->second.c_str();
+}

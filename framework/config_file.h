@@ -1,0 +1,85 @@
+// Reader and writer of the configuration-file format (".tcf"): a header section "[Kamerasektion]"
+// and one section per port of "KEY=value;" lines, stored with CRLF line ends.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace orbi::tools::logging {
+class LegacyLogFile;
+}
+
+class Fg_ConfigFileParser {
+public:
+    // Size of a value buffer that always holds a value read from the file: one line piece of at
+    // most 255 characters and its terminator.
+    static constexpr std::size_t kValueBufferSize = 256;
+
+    // Opens fileName ("rb" when readOnly, else "r+b") when the name passes checkFileType and the
+    // file exists; otherwise the parser holds no stream.
+    Fg_ConfigFileParser(orbi::tools::logging::LegacyLogFile* log, const char* fileName, bool readOnly);
+    ~Fg_ConfigFileParser();
+    Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
+    Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
+
+    static bool checkFileType(const char* fileName);
+    static bool checkFileExist(const char* fileName);
+    // True when text can be written as a quoted value and read back unchanged: no quote, no
+    // "=" or ";" (both end a value), no line break, and short enough for one line piece.
+    static bool canStoreText(const char* key, const char* text);
+    static std::string portSectionName(std::int32_t port);
+
+    bool isOpen() const { return file_ != nullptr; }
+
+    // Creates or truncates the file; false when the name is refused or the file cannot be created.
+    bool setSaveFile(const char* fileName);
+    void writeConfigFileHeader();
+    // A text that canStoreText refuses is not written and marks the save as failed.
+    void writeConfigFile(const char* key, const char* text);
+    void writeConfigFileValue(const char* key, const char* text);
+    void writeConfigFileIntKey(const char* key, std::int32_t value);
+    void writeConfigFileUInt64Key(const char* key, std::uint64_t value);
+    void writeConfigFileUInt64Key(const char* key, std::int64_t value);
+    void wrtiteConfigFileDoubleKey(const char* key, double value);
+    void writePortHeader(std::int32_t port);
+    // True once any write of this parser failed or was refused.
+    bool writeFailed() const { return writeFailed_; }
+    // Flushes and closes the stream; false when a write, the flush or the close failed.
+    bool close();
+
+    // Look-ups copy at most outSize bytes (terminator included) into out; a missing key leaves
+    // the text "Error" there. Results: 0, -8000 (key not found), -1 (null key).
+    std::int32_t parseKeyFromLine(const char* key, char* out, std::size_t outSize = kValueBufferSize);
+    std::int32_t parseKey(const char* section, const char* key, char* out,
+                          std::size_t outSize = kValueBufferSize);
+    std::int32_t parseKeyFromPort(std::int32_t port, const char* key, char* out,
+                                  std::size_t outSize = kValueBufferSize);
+
+    // 0, or -1 when the key is null or missing or its value contains "Error" (out untouched).
+    std::int32_t parseIntKey(const char* section, const char* key, std::int32_t* out);
+    std::int32_t parseIntKey(const char* section, const char* key, std::uint64_t* out);
+    std::int32_t parseIntKey(const char* section, const char* key, std::int64_t* out);
+    std::int32_t parseDoubleKey(const char* section, const char* key, double* out);
+    std::int32_t parseIntKeyFromHeader(const char* key, std::int32_t* out);
+    std::int32_t parseIntKeyFromPort(std::int32_t port, const char* key, std::int32_t* out);
+    std::int32_t parseIntKeyFromPort(std::int32_t port, const char* key, std::uint64_t* out);
+    std::int32_t parseIntKeyFromPort(std::int32_t port, const char* key, std::int64_t* out);
+    std::int32_t parseDoubleKeyFromPort(std::int32_t port, const char* key, double* out);
+
+    static std::int32_t getIntValue(const char* text, std::int32_t* out);
+    // Text that is no number leaves out unchanged.
+    static std::int32_t getIntValue(const char* text, std::uint64_t* out);
+    static std::int32_t getIntValue(const char* text, std::int64_t* out);
+    static std::int32_t getDoubleValue(const char* text, double* out);
+
+private:
+    void write(const std::string& text);
+    template <typename T, typename Convert>
+    std::int32_t parseTypedKey(const char* section, const char* key, T* out, Convert convert);
+
+    std::FILE* file_ = nullptr;
+    orbi::tools::logging::LegacyLogFile* log_;
+    bool writeFailed_ = false;
+};

@@ -1,0 +1,288 @@
+// The parameter-information tree: the records the SDK library reads directly, the table that owns
+// them per port, and the index through which setters reach a node by port and SDK parameter id.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+enum ParameterInfoKind : std::int32_t {
+    NODE_CATEGORY = 0,
+    NODE_UINT32 = 1,
+    NODE_ENUMERATION = 3,
+    NODE_STRING = 5,
+    NODE_DOUBLE = 6,
+    NODE_UINT32_ARRAY = 7,
+    NODE_DOUBLE_ARRAY = 8,
+    NODE_UINT64 = 9,
+    NODE_INT32 = 11,
+    NODE_INT64 = 12,
+    // Same value block as NODE_UINT32_ARRAY; no applet creates one.
+    NODE_UINT32_ARRAY_13 = 13,
+};
+
+struct ParameterInfoNode;
+
+// Value blocks by kind. The comments give the byte offset inside the node of the 32-bit layout
+// that the SDK library reads; words a kind does not list are kept zero.
+struct CategoryBlock {
+    std::int32_t childCount;       // 32
+    ParameterInfoNode** children;  // 36: exactly childCount entries, null while empty
+    std::int32_t nextChildIndex;   // 40
+    std::int32_t unused44[2];      // 44
+    std::int32_t zero52;           // 52
+};
+
+template <typename T>
+struct Int32RangeBlock {
+    T min;                  // 32
+    T max;                  // 36
+    T inc;                  // 40
+    std::uint32_t value;    // 44: never set
+    std::int32_t unused48;  // 48
+    std::int32_t zero52;    // 52
+};
+
+template <typename T>
+struct Int64RangeBlock {
+    T min;  // 32
+    T max;  // 40
+    T inc;  // 48
+};
+
+struct DoubleRangeBlock {
+    double min;    // 32
+    double max;    // 40
+    double inc;    // 48
+    double value;  // 56: never set
+};
+
+struct EnumerationBlock {
+    std::int32_t entryCount;    // 32
+    char** entryNames;          // 36: display names
+    std::int32_t* entryValues;  // 40
+    std::int32_t unused44[2];   // 44
+    char** entrySymbols;        // 52: constant names ("FG_ON"), null where none was given
+};
+
+struct StringBlock {
+    std::int32_t zero32;       // 32
+    char* fileFilter;          // 36: "*.lut", "*.tcf", ... or null
+    std::int32_t zero40;       // 40
+    std::int32_t unused44[2];  // 44
+    std::int32_t zero52;       // 52
+};
+
+struct UInt32ArrayBlock {
+    std::uint32_t min;             // 32
+    std::uint32_t max;             // 36
+    std::int32_t elementCount;     // 40
+    std::uint32_t* elementValues;  // 44: always null
+    std::uint32_t value;           // 48: equal to min
+    std::int32_t zero52;           // 52
+};
+
+struct DoubleArrayBlock {
+    double min;                 // 32
+    double max;                 // 40
+    std::int32_t elementCount;  // 48
+    double* elementValues;      // 52: always null
+    double value;               // 56: equal to min
+};
+
+union ParameterInfoValue {
+    CategoryBlock category;                      // NODE_CATEGORY
+    Int32RangeBlock<std::uint32_t> uint32Range;  // NODE_UINT32
+    Int32RangeBlock<std::int32_t> int32Range;    // NODE_INT32
+    Int64RangeBlock<std::uint64_t> uint64Range;  // NODE_UINT64
+    Int64RangeBlock<std::int64_t> int64Range;    // NODE_INT64
+    DoubleRangeBlock doubleRange;                // NODE_DOUBLE
+    EnumerationBlock enumeration;                // NODE_ENUMERATION
+    StringBlock string;                          // NODE_STRING
+    UInt32ArrayBlock uint32Array;                // NODE_UINT32_ARRAY, NODE_UINT32_ARRAY_13
+    DoubleArrayBlock doubleArray;                // NODE_DOUBLE_ARRAY
+    std::int32_t words[8];
+};
+
+// One node of the tree, shared with the SDK library: member order and widths are fixed, and on a
+// 32-bit target every offset is pinned below (88 bytes). Strings are owned by the table.
+struct ParameterInfoNode {
+    std::int32_t kind;
+    std::int32_t indexInParent;
+    char* displayName;
+    char* name;           // SDK parameter name; null on a category
+    std::int32_t access;  // 1 readable, 2 writable, 4
+    std::int32_t rangeKind;
+    std::int32_t visible;
+    std::int32_t id;
+    ParameterInfoValue value;
+    ParameterInfoNode* nextTopLevel;  // next older top-level node of the port
+    ParameterInfoNode* prevTopLevel;  // next newer top-level node of the port
+    std::int32_t depth;               // categories only
+    char* parentName;                 // categories with a parent: copy of the parent's displayName
+    char* unit;
+    std::int32_t port;
+};
+
+class ParameterInfoTable {
+public:
+    explicit ParameterInfoTable(std::int32_t portCount);
+    ~ParameterInfoTable();
+    ParameterInfoTable(const ParameterInfoTable&) = delete;
+    ParameterInfoTable& operator=(const ParameterInfoTable&) = delete;
+
+    // Every constructor returns the new node, or null when the port is out of range or locked,
+    // when a leaf gets no parent, or when the parent is not a category.
+    ParameterInfoNode* addCategory(std::int32_t port, ParameterInfoNode* parent, const char* displayName);
+    ParameterInfoNode* addUInt32(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                 std::uint32_t min, std::uint32_t max, std::uint32_t inc, std::int32_t access,
+                                 std::int32_t rangeKind, std::int32_t visible, const char* unit,
+                                 std::int32_t id, std::int32_t port);
+    ParameterInfoNode* addInt32(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                std::int32_t min, std::int32_t max, std::int32_t inc, std::int32_t access,
+                                std::int32_t rangeKind, std::int32_t visible, const char* unit,
+                                std::int32_t id, std::int32_t port);
+    ParameterInfoNode* addUInt64(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                 std::uint64_t min, std::uint64_t max, std::uint64_t inc, std::int32_t access,
+                                 std::int32_t rangeKind, std::int32_t visible, const char* unit,
+                                 std::int32_t id, std::int32_t port);
+    ParameterInfoNode* addInt64(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                std::int64_t min, std::int64_t max, std::int64_t inc, std::int32_t access,
+                                std::int32_t rangeKind, std::int32_t visible, const char* unit,
+                                std::int32_t id, std::int32_t port);
+    ParameterInfoNode* addDouble(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                 double min, double max, double inc, std::int32_t access,
+                                 std::int32_t rangeKind, std::int32_t visible, const char* unit,
+                                 std::int32_t id, std::int32_t port);
+    // Entries start with null names and symbols and value 0; fill them with setEnumEntry.
+    // A negative entryCount is refused (null).
+    ParameterInfoNode* addEnumeration(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                      std::int32_t entryCount, std::int32_t access, std::int32_t rangeKind,
+                                      std::int32_t visible, const char* unit, std::int32_t id,
+                                      std::int32_t port);
+    ParameterInfoNode* addString(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                 const char* fileFilter, std::int32_t access, std::int32_t rangeKind,
+                                 std::int32_t visible, const char* unit, std::int32_t id, std::int32_t port);
+    // The increment is accepted for symmetry with the scalar kinds and not stored.
+    ParameterInfoNode* addUInt32Array(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                      std::int32_t elementCount, std::uint32_t min, std::uint32_t max,
+                                      std::uint32_t inc, std::int32_t access, std::int32_t rangeKind,
+                                      std::int32_t visible, const char* unit, std::int32_t id,
+                                      std::int32_t port);
+    ParameterInfoNode* addUInt32Array13(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                        std::int32_t elementCount, std::uint32_t min, std::uint32_t max,
+                                        std::uint32_t inc, std::int32_t access, std::int32_t rangeKind,
+                                        std::int32_t visible, const char* unit, std::int32_t id,
+                                        std::int32_t port);
+    ParameterInfoNode* addDoubleArray(ParameterInfoNode* parent, const char* displayName, const char* name,
+                                      std::int32_t elementCount, double min, double max, double inc,
+                                      std::int32_t access, std::int32_t rangeKind, std::int32_t visible,
+                                      const char* unit, std::int32_t id, std::int32_t port);
+
+    // 0; -500 when the display name cannot be copied (the entry is then left without name and
+    // symbol); -2070 when node is not an enumeration or index is not one of its entries.
+    std::int32_t setEnumEntry(ParameterInfoNode* node, std::int32_t index, const char* displayName,
+                              std::int32_t value, const char* symbol);
+
+    // Newest top-level node of the port; null for an unknown or empty port.
+    ParameterInfoNode* topLevel(std::int32_t port) const;
+    void resetPort(std::int32_t port);
+    void lockPort(std::int32_t port);
+    std::int32_t portCount() const { return portCount_; }
+
+private:
+    bool acceptsNodes(std::int32_t port) const;
+    ParameterInfoNode* newLeaf(std::int32_t kind, ParameterInfoNode* parent, const char* displayName,
+                               const char* name, std::int32_t access, std::int32_t rangeKind,
+                               std::int32_t visible, const char* unit, std::int32_t id, std::int32_t port);
+    ParameterInfoNode* newNode(std::int32_t port);
+    void freePortNodes(std::int32_t port);
+
+    std::int32_t portCount_;
+    std::vector<ParameterInfoNode*> topLevelHeads_;
+    std::vector<std::vector<ParameterInfoNode*>> portNodes_;
+    std::vector<bool> portLocked_;
+};
+
+// nodeIndex: port -> SDK parameter id -> node. Owns no node. A pair that was never filed (or was
+// filed with a null node) is never handed out as a node to write through: find() answers null and
+// at() throws ERR_INTERNAL (-2031), the code for design data that is not as expected.
+class ParameterNodeIndex {
+public:
+    using IdMap = std::map<std::int32_t, ParameterInfoNode*>;
+    using PortMap = std::map<std::int32_t, IdMap>;
+
+    // A later node with the same port and id replaces the entry.
+    void file(std::int32_t port, std::int32_t id, ParameterInfoNode* node) { ports_[port][id] = node; }
+    ParameterInfoNode* find(std::int32_t port, std::int32_t id) const;
+    ParameterInfoNode& at(std::int32_t port, std::int32_t id) const;
+    void clear() { ports_.clear(); }
+    const PortMap& ports() const { return ports_; }
+
+private:
+    PortMap ports_;
+};
+
+#if UINTPTR_MAX == 0xFFFFFFFFu
+// The 32-bit layout the SDK library reads.
+#define ORBI_PIN(member, offset) static_assert(offsetof(ParameterInfoNode, member) == (offset), #member)
+#define ORBI_PIN_BLOCK(block, type, member, offset) \
+    static_assert(32 + offsetof(type, member) == (offset), #block "." #member)
+ORBI_PIN(kind, 0);
+ORBI_PIN(indexInParent, 4);
+ORBI_PIN(displayName, 8);
+ORBI_PIN(name, 12);
+ORBI_PIN(access, 16);
+ORBI_PIN(rangeKind, 20);
+ORBI_PIN(visible, 24);
+ORBI_PIN(id, 28);
+ORBI_PIN(value, 32);
+ORBI_PIN(nextTopLevel, 64);
+ORBI_PIN(prevTopLevel, 68);
+ORBI_PIN(depth, 72);
+ORBI_PIN(parentName, 76);
+ORBI_PIN(unit, 80);
+ORBI_PIN(port, 84);
+static_assert(sizeof(ParameterInfoNode) == 88, "ParameterInfoNode is 88 bytes");
+static_assert(sizeof(ParameterInfoValue) == 32, "value block is 32 bytes");
+ORBI_PIN_BLOCK(category, CategoryBlock, childCount, 32);
+ORBI_PIN_BLOCK(category, CategoryBlock, children, 36);
+ORBI_PIN_BLOCK(category, CategoryBlock, nextChildIndex, 40);
+ORBI_PIN_BLOCK(category, CategoryBlock, zero52, 52);
+ORBI_PIN_BLOCK(uint32Range, Int32RangeBlock<std::uint32_t>, min, 32);
+ORBI_PIN_BLOCK(uint32Range, Int32RangeBlock<std::uint32_t>, max, 36);
+ORBI_PIN_BLOCK(uint32Range, Int32RangeBlock<std::uint32_t>, inc, 40);
+ORBI_PIN_BLOCK(uint32Range, Int32RangeBlock<std::uint32_t>, value, 44);
+ORBI_PIN_BLOCK(uint32Range, Int32RangeBlock<std::uint32_t>, zero52, 52);
+ORBI_PIN_BLOCK(int32Range, Int32RangeBlock<std::int32_t>, inc, 40);
+ORBI_PIN_BLOCK(uint64Range, Int64RangeBlock<std::uint64_t>, min, 32);
+ORBI_PIN_BLOCK(uint64Range, Int64RangeBlock<std::uint64_t>, max, 40);
+ORBI_PIN_BLOCK(uint64Range, Int64RangeBlock<std::uint64_t>, inc, 48);
+ORBI_PIN_BLOCK(int64Range, Int64RangeBlock<std::int64_t>, inc, 48);
+ORBI_PIN_BLOCK(doubleRange, DoubleRangeBlock, min, 32);
+ORBI_PIN_BLOCK(doubleRange, DoubleRangeBlock, max, 40);
+ORBI_PIN_BLOCK(doubleRange, DoubleRangeBlock, inc, 48);
+ORBI_PIN_BLOCK(doubleRange, DoubleRangeBlock, value, 56);
+ORBI_PIN_BLOCK(enumeration, EnumerationBlock, entryCount, 32);
+ORBI_PIN_BLOCK(enumeration, EnumerationBlock, entryNames, 36);
+ORBI_PIN_BLOCK(enumeration, EnumerationBlock, entryValues, 40);
+ORBI_PIN_BLOCK(enumeration, EnumerationBlock, entrySymbols, 52);
+ORBI_PIN_BLOCK(string, StringBlock, zero32, 32);
+ORBI_PIN_BLOCK(string, StringBlock, fileFilter, 36);
+ORBI_PIN_BLOCK(string, StringBlock, zero40, 40);
+ORBI_PIN_BLOCK(string, StringBlock, zero52, 52);
+ORBI_PIN_BLOCK(uint32Array, UInt32ArrayBlock, min, 32);
+ORBI_PIN_BLOCK(uint32Array, UInt32ArrayBlock, max, 36);
+ORBI_PIN_BLOCK(uint32Array, UInt32ArrayBlock, elementCount, 40);
+ORBI_PIN_BLOCK(uint32Array, UInt32ArrayBlock, elementValues, 44);
+ORBI_PIN_BLOCK(uint32Array, UInt32ArrayBlock, value, 48);
+ORBI_PIN_BLOCK(uint32Array, UInt32ArrayBlock, zero52, 52);
+ORBI_PIN_BLOCK(doubleArray, DoubleArrayBlock, min, 32);
+ORBI_PIN_BLOCK(doubleArray, DoubleArrayBlock, max, 40);
+ORBI_PIN_BLOCK(doubleArray, DoubleArrayBlock, elementCount, 48);
+ORBI_PIN_BLOCK(doubleArray, DoubleArrayBlock, elementValues, 52);
+ORBI_PIN_BLOCK(doubleArray, DoubleArrayBlock, value, 56);
+#undef ORBI_PIN_BLOCK
+#undef ORBI_PIN
+#endif

@@ -1,0 +1,80 @@
+// Std_entry: creates and starts the deliverable's wrapper for one board.
+#include "framework/applet_wrapper.h"
+#include "framework/deliverable.h"
+#include "framework/error_codes.h"
+#include "framework/exports.h"
+#include "sim/morvik/morvik.h"
+#include "support/platform/os.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::int32_t HAP_APPLET_ID = 1877;
+
+void* openAppletImage(const DeliverableDescription& deliverable) {
+    if (orbi::os::getEnv("__ORBI_FORCE_EXTERNAL_HAP")) {
+        return morvik_openHapFile(deliverable.hapFileName, HAP_APPLET_ID, 1);
+    }
+    return morvik_openImage(deliverable.appletImage, deliverable.appletImageSize, 1);
+}
+
+}  // namespace
+
+extern "C" FgZoWrapper* Std_entry(std::int32_t boardIndex, std::int32_t* errorOut, std::int32_t flags) {
+    std::int32_t localError = 0;
+    std::int32_t& error = errorOut != nullptr ? *errorOut : localError;
+    AppletWrapper* wrapper = nullptr;
+    // Owned here until the wrapper holds it.
+    void* runtimeHandle = nullptr;
+    try {
+        const DeliverableDescription& deliverable = deliverableDescription();
+        wrapper = deliverable.createWrapper(1);
+        const std::string sdkLibrary = std::string("tavrin5") + orbi::os::libraryExtension();
+        error = wrapper->loadSdkLibrary(sdkLibrary.c_str());
+        if (error != 0) {
+            delete wrapper;
+            return nullptr;
+        }
+        runtimeHandle = openAppletImage(deliverable);
+        if (runtimeHandle == nullptr) {
+            error = ERR_INIT_FAILED;
+            delete wrapper;
+            return nullptr;
+        }
+        error = wrapper->initSdkHandle(deliverable.hapFileName, boardIndex, runtimeHandle, flags);
+        if (error != 0) {
+            morvik_release(runtimeHandle);
+            delete wrapper;
+            return nullptr;
+        }
+        wrapper->setBoardAndApplet(boardIndex, runtimeHandle);
+        runtimeHandle = nullptr;
+        wrapper->initParameterRegistry();
+        wrapper->resolveDesignParameterIds();
+        wrapper->buildParameterInfo();
+        wrapper->readDesignInfo();
+        if ((flags & 1) == 0) {
+            wrapper->applyDefaultParameters();
+        }
+        return wrapper;
+    } catch (...) {
+        // Nothing half-started survives: the board handle goes back to the SDK library, the
+        // runtime handle is released (by the wrapper once it holds it), the wrapper is deleted.
+        error = errorCodeOfCurrentException();
+        if (error >= 0) {
+            error = ERR_INTERNAL;
+        }
+        if (runtimeHandle != nullptr) {
+            morvik_release(runtimeHandle);
+        }
+        if (wrapper != nullptr) {
+            try {
+                wrapper->freeSdkHandle();
+                delete wrapper;
+            } catch (...) {
+            }
+        }
+        return nullptr;
+    }
+}

@@ -1,0 +1,207 @@
+#include "framework/text_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace orbi::textfile {
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+const char* skipSpace(const char* text) {
+    while (isSpace(*text)) ++text;
+    return text;
+}
+
+int digitValue(char c, int base) {
+    int value = base;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'z')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'Z')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
+}
+
+// Magnitude of the digits at text in base; false when there is no digit. Saturates.
+bool parseMagnitude(const char* text, int base, std::uint64_t* magnitude, bool* overflow) {
+    std::uint64_t value = 0;
+    bool any = false;
+    *overflow = false;
+    for (int digit; (digit = digitValue(*text, base)) >= 0; ++text) {
+        any = true;
+        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / base) {
+            *overflow = true;
+            value = std::numeric_limits<std::uint64_t>::max();
+        } else if (!*overflow) {
+            value = value * base + digit;
+        }
+    }
+    *magnitude = value;
+    return any;
+}
+
+const char* parseSign(const char* text, bool* negative) {
+    *negative = *text == '-';
+    return (*text == '-' || *text == '+') ? text + 1 : text;
+}
+
+}  // namespace
+
+std::FILE* openForRead(const char* path, bool readOnly) {
+    return path == nullptr ? nullptr : std::fopen(path, readOnly ? "rb" : "r+b");
+}
+
+std::FILE* openForWrite(const char* path) {
+    return path == nullptr ? nullptr : std::fopen(path, "wb");
+}
+
+bool canOpenForReading(const char* path) {
+    std::FILE* file = openForRead(path, true);
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+bool writeText(std::FILE* file, std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t lineFeed = text.find('\n', start);
+        std::size_t end = lineFeed == std::string_view::npos ? text.size() : lineFeed;
+        if (std::fwrite(text.data() + start, 1, end - start, file) != end - start) return false;
+        if (lineFeed == std::string_view::npos) break;
+        if (std::fwrite("\r\n", 1, 2, file) != 2) return false;
+        start = lineFeed + 1;
+    }
+    return std::ferror(file) == 0;
+}
+
+bool closeStream(std::FILE* file) {
+    if (file == nullptr) return true;
+    bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
+    bool closed = std::fclose(file) == 0;
+    return flushed && closed;
+}
+
+bool readPiece(std::FILE* file, std::string& piece) {
+    piece.clear();
+    while (piece.size() < kMaxPiece) {
+        int c = std::getc(file);
+        if (c == EOF) break;
+        if (c == '\r') {
+            int next = std::getc(file);
+            if (next == '\n')
+                c = '\n';
+            else if (next != EOF)
+                std::ungetc(next, file);
+        }
+        piece.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return !piece.empty();
+}
+
+std::string secondToken(const std::string& text, const char* delimiters) {
+    std::size_t first = text.find_first_not_of(delimiters);
+    if (first == std::string::npos) return {};
+    std::size_t afterFirst = text.find_first_of(delimiters, first);
+    if (afterFirst == std::string::npos) return {};
+    std::size_t second = text.find_first_not_of(delimiters, afterFirst);
+    if (second == std::string::npos) return {};
+    std::size_t end = text.find_first_of(delimiters, second);
+    return text.substr(second, end == std::string::npos ? std::string::npos : end - second);
+}
+
+std::string formatInt(std::int64_t value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string formatUInt(std::uint64_t value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string formatDouble(double value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
+    return std::string(buffer, result.ptr);
+}
+
+std::int32_t parseDecimalInt32(const char* text) {
+    bool negative = false;
+    text = parseSign(skipSpace(text), &negative);
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    if (!parseMagnitude(text, 10, &magnitude, &overflow)) return 0;
+    constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int32_t>::max();
+    if (negative)
+        return magnitude > kMaxPositive + 1 ? std::numeric_limits<std::int32_t>::min()
+                                            : static_cast<std::int32_t>(0 - magnitude);
+    return magnitude > kMaxPositive ? std::numeric_limits<std::int32_t>::max()
+                                    : static_cast<std::int32_t>(magnitude);
+}
+
+bool parseInt64(const char* text, std::int64_t* out) {
+    bool negative = false;
+    text = parseSign(skipSpace(text), &negative);
+    int base = 10;
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && digitValue(text[2], 16) >= 0) {
+        base = 16;
+        text += 2;
+    } else if (text[0] == '0') {
+        base = 8;
+    }
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    if (!parseMagnitude(text, base, &magnitude, &overflow)) return false;
+    constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int64_t>::max();
+    if (negative) {
+        *out = magnitude > kMaxPositive ? std::numeric_limits<std::int64_t>::min()
+                                        : -static_cast<std::int64_t>(magnitude);
+    } else {
+        *out = magnitude > kMaxPositive ? std::numeric_limits<std::int64_t>::max()
+                                        : static_cast<std::int64_t>(magnitude);
+    }
+    return true;
+}
+
+bool parseUInt64(const char* text, std::uint64_t* out) {
+    bool negative = false;
+    text = parseSign(skipSpace(text), &negative);
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    if (!parseMagnitude(text, 10, &magnitude, &overflow)) return false;
+    *out = (negative && !overflow) ? 0 - magnitude : magnitude;
+    return true;
+}
+
+bool parseDouble(const char* text, double* out) {
+    text = skipSpace(text);
+    if (text[0] == '+' && text[1] != '-') ++text;
+    const char* end = text + std::strlen(text);
+    double value = 0;
+    auto result = std::from_chars(text, end, value, std::chars_format::general);
+    if (result.ec == std::errc::invalid_argument) return false;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Overflow gives an infinity, underflow zero, as strtod does.
+        const char* exponent = std::find_if(text, result.ptr, [](char c) { return c == 'e' || c == 'E'; });
+        bool tiny = exponent != result.ptr && exponent[1] == '-';
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        if (*text == '-') value = -value;
+    }
+    *out = value;
+    return true;
+}
+
+}  // namespace orbi::textfile

@@ -1,0 +1,1 @@
+orbi_add_fuzzer(config SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/config_fuzz.cpp LIBS orbi_framework)

@@ -1,0 +1,37 @@
+// Configuration files as a loader meets them: the header checks, then every key reader.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "framework/config_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Outside the working tree: the fuzzers run from the repository's root.
+    static const std::string path =
+        std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/fuzz_config_input.tcf";
+    const char* kPath = path.c_str();
+    std::FILE* file = std::fopen(kPath, "wb");
+    if (file == nullptr) return 0;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+
+    Fg_ConfigFileParser parser(nullptr, kPath, true);
+    char text[Fg_ConfigFileParser::kValueBufferSize];
+    for (const char* key : {"Hersteller", "Typ", "Version"}) parser.parseKeyFromLine(key, text);
+    std::int32_t i32 = 0;
+    std::int64_t i64 = 0;
+    std::uint64_t u64 = 0;
+    double real = 0;
+    parser.parseIntKeyFromHeader("AktivePort", &i32);
+    for (const char* key : {"FG_WIDTH", "FG_FRAMESPERSEC", "FG_DEBUGFILE", "A", ""}) {
+        parser.parseIntKeyFromPort(0, key, &i32);
+        parser.parseIntKeyFromPort(0, key, &i64);
+        parser.parseIntKeyFromPort(0, key, &u64);
+        parser.parseDoubleKeyFromPort(0, key, &real);
+        parser.parseKeyFromPort(0, key, text);
+        parser.parseKeyFromPort(1, key, text, 8);
+    }
+    return 0;
+}

@@ -1,0 +1,397 @@
+// Typing is strict for design parameters: a scalar takes only the value type of its own form, an
+// array only element types of its own width. Reads with value type 6 or 22 give any scalar as text.
+// The SDK library's own parameters take any integer value type that holds the value.
+#include "sim/tavrin5/access.h"
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "sim/tavrin5/sim_control.h"
+
+namespace tavrin5 {
+
+using morvik::ParamType;
+using morvik::Raw;
+
+namespace {
+
+struct ArrayRecord {
+    std::int32_t elementType;
+    std::uint32_t first;
+    std::uint32_t count;
+    void* values;
+};
+
+struct ElementRecord {
+    std::uint32_t value;
+    std::uint32_t index;
+};
+
+std::optional<ParamType> scalarTypeOf(std::int32_t valueType) {
+    switch (valueType) {
+        case VT_INT32:
+            return ParamType::I32;
+        case VT_UINT32:
+            return ParamType::U32;
+        case VT_INT64:
+            return ParamType::I64;
+        case VT_UINT64:
+            return ParamType::U64;
+        case VT_DOUBLE:
+            return ParamType::Double;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::size_t widthOf(ParamType type) {
+    return type == ParamType::I32 || type == ParamType::U32 ? 4 : 8;
+}
+
+Raw load(const void* from, ParamType type) {
+    if (type == ParamType::I32) {
+        std::int32_t v = 0;
+        std::memcpy(&v, from, sizeof v);
+        return morvik::fromSigned(v);
+    }
+    if (type == ParamType::U32) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, from, sizeof v);
+        return v;
+    }
+    Raw v = 0;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+
+void store(void* to, ParamType type, Raw value) {
+    if (widthOf(type) == 4) {
+        const auto v = static_cast<std::uint32_t>(value);
+        std::memcpy(to, &v, sizeof v);
+    } else {
+        std::memcpy(to, &value, sizeof value);
+    }
+}
+
+bool isSigned(ParamType type) {
+    return type == ParamType::I32 || type == ParamType::I64;
+}
+
+// An integer of one type as another; false when the target cannot hold it.
+bool convertInteger(ParamType from, Raw value, ParamType to, Raw* out) {
+    bool negative = false;
+    std::uint64_t magnitude = value;
+    if (isSigned(from) && morvik::asSigned(value) < 0) {
+        negative = true;
+        magnitude = ~value + 1;
+    }
+    bool fits = false;
+    switch (to) {
+        case ParamType::U32:
+            fits = !negative && magnitude <= 0xffffffffull;
+            break;
+        case ParamType::U64:
+            fits = !negative;
+            break;
+        case ParamType::I32:
+            fits = magnitude <= (negative ? 0x80000000ull : 0x7fffffffull);
+            break;
+        case ParamType::I64:
+            fits = magnitude <= (negative ? 0x8000000000000000ull : 0x7fffffffffffffffull);
+            break;
+        default:
+            break;
+    }
+    if (fits) {
+        *out = negative ? ~magnitude + 1 : magnitude;
+    }
+    return fits;
+}
+
+// The form a value of the caller's type takes in the parameter; 0 or an error code.
+std::int32_t toParameter(const Parameter& p, ParamType callerType, Raw in, Raw* out) {
+    if (callerType == ParamType::Double && !std::isfinite(morvik::asDouble(in))) {
+        return TAVRIN5_SIM_ERR_BAD_VALUE;
+    }
+    *out = in;
+    if (callerType == p.type) {
+        return 0;
+    }
+    if (!p.own || callerType == ParamType::Double || p.type == ParamType::Double) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    return convertInteger(callerType, in, p.type, out) ? 0 : TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+}
+
+// The element types an array takes: its own and the other signedness of the same width.
+std::optional<ParamType> elementTypeFor(const Parameter& p, std::int32_t elementType) {
+    const std::optional<ParamType> t = scalarTypeOf(elementType);
+    if (!t) {
+        return std::nullopt;
+    }
+    const bool fits = (p.type == ParamType::U32 && (*t == ParamType::I32 || *t == ParamType::U32)) ||
+                      (p.type == ParamType::U64 && (*t == ParamType::I64 || *t == ParamType::U64)) ||
+                      (p.type == ParamType::Double && *t == ParamType::Double);
+    return fits ? t : std::nullopt;
+}
+
+class ListText {
+public:
+    explicit ListText(std::uint32_t first) : text_("[" + std::to_string(first) + "]=") {}
+    void add(const std::string& item) {
+        if (full_) {
+            return;
+        }
+        if (text_.size() + item.size() > 480) {
+            text_ += "...";
+            full_ = true;
+            return;
+        }
+        if (count_++ > 0) {
+            text_ += ',';
+        }
+        text_ += item;
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    std::size_t count_ = 0;
+    bool full_ = false;
+};
+
+std::int32_t checkRange(const Parameter& p, const ArrayRecord& r) {
+    if (r.count > 0 && r.values == nullptr) {
+        return TAVRIN5_SIM_ERR_BAD_VALUE;
+    }
+    if (r.first > p.length || r.count > p.length - r.first) {
+        return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+    }
+    return 0;
+}
+
+std::int32_t readArray(const Parameter& p, void* value, std::int32_t valueType, std::string* shown) {
+    if (valueType == VT_FIELD_ELEMENT) {
+        if (p.type != ParamType::U32) {
+            return TAVRIN5_SIM_ERR_WRONG_TYPE;
+        }
+        auto* e = static_cast<ElementRecord*>(value);
+        if (e->index >= p.length) {
+            return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+        }
+        e->value = static_cast<std::uint32_t>(p.elements[e->index]);
+        *shown = "[" + std::to_string(e->index) + "]=" + std::to_string(e->value);
+        return 0;
+    }
+    if (valueType != VT_FIELD_RANGE) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    const auto* r = static_cast<const ArrayRecord*>(value);
+    const std::optional<ParamType> t = elementTypeFor(p, r->elementType);
+    if (!t) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    if (const std::int32_t check = checkRange(p, *r)) {
+        return check;
+    }
+    std::vector<Raw> out(r->count);
+    for (std::uint32_t i = 0; i < r->count; ++i) {
+        const Raw element = p.elements[r->first + i];
+        if (*t != p.type && !convertInteger(p.type, element, *t, &out[i])) {
+            return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+        }
+        if (*t == p.type) {
+            out[i] = element;
+        }
+    }
+    ListText list(r->first);
+    auto* to = static_cast<unsigned char*>(r->values);
+    for (std::uint32_t i = 0; i < r->count; ++i) {
+        store(to + std::size_t{i} * widthOf(*t), *t, out[i]);
+        list.add(morvik::formatNumber(p.type, p.elements[r->first + i]));
+    }
+    *shown = list.text();
+    return 0;
+}
+
+std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType, bool commit,
+                        std::string* shown) {
+    if (valueType == VT_FIELD_ELEMENT) {
+        if (p.type != ParamType::U32) {
+            return TAVRIN5_SIM_ERR_WRONG_TYPE;
+        }
+        const auto* e = static_cast<const ElementRecord*>(value);
+        *shown = "[" + std::to_string(e->index) + "]=" + std::to_string(e->value);
+        if (!p.writable) {
+            return TAVRIN5_SIM_ERR_READ_ONLY;
+        }
+        if (e->index >= p.length || !morvik::within(p.type, e->value, p.min, p.max)) {
+            return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+        }
+        if (commit) {
+            p.elements[e->index] = e->value;
+        }
+        return 0;
+    }
+    if (valueType != VT_FIELD_RANGE) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    const auto* r = static_cast<const ArrayRecord*>(value);
+    const std::optional<ParamType> t = elementTypeFor(p, r->elementType);
+    if (!t) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    if (const std::int32_t check = checkRange(p, *r)) {
+        return check;
+    }
+    std::vector<Raw> in(r->count);
+    ListText list(r->first);
+    std::int32_t result = p.writable ? 0 : TAVRIN5_SIM_ERR_READ_ONLY;
+    const auto* from = static_cast<const unsigned char*>(r->values);
+    for (std::uint32_t i = 0; i < r->count; ++i) {
+        const Raw raw = load(from + std::size_t{i} * widthOf(*t), *t);
+        list.add(morvik::formatNumber(*t, raw));
+        std::int32_t check = 0;
+        if (*t == ParamType::Double && !std::isfinite(morvik::asDouble(raw))) {
+            check = TAVRIN5_SIM_ERR_BAD_VALUE;
+        } else if (*t != p.type && !convertInteger(*t, raw, p.type, &in[i])) {
+            check = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+        } else {
+            in[i] = *t == p.type ? raw : in[i];
+            if (!morvik::within(p.type, in[i], p.min, p.max)) {
+                check = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+            }
+        }
+        if (result == 0) {
+            result = check;
+        }
+    }
+    *shown = list.text();
+    if (result == 0 && commit) {
+        std::copy(in.begin(), in.end(), p.elements.begin() + r->first);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::int32_t readParameter(const Parameter& p, void* value, std::int32_t valueType, const HandOut& handOut,
+                           std::string* shown) {
+    if (value == nullptr) {
+        return TAVRIN5_SIM_ERR_BAD_VALUE;
+    }
+    if (p.length > 0) {
+        return readArray(p, value, valueType, shown);
+    }
+    if (valueType == VT_STRING || valueType == VT_STRING_ALLOCATED) {
+        const std::string text = p.type == ParamType::String ? p.text : morvik::formatNumber(p.type, p.value);
+        if (valueType == VT_STRING) {
+            std::memcpy(value, text.c_str(), std::min(text.size() + 1, kStringBufferSize));
+            static_cast<char*>(value)[std::min(text.size(), kStringBufferSize - 1)] = '\0';
+        } else {
+            *static_cast<char**>(value) = handOut(text);
+        }
+        *shown = text;
+        return 0;
+    }
+    const std::optional<ParamType> target = scalarTypeOf(valueType);
+    if (!target || p.type == ParamType::String) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    Raw out = p.value;
+    if (*target != p.type) {
+        if (!p.own || *target == ParamType::Double || p.type == ParamType::Double) {
+            return TAVRIN5_SIM_ERR_WRONG_TYPE;
+        }
+        if (!convertInteger(p.type, p.value, *target, &out)) {
+            return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+        }
+    }
+    store(value, *target, out);
+    *shown = morvik::formatNumber(p.type, p.value);
+    return 0;
+}
+
+std::int32_t writeParameter(Parameter& p, const void* value, std::int32_t valueType, bool commit,
+                            std::string* shown) {
+    if (value == nullptr) {
+        return TAVRIN5_SIM_ERR_BAD_VALUE;
+    }
+    if (p.length > 0) {
+        return writeArray(p, value, valueType, commit, shown);
+    }
+    if (valueType == VT_STRING) {
+        if (p.type != ParamType::String) {
+            return TAVRIN5_SIM_ERR_WRONG_TYPE;
+        }
+        // The caller's buffer has no known size: read no further than a string may be long.
+        const auto* text = static_cast<const char*>(value);
+        const void* end = std::memchr(text, '\0', kStringBufferSize);
+        if (end == nullptr) {
+            *shown = std::string(text, 64) + "...";
+            return TAVRIN5_SIM_ERR_BAD_VALUE;
+        }
+        *shown = std::string(text, static_cast<const char*>(end));
+        if (!p.writable) {
+            return TAVRIN5_SIM_ERR_READ_ONLY;
+        }
+        if (commit) {
+            p.text = *shown;
+        }
+        return 0;
+    }
+    const std::optional<ParamType> callerType = scalarTypeOf(valueType);
+    if (!callerType || p.type == ParamType::String) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    const Raw in = load(value, *callerType);
+    *shown = morvik::formatNumber(*callerType, in);
+    Raw converted = 0;
+    if (const std::int32_t result = toParameter(p, *callerType, in, &converted)) {
+        return result;
+    }
+    if (!p.writable) {
+        return TAVRIN5_SIM_ERR_READ_ONLY;
+    }
+    if (!morvik::within(p.type, converted, p.min, p.max)) {
+        return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+    }
+    if (commit) {
+        p.value = converted;
+    }
+    return 0;
+}
+
+bool setFromText(Parameter& p, const std::string& text, std::uint32_t element, bool isElement) {
+    if (isElement != (p.length > 0) || (isElement && element >= p.length)) {
+        return false;
+    }
+    if (p.type == ParamType::String) {
+        if (text.size() > morvik::kMaxStringLength || text.find('\0') != std::string::npos) {
+            return false;
+        }
+        p.text = text;
+        return true;
+    }
+    Raw value = 0;
+    if (!morvik::parseNumber(text, p.type, &value)) {
+        return false;
+    }
+    (isElement ? p.elements[element] : p.value) = value;
+    return true;
+}
+
+bool valueText(const Parameter& p, std::uint32_t element, bool isElement, std::string* text) {
+    if (isElement != (p.length > 0) || (isElement && element >= p.length)) {
+        return false;
+    }
+    if (p.type == ParamType::String) {
+        *text = p.text;
+    } else {
+        *text = morvik::formatNumber(p.type, isElement ? p.elements[element] : p.value);
+    }
+    return true;
+}
+
+}  // namespace tavrin5

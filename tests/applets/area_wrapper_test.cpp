@@ -1,0 +1,176 @@
+// The area-scan wrapper as the constructor leaves it, before Std_entry binds anything.
+#include "applets/area/fg_zo_wrapper_impl.h"
+#include "applets/area/library_location.h"
+#include "deliverables/Durnast/durnast_tables.h"
+#include "deliverables/Tresquin/tresquin_tables.h"
+#include "deliverables/Velmora/velmora_tables.h"
+#include "framework/error_codes.h"
+#include "support/platform/os.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace orbi::area;
+
+namespace {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name), old_(orbi::os::getEnv(name)) {
+        if (value != nullptr) {
+            orbi::os::setEnv(name, value);
+        } else {
+            orbi::os::unsetEnv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            orbi::os::setEnv(name_, old_->c_str());
+        } else {
+            orbi::os::unsetEnv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct ConstructionCase {
+    const char* name;
+    const AreaAppletDefinition& (*definition)();
+    std::int32_t pixelFormat;
+    std::int32_t format;
+    std::size_t designPaths;
+};
+
+const ConstructionCase constructionCases[] = {
+    {"Velmora", orbi::velmora::definition, 785, 2, 153},
+    {"Tresquin", orbi::tresquin::definition, 1025, 2, 152},
+    {"Durnast", orbi::durnast::definition, 257, 3, 146},
+};
+
+class AreaConstruction : public ::testing::TestWithParam<ConstructionCase> {};
+
+TEST_P(AreaConstruction, IdentityAndDefaults) {
+    const ConstructionCase& c = GetParam();
+    auto wrapper = std::make_unique<FgZoWrapperImpl>(1, c.definition());
+    EXPECT_STREQ(c.name, wrapper->getAppletName());
+    EXPECT_STREQ("Orbisk GmbH", wrapper->getVendorName());
+    EXPECT_STREQ("2.5", wrapper->getVersion());
+    EXPECT_EQ(0, wrapper->getLoadAppletId());
+    EXPECT_EQ(c.pixelFormat, wrapper->cached_FG_PIXELFORMAT);
+    EXPECT_EQ(c.format, wrapper->cached_FG_FORMAT);
+    EXPECT_EQ(1000000, wrapper->cached_FG_TIMEOUT);
+    EXPECT_EQ(2047, wrapper->cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD);
+    EXPECT_DOUBLE_EQ(4.0, wrapper->cached_FG_TRIGGER_PULSEFORMGEN3_WIDTH);
+    EXPECT_EQ(61, wrapper->cached_FG_TRIGGEROUT_SELECT_FRONT_GPO_1);
+    EXPECT_TRUE(std::all_of(std::begin(wrapper->lutTables), std::end(wrapper->lutTables), [](std::int32_t v) { return v == 0; }));
+    EXPECT_TRUE(std::all_of(std::begin(wrapper->designParameterIds), std::end(wrapper->designParameterIds),
+                            [](std::int32_t v) { return v == 0; }));
+    EXPECT_EQ(c.designPaths, wrapper->designListSize());
+    EXPECT_EQ(0, wrapper->getNrOfParameter());
+}
+
+TEST_P(AreaConstruction, LoggerIsNamedAfterTheAppletAndKept) {
+    auto wrapper = std::make_unique<FgZoWrapperImpl>(1, GetParam().definition());
+    orbi::tools::logging::Logger* first = wrapper->logger();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, wrapper->logger());
+    EXPECT_EQ(first, wrapper->appletLogger);
+}
+
+TEST_P(AreaConstruction, DesignListIndexFollowsTheDeliverablesList) {
+    const ConstructionCase& c = GetParam();
+    auto wrapper = std::make_unique<FgZoWrapperImpl>(1, c.definition());
+    for (std::size_t k = 0; k < wrapper->designListSize(); ++k) {
+        EXPECT_EQ(static_cast<std::int32_t>(k), wrapper->designListIndex(wrapper->designListEntry(k)));
+    }
+    EXPECT_EQ(0, wrapper->designListIndex(DesignParam::Device1_Process0_Buffer_0_SensorWidth));
+    EXPECT_EQ(c.designPaths - 1,
+              static_cast<std::size_t>(
+                  wrapper->designListIndex(DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliverables, AreaConstruction, ::testing::ValuesIn(constructionCases),
+                         [](const ::testing::TestParamInfo<ConstructionCase>& info) { return info.param.name; });
+
+TEST(AreaWrapperSettings, DirectRegisterAccessFollowsTheEnvironment) {
+    const struct {
+        const char* value;
+        bool on;
+    } cases[] = {{"YES", true}, {"True", true}, {"On", true}, {"1", true}, {"yes ", false},
+                 {"2", false},  {"enable", false}, {"", false}, {nullptr, false}};
+    for (const auto& c : cases) {
+        ScopedEnv dra("ORBI_ENABLE_DRA", c.value);
+        auto wrapper = std::make_unique<FgZoWrapperImpl>(1, orbi::velmora::definition());
+        EXPECT_EQ(c.on, wrapper->directRegisterAccessEnabled()) << (c.value ? c.value : "(unset)");
+    }
+}
+
+TEST(AreaWrapperSettings, SettingsSectionIsNamedAfterTheLibraryFile) {
+    auto wrapper = std::make_unique<FgZoWrapperImpl>(1, orbi::velmora::definition());
+    // In this test program the model lies in the program itself.
+    const LibraryLocation self = splitLibraryPath(orbi::os::modulePathOf(reinterpret_cast<const void*>(&splitLibraryPath)));
+    EXPECT_EQ(self.baseName, wrapper->libraryBaseName());
+    EXPECT_TRUE(wrapper->settings().caseSensitive());
+    EXPECT_TRUE(wrapper->settings().sectionsEnabled());
+}
+
+TEST(AreaLibraryPath, SplitsAtTheLastSeparatorAndDropsTheLastExtension) {
+    const struct {
+        const char* path;
+        const char* directory;
+        const char* baseName;
+    } cases[] = {
+        {"C:\\Apps\\Velmora.dll", "C:\\Apps", "Velmora"},
+        {"C:\\x.y.dll", "C:", "x.y"},
+        {"/opt/orbi/lib/Velmora.so", "/opt/orbi/lib", "Velmora"},
+        {"C:\\Apps/mixed\\Tresquin.dll", "C:\\Apps/mixed", "Tresquin"},
+        {"/lib/noextension", "/lib", "noextension"},
+        {"Velmora.dll", "", ""},
+        {"/Durnast.so", "", "Durnast"},
+    };
+    for (const auto& c : cases) {
+        const LibraryLocation location = splitLibraryPath(c.path);
+        EXPECT_EQ(c.directory, location.directory) << c.path;
+        EXPECT_EQ(c.baseName, location.baseName) << c.path;
+    }
+}
+
+TEST(AreaDesignAccessor, NullValueThrowsOnlyWithTheFlag) {
+    auto wrapper = std::make_unique<FgZoWrapperImpl>(1, orbi::velmora::definition());
+    try {
+        wrapper->set_Device1_Process0_Buffer_0_XLength(nullptr, 0, 2, true);
+        FAIL() << "no throw";
+    } catch (std::int32_t code) {
+        EXPECT_EQ(ERR_INVALID_ARGUMENT, code);
+    }
+    try {
+        wrapper->get_Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism(nullptr, 0, 2, true);
+        FAIL() << "no throw";
+    } catch (std::int32_t code) {
+        EXPECT_EQ(ERR_INVALID_ARGUMENT, code);
+    }
+    EXPECT_NO_THROW(wrapper->set_Device1_Process0_Buffer_0_XLength(nullptr, 0, 2, false));
+    EXPECT_NO_THROW(wrapper->get_Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism(nullptr, 0, 2, false));
+}
+
+TEST(AreaDesignAccessor, PathOutsideTheDeliverablesListIsRefused) {
+    auto wrapper = std::make_unique<FgZoWrapperImpl>(1, orbi::durnast::definition());
+    const double gain = 1.0;
+    EXPECT_EQ(-1, wrapper->designListIndex(DesignParam::Device1_Process0_Bayer_White_RedCoefficient));
+    try {
+        wrapper->set_Device1_Process0_Bayer_White_RedCoefficient(&gain, 0, 5, true);
+        FAIL() << "no throw";
+    } catch (std::int32_t code) {
+        EXPECT_EQ(ERR_INTERNAL, code);
+    }
+    EXPECT_NO_THROW(wrapper->set_Device1_Process0_Bayer_White_RedCoefficient(&gain, 0, 5, false));
+}
+
+}  // namespace

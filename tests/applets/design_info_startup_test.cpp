@@ -1,0 +1,232 @@
+// The design information read during Std_entry from the deliverable's own applet image, and
+// start-up failing cleanly when the design data is not as expected or a design write fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "applets/area/fg_zo_wrapper_impl.h"
+#include "sim/morvik/morvik_sim.h"
+#include "sim/tavrin5/sim_control.h"
+#include "tests/applets/area_board.h"
+
+using namespace area_test;
+
+namespace {
+
+const std::string clearPulseForms = "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode";
+const std::string clearQueuePulse = "Device1_Process1_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode";
+
+// The wrapper behind a board, seen through this program's copy of the class: both are built from
+// the same sources with the same options, so the members lie at the same places.
+const FgZoWrapperImpl& wrapperOf(Board& board) {
+    return *static_cast<const FgZoWrapperImpl*>(board.handle()->wrapper);
+}
+
+class DesignInfoStartup : public ::testing::TestWithParam<std::string> {
+protected:
+    void TearDown() override {
+        tavrin5_sim_reset();
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), 0);
+        EXPECT_EQ(morvik_sim_openHandleCount(), 0);
+    }
+};
+
+TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
+    const std::uint64_t mark = tavrin5::sim::mark();
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    const FgZoWrapperImpl& w = wrapperOf(*board);
+    EXPECT_GT(w.debugSourceCount, 0);
+    EXPECT_GT(w.outputFormatInputCount, 0);
+    EXPECT_EQ(w.appliedSimulatorWidth, 1024);
+    EXPECT_EQ(w.appliedSimulatorLineGap, 0);
+    EXPECT_EQ(w.appliedSimulatorHeight, 1024);
+    EXPECT_EQ(w.appliedSimulatorFrameGap, 0);
+    EXPECT_EQ(w.lastSimulatorFrameRate, 10.0);
+    EXPECT_EQ(w.simulatorMaxPixelRate, GetParam() == "Durnast" ? 1280000000.0 : 999999999.9999999);
+    if (GetParam() == "Velmora") {
+        EXPECT_EQ(w.bayerOrder, 2);
+    }
+    const std::vector<std::int32_t> codes(std::begin(w.triggerOutSourceCodes),
+                                          std::end(w.triggerOutSourceCodes));
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{60, 61, 5, 5, 5, 5, 5, 5, 60, 61}));
+
+    // Pulse-form generators held, generator queue cleared, pulse-form generators released.
+    std::vector<std::string> writes;
+    for (const auto& e : tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE))
+        writes.push_back(e.name + "=" + e.value);
+    EXPECT_EQ(writes, (std::vector<std::string>{clearPulseForms + "=1", clearQueuePulse + "=1",
+                                                clearPulseForms + "=0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Area, DesignInfoStartup, ::testing::ValuesIn(areaDeliverables()),
+                         [](const auto& info) { return info.param; });
+
+class VelmoraDesignInfo : public ::testing::Test {
+protected:
+    void TearDown() override {
+        tavrin5_sim_reset();
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), 0);
+        EXPECT_EQ(morvik_sim_openHandleCount(), 0);
+    }
+};
+
+TEST_F(VelmoraDesignInfo, RecordsFromTheAppletImage) {
+    auto board = openBoard("Velmora");
+    ASSERT_NE(board, nullptr);
+    const FgZoWrapperImpl& w = wrapperOf(*board);
+    ASSERT_EQ(w.debugSourceCount, 2);
+    EXPECT_EQ(w.debugSources[0].kind, 0);
+    EXPECT_STREQ(w.debugSources[0].name, "Camera input");
+    EXPECT_STREQ(w.debugSources[0].path, "DebugCameraIn");
+    EXPECT_EQ(w.debugSources[1].kind, 1);
+    EXPECT_STREQ(w.debugSources[1].name, "Output format");
+    EXPECT_STREQ(w.debugSources[1].path, "DebugOutputFormat");
+
+    ASSERT_EQ(w.outputFormatInputCount, 5);
+    EXPECT_EQ(w.outputFormatMaxBits, 14);
+    const std::int32_t codes[] = {2, 5, 7, 9, 6}, bits[] = {8, 10, 12, 14, 16};
+    const bool convert[] = {true, true, false, true, false};
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(w.outputFormatInputs[j].formatCode, codes[j]) << j;
+        EXPECT_EQ(w.outputFormatInputs[j].bits, bits[j]) << j;
+        EXPECT_EQ(w.outputFormatInputs[j].convert, convert[j]) << j;
+        if (convert[j]) {
+            EXPECT_GT(w.outputFormatInputs[j].trashEnableId, 0) << j;
+        } else {
+            EXPECT_EQ(w.outputFormatInputs[j].trashEnableId, 0) << j;
+        }
+    }
+}
+
+// Start-up against a failing design access: nothing started, nothing left open.
+struct FailingAccess {
+    const char* what;
+    std::string name;
+    std::int32_t kind;
+    std::uint32_t afterSuccesses;
+    std::int32_t expected;
+};
+
+TEST_F(VelmoraDesignInfo, FailingDesignAccessesFailStartUpCleanly) {
+    const std::int32_t sdkCode = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+    const FailingAccess cases[] = {
+        {"debug count unreadable", "Device1_Process0_Debug_Entries", TAVRIN5_SIM_READ, 0, -2031},
+        {"debug name missing", "Device1_Process0_Debug_Name1", TAVRIN5_SIM_READ, 0, -2031},
+        {"debug path missing", "Device1_Process0_Debug_Path0", TAVRIN5_SIM_READ, 0, -2031},
+        {"input count unreadable", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs", TAVRIN5_SIM_READ, 0,
+         -2031},
+        {"maximum bits unreadable", "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", TAVRIN5_SIM_READ, 0,
+         -2031},
+        {"input flag missing", "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag3", TAVRIN5_SIM_READ, 0,
+         -2031},
+        {"holding the pulse forms fails", clearPulseForms, TAVRIN5_SIM_WRITE, 0, sdkCode},
+        {"clearing the queue fails", clearQueuePulse, TAVRIN5_SIM_WRITE, 0, sdkCode},
+        {"releasing the pulse forms fails", clearPulseForms, TAVRIN5_SIM_WRITE, 1, sdkCode},
+    };
+    for (const FailingAccess& c : cases) {
+        ASSERT_EQ(tavrin5_sim_failAccess(c.name.c_str(), c.kind, sdkCode, c.afterSuccesses, 0), 0) << c.what;
+        std::int32_t error = 0;
+        auto board = openBoard("Velmora", &error);
+        EXPECT_EQ(board, nullptr) << c.what;
+        EXPECT_EQ(error, c.expected) << c.what;
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), 0) << c.what;
+        EXPECT_EQ(morvik_sim_openHandleCount(), 0) << c.what;
+        tavrin5_sim_clearFailures();
+    }
+}
+
+// Runs Std_entry on an applet image given as text: the deliverable's own with lines replaced,
+// loaded as its HAP file from a folder of its own made the working folder.
+class ExternalImage {
+public:
+    explicit ExternalImage(const std::string& name)
+        : name_(name), library_(std::filesystem::absolute(tavrin5::host::libraryBeside(name)).string()) {
+        std::ifstream in(library_.substr(0, library_.rfind('.')) + ".hap", std::ios::binary);
+        text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool loaded() const { return !text_.empty(); }
+
+    // Replaces the string record of a path (the whole line).
+    void setString(const std::string& path, const std::string& value) {
+        const std::regex line("(^|\n)string[ \t]+" + path + "[ \t][^\n]*");
+        text_ = std::regex_replace(text_, line, "$1string " + path + " ro " + value);
+    }
+
+    // Std_entry's code (0 when it started); inspect sees the started board.
+    std::int32_t start(const std::function<void(Board&)>& inspect = {}) {
+        const std::filesystem::path previous = std::filesystem::current_path();
+        const std::filesystem::path folder =
+            previous / ("area2_image_" + name_ + "_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                        std::to_string(++runs_));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (name_ + ".hap"), std::ios::binary) << text_;
+        std::filesystem::current_path(folder);
+        std::int32_t error = 0;
+        {
+            ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "1");
+            auto board = Board::open(library_, 0, SKIP_DEFAULTS, &error);
+            if (board != nullptr) {
+                error = 0;
+                if (inspect) inspect(*board);
+            }
+        }
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+        return error;
+    }
+
+private:
+    std::string name_;
+    std::string library_;  // absolute: the working folder changes
+    std::string text_;
+    int runs_ = 0;
+};
+
+struct BadString {
+    const char* what;
+    const char* path;
+    std::string value;
+};
+
+TEST_F(VelmoraDesignInfo, DesignStringsNotAsExpectedFailStartUpCleanly) {
+    ExternalImage good("Velmora");
+    ASSERT_TRUE(good.loaded());
+    ASSERT_EQ(good.start(), 0) << "the unchanged image starts";
+
+    const BadString cases[] = {
+        {"debug count not a digit", "Device1_Process0_Debug_Entries", "x"},
+        {"debug count beyond the sources", "Device1_Process0_Debug_Entries", "3"},
+        {"debug type in another case", "Device1_Process0_Debug_Type0", "inject"},
+        {"debug name too long", "Device1_Process0_Debug_Name0", std::string(128, 'n')},
+        {"input count not a digit", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs", "A"},
+        {"maximum bits not a number", "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", "1x"},
+        {"input a pixel format", "Device1_Process0_OutputFormat_FG_FORMAT_Input2", "Mono8"},
+    };
+    for (const BadString& c : cases) {
+        ExternalImage image("Velmora");
+        image.setString(c.path, c.value);
+        EXPECT_EQ(image.start(), -2031) << c.what;
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), 0) << c.what;
+        EXPECT_EQ(morvik_sim_openHandleCount(), 0) << c.what;
+    }
+}
+
+TEST_F(VelmoraDesignInfo, MaximumBitsReadAsADecimalNumber) {
+    for (const auto& [text, value] : {std::pair<const char*, std::int32_t>{"8", 8}, {"16", 16}}) {
+        ExternalImage image("Velmora");
+        image.setString("Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", text);
+        std::int32_t maxBits = -1;
+        EXPECT_EQ(image.start([&](Board& board) { maxBits = wrapperOf(board).outputFormatMaxBits; }), 0);
+        EXPECT_EQ(maxBits, value) << text;
+    }
+}
+
+}  // namespace

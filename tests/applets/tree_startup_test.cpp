@@ -1,0 +1,228 @@
+// Each area-scan deliverable started through Std_entry on the simulated board: the tree it hands the
+// SDK library, its GenApi XML as outside readers see it, and the switchable register and design
+// sections.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "applets/area/node_table.h"
+#include "deliverables/Durnast/node_rows.h"
+#include "deliverables/Tresquin/node_rows.h"
+#include "deliverables/Velmora/node_rows.h"
+#include "sim/tavrin5/sim_control.h"
+#include "tests/applets/area_board.h"
+#include "tests/framework/formats_test_files.h"
+
+using namespace area_test;
+using formats_test::readBytes;
+using formats_test::ScratchFile;
+using formats_test::writeBytes;
+
+namespace {
+
+#if defined(_WIN32)
+constexpr bool kHostTools = false;
+#else
+constexpr bool kHostTools = true;
+#endif
+
+bool haveCommand(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+const orbi::area::NodeTableVariant& nodeTableOf(const std::string& deliverable) {
+    if (deliverable == "Tresquin") return tresquinNodeTable;
+    if (deliverable == "Durnast") return durnastNodeTable;
+    return velmoraNodeTable;
+}
+
+// The parameters the SDK library owns: in every list, in no tree.
+const std::set<std::string> sdkOwnParameters = {"FG_TRANSFER_LEN",    "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
+                                                "FG_NR_OF_CAMS",      "FG_DMA_PORT",        "FG_CAM_PORT",
+                                                "FG_APC_STOP_TIMEOUT"};
+
+std::string xmlOf(Board& board) {
+    std::uint32_t size = 0;
+    EXPECT_EQ(board.fn().Fg_getParameterInfoXML(board.handle(), 0, nullptr, &size), 0);
+    std::string xml(size, '\0');
+    EXPECT_EQ(board.fn().Fg_getParameterInfoXML(board.handle(), 0, xml.data(), &size), 0);
+    xml.resize(xml.find('\0'));
+    return xml;
+}
+
+class AreaStartup : public ::testing::TestWithParam<std::string> {
+protected:
+    void TearDown() override { EXPECT_EQ(tavrin5_sim_openBoardCount(), 0); }
+};
+
+TEST_P(AreaStartup, StdEntryReturnsAStartedWrapper) {
+    std::int32_t error = 1;
+    auto board = openBoard(GetParam(), &error);
+    ASSERT_NE(board, nullptr) << error;
+    EXPECT_EQ(error, 0);
+    EXPECT_NE(board->handle()->wrapper, nullptr);
+    EXPECT_NE(board->parameterInfo(0), nullptr);
+    EXPECT_EQ(board->close(), 0);
+}
+
+TEST_P(AreaStartup, EveryRegistryParameterHasExactlyOneNodeWithItsAccess) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    std::map<std::string, std::vector<const Node*>> nodesByName;
+    forEachNode(board->parameterInfo(0), [&](const Node& n) {
+        if (n.kind != tavrin5::NODE_CATEGORY) nodesByName[n.name].push_back(&n);
+    });
+    std::map<std::string, std::int32_t> rowAccess;
+    for (const orbi::area::NodeRow& row : orbi::area::nodeRows(nodeTableOf(GetParam()))) {
+        rowAccess[row.sdkName] = row.access;
+    }
+
+    const auto& fn = board->fn();
+    const std::int32_t count = fn.Fg_getNrOfParameter(board->handle());
+    std::size_t withNode = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::string name = fn.Fg_getParameterName(board->handle(), i);
+        const std::int32_t id = fn.Fg_getParameterId(board->handle(), i);
+        if (sdkOwnParameters.count(name) != 0) {
+            EXPECT_EQ(nodesByName.count(name), 0u) << name;
+            continue;
+        }
+        ++withNode;
+        ASSERT_EQ(nodesByName[name].size(), 1u) << name;
+        const Node& node = *nodesByName[name].front();
+        EXPECT_EQ(node.id, id) << name;
+        ASSERT_EQ(rowAccess.count(name), 1u) << name;
+        EXPECT_EQ(node.access, rowAccess[name]) << name;
+    }
+    EXPECT_EQ(nodesByName.size(), withNode) << "nodes of parameters the registry does not list";
+    EXPECT_EQ(nodesByName.count("FG_PARAM_DESCR"), 0u);
+}
+
+TEST_P(AreaStartup, GenApiXmlValidatesAndReadsBack) {
+    if (!kHostTools || !haveCommand("xmllint") || !haveCommand("gresource") || !haveCommand("arv-test-0.8")) {
+        GTEST_SKIP() << "xmllint, gresource or arv-test-0.8 not available";
+    }
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    ScratchFile xml(".xml");
+    writeBytes(xml.path(), xmlOf(*board));
+
+    ScratchFile schema(".xsd");
+    ASSERT_EQ(std::system(("gresource extract \"$(command -v arv-test-0.8)\" "
+                           "/org/aravis/GenApiSchema_Version_1_0.xsd > " +
+                           schema.path())
+                              .c_str()),
+              0);
+    ScratchFile log(".log");
+    EXPECT_EQ(std::system(("xmllint --noout --schema " + schema.path() + " " + xml.path() + " > " +
+                           log.path() + " 2>&1")
+                              .c_str()),
+              0)
+        << readBytes(log.path());
+
+#if defined(ORBI_GENAPI_READER)
+    ScratchFile out(".txt");
+    ASSERT_EQ(
+        std::system(("ASAN_OPTIONS=detect_leaks=0 " ORBI_GENAPI_READER " " + xml.path() + " > " + out.path())
+                        .c_str()),
+        0);
+    std::set<std::string> features;
+    std::istringstream lines(readBytes(out.path()));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string what, category, name;
+        words >> what >> category >> name;
+        EXPECT_NE(what, "missing") << line;
+        if (what == "feature") features.insert(name);
+    }
+    // Every node of a kind the document carries is a feature a reader finds.
+    forEachNode(board->parameterInfo(0), [&](const Node& n) {
+        switch (n.kind) {
+            case tavrin5::NODE_UINT32:
+            case tavrin5::NODE_ENUMERATION:
+            case tavrin5::NODE_STRING:
+            case tavrin5::NODE_DOUBLE:
+                EXPECT_EQ(features.count(n.name), 1u) << n.name;
+                break;
+            default:
+                break;
+        }
+    });
+#endif
+}
+
+TEST_P(AreaStartup, RegisterAndDesignSectionsWithTheSwitchesOn) {
+    ScopedEnv registers("ORBI_ENABLE_DRA", "yes");
+    ScopedEnv design("ORBI_ENABLE_DZOA", "On");
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    const Node* root = board->parameterInfo(0);
+    // The two sections are built last, so they head the list.
+    ASSERT_STREQ(root->displayName, "Direct ZO Access");
+    ASSERT_NE(root->nextTopLevel, nullptr);
+    EXPECT_STREQ(root->nextTopLevel->displayName, "Direct Register Access");
+
+    const Node* dra = topLevelCategory(root, "Direct Register Access");
+    ASSERT_GT(dra->value.category.childCount, 0);
+    for (std::int32_t i = 0; i < dra->value.category.childCount; ++i) {
+        const Node& n = *dra->value.category.children[i];
+        EXPECT_EQ(std::string(n.name).rfind("DRA_", 0), 0u) << n.name;
+        EXPECT_GT(n.id, 1000000);
+        EXPECT_EQ(board->fn().Fg_getParameterIdByName(board->handle(), n.name), n.id) << n.name;
+        EXPECT_EQ(n.unit, nullptr);
+    }
+
+    std::size_t designNodes = 0;
+    bool readOne = false;
+    forEachBelow(*topLevelCategory(root, "Direct ZO Access"), [&](const Node& n) {
+        if (n.kind == tavrin5::NODE_CATEGORY) return;
+        ++designNodes;
+        EXPECT_EQ(std::string(n.name).rfind("DZOA_", 0), 0u) << n.name;
+        EXPECT_GT(n.id, 2000000) << n.name;
+        // Its id reaches the design parameter through the SDK library.
+        if (!readOne && n.kind == tavrin5::NODE_UINT32) {
+            std::uint32_t value = 0;
+            EXPECT_EQ(board->get(n.id, &value), 0) << n.name;
+            readOne = true;
+        }
+    });
+    EXPECT_GT(designNodes, 0u);
+    EXPECT_TRUE(readOne);
+
+    if (kHostTools && haveCommand("xmllint") && haveCommand("gresource") && haveCommand("arv-test-0.8")) {
+        ScratchFile xml(".xml");
+        writeBytes(xml.path(), xmlOf(*board));
+        ScratchFile schema(".xsd");
+        ASSERT_EQ(std::system(("gresource extract \"$(command -v arv-test-0.8)\" "
+                               "/org/aravis/GenApiSchema_Version_1_0.xsd > " +
+                               schema.path())
+                                  .c_str()),
+                  0);
+        EXPECT_EQ(
+            std::system(("xmllint --noout --schema " + schema.path() + " " + xml.path() + " > /dev/null 2>&1")
+                            .c_str()),
+            0);
+    }
+}
+
+TEST_P(AreaStartup, PixelFrequencyMaximumIsLoweredAfterTheTree) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    const Node* frequency = nullptr;
+    forEachNode(board->parameterInfo(0), [&](const Node& n) {
+        if (n.id == 30106 && n.kind == tavrin5::NODE_DOUBLE) frequency = &n;
+    });
+    ASSERT_NE(frequency, nullptr);
+    EXPECT_EQ(frequency->value.doubleRange.max, GetParam() == "Durnast" ? 1280.0 : 999.9999999999999);
+    EXPECT_EQ(frequency->value.doubleRange.min, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Area, AreaStartup, ::testing::ValuesIn(areaDeliverables()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace

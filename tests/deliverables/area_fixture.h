@@ -1,0 +1,205 @@
+// Starting an area-scan deliverable on the simulated board, with the logging dispatcher capturing
+// what the library logs.
+#pragma once
+
+#include "applets/area/area_tables.h"
+#include "deliverables/Durnast/durnast_tables.h"
+#include "deliverables/Tresquin/tresquin_tables.h"
+#include "deliverables/Velmora/velmora_tables.h"
+#include "sim/tavrin5/host.h"
+#include "support/platform/os.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orbi::test {
+
+struct DeliverableCase {
+    const char* name;
+    const area::AreaAppletDefinition& (*definition)();
+    std::int32_t fixedParameters;
+};
+
+inline const DeliverableCase areaDeliverables[] = {
+    {"Velmora", velmora::definition, 161},
+    {"Tresquin", tresquin::definition, 162},
+    {"Durnast", durnast::definition, 156},
+};
+
+inline void PrintTo(const DeliverableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+inline std::string caseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
+    return info.param.name;
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name), old_(os::getEnv(name)) {
+        if (value != nullptr) {
+            os::setEnv(name, value);
+        } else {
+            os::unsetEnv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            os::setEnv(name_, old_->c_str());
+        } else {
+            os::unsetEnv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class TempDir {
+public:
+    TempDir() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("orbi_area_" + std::to_string(os::currentThreadId()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;  // a library still loaded from here cannot be removed on Windows
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& content) const {
+        std::ofstream(path_ / name, std::ios::binary) << content;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::filesystem::path outputDirectory() {
+    static const std::filesystem::path directory = std::filesystem::absolute(
+        std::filesystem::path(os::modulePathOf(reinterpret_cast<const void*>(&outputDirectory))).parent_path());
+    return directory;
+}
+
+// One captured log line.
+struct LogLine {
+    std::string logger;
+    std::int32_t level;
+    std::string text;
+};
+
+// The dispatcher, installed once per process in a folder that ORBIDIR5 names, in capture mode.
+class Dispatcher {
+public:
+    static Dispatcher& instance() {
+        static Dispatcher dispatcher;
+        return dispatcher;
+    }
+    void clear() { clear_(); }
+    std::vector<LogLine> lines() const {
+        std::vector<LogLine> out;
+        for (int i = 0; i < count_(); ++i) {
+            const char* logger = logger_(i);
+            out.push_back({logger ? logger : "", level_(i), captured_(i)});
+        }
+        return out;
+    }
+    // The text of the lines of a logger that contain a piece, each without its thread prefix.
+    std::vector<std::string> linesOf(const std::string& logger, const std::string& piece) const {
+        std::vector<std::string> out;
+        for (const LogLine& line : lines()) {
+            if (line.logger != logger || line.text.find(piece) == std::string::npos) continue;
+            EXPECT_EQ(0u, line.text.rfind("thread-id=", 0)) << line.text;
+            const std::size_t bar = line.text.find('|');
+            out.push_back(bar == std::string::npos ? line.text : line.text.substr(bar + 1));
+            EXPECT_EQ(4, line.level) << line.text;
+        }
+        return out;
+    }
+
+private:
+    Dispatcher() {
+        std::filesystem::create_directories(dir_.path() / "bin");
+        const std::string file = std::string("travenne") + os::libraryExtension();
+        const std::filesystem::path target = dir_.path() / "bin" / file;
+        std::filesystem::copy_file(outputDirectory() / file, target);
+        os::setEnv("ORBIDIR5", dir_.path().string().c_str());
+        std::uint32_t code = 0;
+        std::string error;
+        library_ = os::loadLibrary(target.string().c_str(), &code, &error);
+        if (library_ == nullptr) throw std::runtime_error("travenne: " + error);
+        bind(capture_, "travenne_test_capture");
+        bind(count_, "travenne_test_count");
+        bind(captured_, "travenne_test_captured");
+        bind(level_, "travenne_test_captured_level");
+        bind(logger_, "travenne_test_captured_logger");
+        bind(clear_, "travenne_test_clear");
+        capture_(1);
+    }
+    template <typename F>
+    void bind(F& function, const char* name) {
+        function = reinterpret_cast<F>(os::findSymbol(library_, name));
+        if (function == nullptr) throw std::runtime_error(std::string("travenne lacks ") + name);
+    }
+
+    TempDir dir_;
+    void* library_ = nullptr;
+    void (*capture_)(int) = nullptr;
+    int (*count_)() = nullptr;
+    const char* (*captured_)(int) = nullptr;
+    int (*level_)(int) = nullptr;
+    const char* (*logger_)(int) = nullptr;
+    void (*clear_)() = nullptr;
+};
+
+// A library stays loaded for the rest of the process, as the logging service that it creates on
+// first use is meant to (unloading it would leave that service unreachable).
+inline std::shared_ptr<tavrin5::host::AppletLibrary> loadedLibrary(const std::string& libraryPath) {
+    static auto* libraries = new std::map<std::string, std::shared_ptr<tavrin5::host::AppletLibrary>>;
+    std::shared_ptr<tavrin5::host::AppletLibrary>& library = (*libraries)[libraryPath];
+    if (library == nullptr) {
+        std::string error;
+        library = tavrin5::host::AppletLibrary::open(libraryPath, &error);
+        EXPECT_NE(nullptr, library) << libraryPath << ": " << error;
+    }
+    return library;
+}
+
+// Starts a board of the deliverable (defaults skipped) and fails the test when it does not start.
+inline std::unique_ptr<tavrin5::host::Board> startBoard(const std::string& libraryPath, std::uint32_t boardIndex = 0) {
+    Dispatcher::instance();
+    std::shared_ptr<tavrin5::host::AppletLibrary> library = loadedLibrary(libraryPath);
+    if (library == nullptr) return nullptr;
+    std::int32_t error = 12345;
+    std::unique_ptr<tavrin5::host::Board> board = tavrin5::host::Board::open(library, boardIndex, 1, &error);
+    EXPECT_NE(nullptr, board) << libraryPath;
+    EXPECT_EQ(0, error) << libraryPath;
+    return board;
+}
+
+// Absolute, so that a test may change the working folder.
+inline std::string libraryOf(const DeliverableCase& c) {
+    return (outputDirectory() / (std::string(c.name) + os::libraryExtension())).string();
+}
+
+inline std::string loggerOf(const DeliverableCase& c) {
+    return std::string("orbi.wrapper.") + c.name;
+}
+
+}  // namespace orbi::test

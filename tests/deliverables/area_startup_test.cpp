@@ -1,0 +1,170 @@
+// Start-up of the area-scan deliverables on the simulated board: design ids, registry switches,
+// messages and what Info remembers.
+#include "tests/deliverables/area_fixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+using namespace orbi::test;
+
+namespace {
+
+class AreaStartup : public ::testing::TestWithParam<DeliverableCase> {};
+
+TEST_P(AreaStartup, EveryFixedDesignPathAndEventResolvesWithoutAMessage) {
+    Dispatcher::instance().clear();
+    auto board = startBoard(libraryOf(GetParam()));
+    ASSERT_NE(nullptr, board);
+    const Dispatcher& dispatcher = Dispatcher::instance();
+    EXPECT_EQ(std::vector<std::string>{}, dispatcher.linesOf(loggerOf(GetParam()), "cannot retrieve"));
+    EXPECT_EQ(GetParam().fixedParameters, board->fn().Fg_getNrOfParameter(board->handle()));
+    EXPECT_EQ(0, board->close());
+}
+
+// The image as a HAP file, without the lines that contain any of the pieces.
+std::string imageWithout(const orbi::area::AreaAppletDefinition& definition, const std::vector<std::string>& pieces) {
+    std::istringstream text(
+        std::string(reinterpret_cast<const char*>(definition.appletImage.data), definition.appletImage.size));
+    std::string kept;
+    std::string line;
+    while (std::getline(text, line)) {
+        const bool drop = std::any_of(pieces.begin(), pieces.end(),
+                                      [&line](const std::string& piece) { return line.find(piece) != std::string::npos; });
+        if (!drop) kept += line + "\n";
+    }
+    return kept;
+}
+
+TEST_P(AreaStartup, MissingDesignPathsAndEventsAreLoggedAndStartUpGoesOn) {
+    const DeliverableCase& c = GetParam();
+    TempDir dir;
+    dir.write(std::string(c.name) + ".hap",
+              imageWithout(c.definition(), {"Device1_Process0_Buffer_0_XLength ",
+                                            "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select ",
+                                            "Device1_Process0_Overflow_Overflow ",
+                                            "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent "}));
+    // The runtime looks for the HAP file by its plain name, so from the working folder first.
+    const std::string library = libraryOf(c);
+    Dispatcher::instance().clear();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "");
+    auto board = startBoard(library);
+    std::filesystem::current_path(previous);
+    ASSERT_NE(nullptr, board);
+
+    const Dispatcher& dispatcher = Dispatcher::instance();
+    EXPECT_EQ((std::vector<std::string>{
+                  "cannot retrieve ZO id for ZO parameter: 'Device1_Process0_Buffer_0_XLength'",
+                  "cannot retrieve ZO id for ZO parameter: 'Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select'"}),
+              dispatcher.linesOf(loggerOf(c), "cannot retrieve ZO id"));
+    EXPECT_EQ((std::vector<std::string>{
+                  "cannot retrieve event id for internal event: 'Device1_Process0_Overflow_Overflow'",
+                  "cannot retrieve event id for internal event: "
+                  "'Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent'"}),
+              dispatcher.linesOf(loggerOf(c), "cannot retrieve event id"));
+    EXPECT_EQ(0u, board->fn().Fg_getEventMask(board->handle(), "FG_OVERFLOW_CAM0"));
+    EXPECT_EQ(std::uint64_t{1}, board->fn().Fg_getEventMask(board->handle(), "FG_START_OF_FRAME_CAM_PORT_0"));
+}
+
+TEST_P(AreaStartup, InfoRemembersTheBoardAndRuntimeHandleOfTheLastStart) {
+    auto board = startBoard(libraryOf(GetParam()), 3);
+    ASSERT_NE(nullptr, board);
+    std::int32_t boardIndex = 0;
+    void* runtimeHandle = nullptr;
+    EXPECT_EQ(0, board->fn().Info(0x1030, 0, 0, &boardIndex, nullptr));
+    EXPECT_EQ(0, board->fn().Info(0x1040, 0, 0, &runtimeHandle, nullptr));
+    EXPECT_EQ(3, boardIndex);
+    EXPECT_NE(nullptr, runtimeHandle);
+    // A later start of board 0 keeps the remembered index and replaces the handle.
+    auto second = startBoard(libraryOf(GetParam()), 0);
+    ASSERT_NE(nullptr, second);
+    void* secondHandle = nullptr;
+    EXPECT_EQ(0, second->fn().Info(0x1030, 0, 0, &boardIndex, nullptr));
+    EXPECT_EQ(0, second->fn().Info(0x1040, 0, 0, &secondHandle, nullptr));
+    EXPECT_EQ(3, boardIndex);
+    EXPECT_NE(runtimeHandle, secondHandle);
+    EXPECT_EQ(1, board->fn().Info(0x1200, 0, 0, nullptr, nullptr));
+    const char* name = nullptr;
+    EXPECT_EQ(0, board->fn().Info(0x1050, 0, 0, nullptr, &name));
+    EXPECT_STREQ(GetParam().name, name);
+}
+
+TEST_P(AreaStartup, DirectRegisterAccessListsTheDesignRegisters) {
+    ScopedEnv dra("ORBI_ENABLE_DRA", "on");
+    auto board = startBoard(libraryOf(GetParam()));
+    ASSERT_NE(nullptr, board);
+    const auto& fn = board->fn();
+    const std::int32_t n = GetParam().fixedParameters;
+    const struct {
+        const char* name;
+        std::int32_t id;
+    } registers[] = {{"DRA_CxpLinkStatus", 1000003}, {"DRA_LedControl", 1000012}, {"DRA_TriggerPulseCounter", 1000040},
+                     {"DRA_GpioDirection", 1000041}, {"DRA_FirmwareRevision", 1000200}};
+    ASSERT_EQ(n + 5, fn.Fg_getNrOfParameter(board->handle()));
+    for (std::int32_t i = 0; i < 5; ++i) {
+        EXPECT_STREQ(registers[i].name, fn.Fg_getParameterName(board->handle(), n + i));
+        EXPECT_EQ(registers[i].id, fn.Fg_getParameterId(board->handle(), n + i));
+        EXPECT_EQ(registers[i].id, fn.Fg_getParameterIdByName(board->handle(), registers[i].name));
+    }
+}
+
+// A copy of the library in a folder of its own, with inspect.conf beside it.
+class LibraryCopy {
+public:
+    LibraryCopy(const DeliverableCase& c, const std::string& inspectConf) {
+        const std::string file = std::string(c.name) + orbi::os::libraryExtension();
+        std::filesystem::copy_file(outputDirectory() / file, dir_.path() / file);
+        dir_.write("inspect.conf", inspectConf);
+        path_ = (dir_.path() / file).string();
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    TempDir dir_;
+    std::string path_;
+};
+
+TEST_P(AreaStartup, InspectConfExposesSwitchedOnDesignPathsInByteOrder) {
+    const DeliverableCase& c = GetParam();
+    LibraryCopy copy(c, std::string("[Other]\nDevice1_Process0_Buffer_0_YLength=on\n[") + c.name +
+                            "]\n"
+                            "Device1_Process0_Buffer_0_XOffset=On\n"
+                            "Device1_Process0_Buffer_0_XLength=YES\n"
+                            "Device1_Process0_Buffer_0_YOffset=off\n"
+                            "Device1_Process0_Buffer_0_NoSuchPath=1\n"
+                            "Device1_Process0_AppletProperties_BuildTime=true\n");
+    auto board = startBoard(copy.path());
+    ASSERT_NE(nullptr, board);
+    const auto& fn = board->fn();
+    const std::int32_t n = c.fixedParameters;
+    ASSERT_EQ(n + 3, fn.Fg_getNrOfParameter(board->handle()));
+    const char* expected[] = {"DZOA_Device1_Process0_AppletProperties_BuildTime", "DZOA_Device1_Process0_Buffer_0_XLength",
+                              "DZOA_Device1_Process0_Buffer_0_XOffset"};
+    for (std::int32_t i = 0; i < 3; ++i) {
+        EXPECT_STREQ(expected[i], fn.Fg_getParameterName(board->handle(), n + i));
+        EXPECT_EQ(-2070, fn.Fg_getParameterId(board->handle(), n + i));
+        EXPECT_EQ(-2070, fn.Fg_getParameterIdByName(board->handle(), expected[i]));
+    }
+}
+
+TEST_P(AreaStartup, EnableDzoaExposesEveryDesignParameterOfTheSdkTree) {
+    const DeliverableCase& c = GetParam();
+    LibraryCopy copy(c, "");
+    ScopedEnv dzoa("ORBI_ENABLE_DZOA", "Yes");
+    auto board = startBoard(copy.path());
+    ASSERT_NE(nullptr, board);
+    const auto& fn = board->fn();
+    const std::int32_t count = fn.Fg_getNrOfParameter(board->handle());
+    ASSERT_GT(count, c.fixedParameters);
+    std::vector<std::string> names;
+    for (std::int32_t i = c.fixedParameters; i < count; ++i) names.push_back(fn.Fg_getParameterName(board->handle(), i));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    for (const std::string& name : names) EXPECT_EQ(0u, name.rfind("DZOA_Device1_", 0)) << name;
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "DZOA_Device1_Process0_Buffer_0_XLength"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliverables, AreaStartup, ::testing::ValuesIn(areaDeliverables), caseName);
+
+}  // namespace

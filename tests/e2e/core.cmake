@@ -1,0 +1,41 @@
+# The probe applet: a small applet model on the framework, built as a deliverable with the 32
+# exports and started on the simulated board like any applet library.
+# A second copy under another name has no HAP file, for the missing-file case.
+foreach(probe Probelet ProbeletNoHap)
+  orbi_add_deliverable(${probe}
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/probe/probe_applet.cpp ${CMAKE_CURRENT_LIST_DIR}/probe/probe_deliverable.cpp)
+  string(TOLOWER ${probe}_image image_symbol)
+  target_compile_definitions(${probe} PRIVATE PROBE_HAP_FILE="${probe}.hap" PROBE_IMAGE=${image_symbol})
+  orbi_embed_file(${probe} ${CMAKE_CURRENT_LIST_DIR}/probe/probe.design ${image_symbol})
+endforeach()
+# The HAP file of the external-image path lies beside the libraries; it differs from the image.
+add_custom_command(TARGET Probelet POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/probe/probe_external.hap
+          ${ORBI_OUTPUT_DIR}/Probelet.hap)
+
+# Every applet library built in this tree has its export table checked.
+set(orbi_checked_deliverables Probelet)
+foreach(name Velmora Tresquin Durnast Ombrelt Kivvel)
+  if(TARGET ${name})
+    list(APPEND orbi_checked_deliverables ${name})
+  endif()
+endforeach()
+
+orbi_add_test(framework_e2e_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/export_table.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/export_table_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/probe_start_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/probe_access_test.cpp
+  LIBS sim_host tavrin5 morvik orbi_hw)
+list(JOIN orbi_checked_deliverables "," deliverable_list)
+target_compile_definitions(framework_e2e_tests PRIVATE ORBI_CHECKED_DELIVERABLES="${deliverable_list}")
+add_dependencies(framework_e2e_tests ${orbi_checked_deliverables} ProbeletNoHap)
+
+# In-process binding of the SDK library by the probe wrapper. This program defines the applet-side
+# exports itself, so it loads the SDK library only by name and never links it.
+orbi_add_test(framework_binding_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/sdk_binding_test.cpp ${CMAKE_CURRENT_LIST_DIR}/probe/probe_applet.cpp
+  LIBS orbi_framework morvik orbi_hw)
+target_compile_definitions(framework_binding_tests PRIVATE PROBE_DESIGN="${CMAKE_CURRENT_LIST_DIR}/probe/probe.design")
+add_dependencies(framework_binding_tests Probelet)
+add_dependencies(framework_binding_tests tavrin5 tavrin5_noinit tavrin5_noslave tavrin5_nolasterror)

@@ -1,0 +1,60 @@
+// Opens the probe applet library on the simulated board as the SDK library would, and checks
+// afterwards that nothing the test started is left open.
+#pragma once
+
+#include "sim/morvik/morvik_sim.h"
+#include "sim/tavrin5/host.h"
+#include "sim/tavrin5/sim_control.h"
+#include "support/platform/os.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+inline std::string probeLibrary() {
+    return tavrin5::host::libraryBeside("Probelet");
+}
+
+// Loaded once and never unloaded, as the SDK library keeps an applet library: its process-wide
+// services (logging) live until the process ends, after the static destructors.
+inline const std::shared_ptr<tavrin5::host::AppletLibrary>& probe() {
+    static const auto* library =
+        new std::shared_ptr<tavrin5::host::AppletLibrary>(tavrin5::host::AppletLibrary::open(probeLibrary()));
+    return *library;
+}
+
+class ProbeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tavrin5_sim_reset();
+        orbi::os::unsetEnv("__ORBI_FORCE_EXTERNAL_HAP");
+        orbi::os::unsetEnv("ORBI_ENABLE_DRA");
+        boardsBefore = tavrin5_sim_openBoardCount();
+        handlesBefore = morvik_sim_openHandleCount();
+    }
+    void TearDown() override {
+        board.reset();
+        orbi::os::unsetEnv("__ORBI_FORCE_EXTERNAL_HAP");
+        orbi::os::unsetEnv("ORBI_ENABLE_DRA");
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), boardsBefore) << "board handle left open";
+        EXPECT_EQ(morvik_sim_openHandleCount(), handlesBefore) << "runtime handle left open";
+        tavrin5_sim_reset();
+    }
+
+    // Opens the board; fails the test when Std_entry refuses.
+    tavrin5::host::Board& open(std::uint32_t boardIndex = 1, std::int32_t flags = 0) {
+        std::int32_t error = 12345;
+        board = tavrin5::host::Board::open(probe(), boardIndex, flags, &error);
+        EXPECT_NE(board, nullptr) << "Std_entry failed with " << error;
+        EXPECT_EQ(error, 0);
+        if (board == nullptr) {
+            throw std::runtime_error("probe board did not open");
+        }
+        return *board;
+    }
+
+    std::unique_ptr<tavrin5::host::Board> board;
+    std::int32_t boardsBefore = 0;
+    std::int32_t handlesBefore = 0;
+};

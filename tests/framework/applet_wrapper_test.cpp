@@ -1,0 +1,308 @@
+#include "framework/error_codes.h"
+#include "framework/value_types.h"
+#include "support/platform/os.h"
+#include "test_wrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class AppletWrapperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plugFakeSdk(wrapper);
+        ParameterRegistry& r = wrapper.mutableRegistry();
+        r.dmaIndexTable[0] = 0;
+        r.sdkParameterIds = {{"FG_WIDTH", 100}, {"FG_HEIGHT", 200}, {"DRA_Reg", 1000007}};
+        r.directParameterIds = {{"DZOA_Device1_Path", 2000042}};
+        r.sdkParameterNames = {"FG_WIDTH", "FG_HEIGHT", "DRA_Reg", "DZOA_Device1_Path"};
+        r.eventMasks = {{"Device1_Process0_Event", 32}, {"FG_START_OF_FRAME_CAM_PORT_0", 32}, {"Other", 1}};
+        r.eventNames = {{32, "FG_START_OF_FRAME_CAM_PORT_0"}, {1, "Other"}};
+    }
+
+    TestWrapper wrapper;
+};
+
+enum class Route { Applet, Sdk };
+
+struct IdSpaceCase {
+    std::int32_t id;
+    Route route;
+    std::int32_t idPassedOn;
+};
+
+class IdSpaces : public AppletWrapperTest, public ::testing::WithParamInterface<IdSpaceCase> {};
+
+// With direct register access off, everything up to 2,000,000 is the applet's own.
+TEST_P(IdSpaces, SetAndGetGoWhereTheIdBelongs) {
+    const IdSpaceCase c = GetParam();
+    std::int32_t value = 5;
+    for (bool set : {true, false}) {
+        wrapper.calls.clear();
+        sdkCall() = SdkCall{};
+        const std::int32_t result = set ? wrapper.setParameterWithType(c.id, &value, 3, VALUE_TYPE_INT32)
+                                        : wrapper.getParameterWithType(c.id, &value, 3, VALUE_TYPE_INT32);
+        EXPECT_EQ(result, 0);
+        if (c.route == Route::Applet) {
+            ASSERT_EQ(wrapper.calls.size(), 1u);
+            EXPECT_EQ(wrapper.calls[0].set, set);
+            EXPECT_EQ(wrapper.calls[0].id, c.idPassedOn);
+            EXPECT_EQ(wrapper.calls[0].dmaIndex, 3u);
+            EXPECT_EQ(sdkCall().count, 0);
+        } else {
+            EXPECT_TRUE(wrapper.calls.empty());
+            EXPECT_EQ(sdkCall().count, 1);
+            EXPECT_EQ(sdkCall().id, c.idPassedOn);
+            EXPECT_EQ(sdkCall().dmaIndex, 3u);
+            EXPECT_EQ(sdkCall().value, &value);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RegistersOff, IdSpaces,
+                         ::testing::Values(IdSpaceCase{-5, Route::Applet, -5}, IdSpaceCase{0, Route::Applet, 0},
+                                           IdSpaceCase{1000000, Route::Applet, 1000000},
+                                           IdSpaceCase{1000001, Route::Applet, 1000001},
+                                           IdSpaceCase{1500000, Route::Applet, 1500000},
+                                           IdSpaceCase{2000000, Route::Applet, 2000000},
+                                           IdSpaceCase{2000001, Route::Sdk, 1},
+                                           IdSpaceCase{2147483647, Route::Sdk, 2145483647}));
+
+TEST_F(AppletWrapperTest, DirectParameterResultIsReturnedAndStored) {
+    sdkCall().result = -77;
+    std::int32_t value = 1;
+    EXPECT_EQ(wrapper.setParameterWithType(2000010, &value, 0, VALUE_TYPE_INT32), -77);
+    EXPECT_EQ(wrapper.lastErrorCode(), -77);
+}
+
+TEST_F(AppletWrapperTest, DirectParameterWithoutTheSdkFunctionIsAnInternalError) {
+    wrapper.functionTable().Fg_getParameterWithType = nullptr;
+    std::int32_t value = 1;
+    EXPECT_EQ(wrapper.getParameterWithType(2000010, &value, 0, VALUE_TYPE_INT32), ERR_INTERNAL);
+}
+
+TEST_F(AppletWrapperTest, NullValueIsRefusedBeforeTheLock) {
+    // Another thread could hold the lock; a refused call must not wait for it.
+    wrapper.lock().enter();
+    EXPECT_EQ(wrapper.setParameterWithType(100, nullptr, 0, VALUE_TYPE_INT32), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(wrapper.getParameterWithType(2000001, nullptr, 0, VALUE_TYPE_INT64), ERR_INVALID_ARGUMENT);
+    wrapper.lock().leave();
+    EXPECT_EQ(wrapper.lastErrorCode(), ERR_INVALID_ARGUMENT);
+    EXPECT_TRUE(wrapper.calls.empty());
+    EXPECT_EQ(sdkCall().count, 0);
+}
+
+TEST_F(AppletWrapperTest, StringTooLongForAStringParameterIsRefusedInEverySpace) {
+    const std::string tooLong(STRING_PARAMETER_SIZE, 'a');
+    const std::string longest(STRING_PARAMETER_SIZE - 1, 'a');
+    for (std::int32_t id : {100, 2000003}) {
+        EXPECT_EQ(wrapper.setParameterWithType(id, tooLong.c_str(), 0, VALUE_TYPE_STRING), ERR_OUT_OF_RANGE);
+        EXPECT_EQ(wrapper.lastErrorCode(), ERR_OUT_OF_RANGE);
+        EXPECT_EQ(wrapper.setParameterWithType(id, longest.c_str(), 0, VALUE_TYPE_STRING), 0);
+    }
+    EXPECT_EQ(wrapper.calls.size(), 1u);
+    EXPECT_EQ(sdkCall().count, 1);
+}
+
+struct ThrownCase {
+    const char* what;
+    std::function<void()> raise;
+    std::int32_t code;
+};
+
+TEST_F(AppletWrapperTest, WhatTheDispatcherThrowsBecomesResultAndLastError) {
+    const ThrownCase cases[] = {
+        {"code", [] { throw std::int32_t{-6000}; }, -6000},
+        {"bad_alloc", [] { throw std::bad_alloc(); }, ERR_NOT_ENOUGH_MEMORY},
+        {"runtime_error", [] { throw std::runtime_error("x"); }, ERR_INTERNAL},
+        {"nothing", [] {}, 0},
+    };
+    for (const ThrownCase& c : cases) {
+        wrapper.onDispatch = [&](std::int32_t, void*) { c.raise(); };
+        std::int32_t value = 0;
+        wrapper.setLastError(12345);
+        EXPECT_EQ(wrapper.setParameterWithType(100, &value, 0, VALUE_TYPE_INT32), c.code) << c.what;
+        EXPECT_EQ(wrapper.lastErrorCode(), c.code) << c.what;
+        EXPECT_EQ(wrapper.getParameterWithType(100, &value, 0, VALUE_TYPE_INT32), c.code) << c.what;
+    }
+}
+
+TEST_F(AppletWrapperTest, LockIsFreeAgainAfterAFailedCall) {
+    wrapper.onDispatch = [](std::int32_t, void*) { throw std::int32_t{-2070}; };
+    std::int32_t value = 0;
+    EXPECT_EQ(wrapper.getParameterWithType(100, &value, 0, VALUE_TYPE_INT32), -2070);
+    // The lock refuses a second enter by a holder, so this fails if the failed call kept it.
+    EXPECT_NO_THROW(wrapper.lock().enter());
+    wrapper.lock().leave();
+}
+
+TEST_F(AppletWrapperTest, HandedOutStringGivenBackOnceThenRefused) {
+    char* text = nullptr;
+    wrapper.handOut("hello", &text);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "hello");
+    wrapper.setLastError(-1);
+    EXPECT_EQ(wrapper.freeParameterStringWithType(100, text, 0, VALUE_TYPE_STRING_ALLOCATED), 0);
+    EXPECT_EQ(wrapper.lastErrorCode(), -1);
+    EXPECT_EQ(wrapper.freeParameterStringWithType(100, text, 0, VALUE_TYPE_STRING_ALLOCATED),
+              ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(wrapper.lastErrorCode(), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(wrapper.freeParameterStringWithType(100, nullptr, 0, VALUE_TYPE_STRING_ALLOCATED),
+              ERR_INVALID_ARGUMENT);
+}
+
+TEST_F(AppletWrapperTest, GiveBackRoutes) {
+    char foreign[] = "sdk";
+    struct Case {
+        std::int32_t id;
+        std::uint32_t dmaIndex;
+        std::int32_t result;
+        int sdkCalls;
+        std::int32_t sdkId;
+        std::int32_t lastError;  // 99: unchanged
+    } cases[] = {
+        {3050, 0, 0, 1, 3050, 99},                         // the SDK library's own parameter
+        {5210, 0, 0, 1, 5210, 99},
+        {3050, 1, ERR_INVALID_ARGUMENT, 0, 0, ERR_INVALID_ARGUMENT},  // no such DMA index
+        {2000005, 9, -3, 1, 5, -3},                        // directly exposed, result stored
+        {100, 0, ERR_INVALID_ARGUMENT, 0, 0, ERR_INVALID_ARGUMENT},   // never handed out
+        {100, 0x80000000u, ERR_INVALID_ARGUMENT, 0, 0, ERR_INVALID_ARGUMENT},
+    };
+    for (const Case& c : cases) {
+        sdkCall() = SdkCall{};
+        sdkCall().result = c.id > 2000000 ? -3 : 0;
+        wrapper.setLastError(99);
+        EXPECT_EQ(wrapper.freeParameterStringWithType(c.id, foreign, c.dmaIndex, 22), c.result) << c.id;
+        EXPECT_EQ(sdkCall().count, c.sdkCalls) << c.id;
+        if (c.sdkCalls != 0) {
+            EXPECT_EQ(sdkCall().id, c.sdkId);
+            EXPECT_EQ(sdkCall().value, foreign);
+        }
+        EXPECT_EQ(wrapper.lastErrorCode(), c.lastError) << c.id;
+    }
+}
+
+TEST_F(AppletWrapperTest, ParameterLookUps) {
+    struct NameCase {
+        const char* name;
+        std::int32_t id;
+    } names[] = {{"FG_WIDTH", 100}, {"FG_HEIGHT", 200}, {"DRA_Reg", 1000007}, {"fg_width", -2070},
+                 {"DZOA_Device1_Path", -2070}, {"", -2070}, {nullptr, -2070}, {"FG_WIDTH ", -2070}};
+    for (const NameCase& c : names) {
+        wrapper.setLastError(1);
+        EXPECT_EQ(wrapper.getParameterIdByName(c.name), c.id) << (c.name ? c.name : "null");
+        EXPECT_EQ(wrapper.lastErrorCode(), c.id < 0 ? c.id : 0);
+    }
+
+    struct IndexCase {
+        std::int32_t index;
+        const char* name;
+        std::int32_t id;
+    } indices[] = {{0, "FG_WIDTH", 100}, {2, "DRA_Reg", 1000007}, {3, "DZOA_Device1_Path", -2070},
+                   {4, nullptr, -2070}, {-1, nullptr, -2070}};
+    for (const IndexCase& c : indices) {
+        const char* name = wrapper.getParameterName(c.index);
+        if (c.name == nullptr) {
+            EXPECT_EQ(name, nullptr) << c.index;
+            EXPECT_EQ(wrapper.lastErrorCode(), ERR_INVALID_ARGUMENT);
+        } else {
+            EXPECT_STREQ(name, c.name) << c.index;
+            EXPECT_EQ(wrapper.lastErrorCode(), 0);
+        }
+        EXPECT_EQ(wrapper.getParameterId(c.index), c.id) << c.index;
+        EXPECT_EQ(wrapper.lastErrorCode(), c.id < 0 ? c.id : 0);
+    }
+
+    wrapper.setLastError(77);
+    EXPECT_EQ(wrapper.getNrOfParameter(), 4);
+    EXPECT_EQ(wrapper.lastErrorCode(), 77);
+}
+
+TEST_F(AppletWrapperTest, EventLookUps) {
+    struct MaskCase {
+        const char* name;
+        std::uint64_t mask;
+    } masks[] = {{"Device1_Process0_Event", 32}, {"FG_START_OF_FRAME_CAM_PORT_0", 32}, {"Other", 1},
+                 {"other", 0}, {nullptr, 0}};
+    for (const MaskCase& c : masks) {
+        wrapper.setLastError(1);
+        EXPECT_EQ(wrapper.getEventMask(c.name), c.mask);
+        EXPECT_EQ(wrapper.lastErrorCode(), c.mask != 0 ? 0 : ERR_INVALID_ARGUMENT);
+    }
+    struct NameCase {
+        std::uint64_t mask;
+        const char* name;
+    } names[] = {{32, "FG_START_OF_FRAME_CAM_PORT_0"}, {1, "Other"}, {0, nullptr}, {33, nullptr}, {2, nullptr}};
+    for (const NameCase& c : names) {
+        const char* name = wrapper.getEventName(c.mask);
+        if (c.name == nullptr) {
+            EXPECT_EQ(name, nullptr) << c.mask;
+            EXPECT_EQ(wrapper.lastErrorCode(), ERR_INVALID_ARGUMENT);
+        } else {
+            EXPECT_STREQ(name, c.name);
+            EXPECT_EQ(wrapper.lastErrorCode(), 0);
+        }
+    }
+}
+
+TEST_F(AppletWrapperTest, DmaOperationsAreNotImplemented) {
+    EXPECT_THROW(wrapper.processChannelToDma(0), std::runtime_error);
+    EXPECT_THROW(wrapper.mapDmaToFormat(0), std::runtime_error);
+    EXPECT_THROW(wrapper.setDmaAlignment(0, 4), std::runtime_error);
+    try {
+        wrapper.getDmaAlignment(0);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "getDmaAlignment() is not implemented.");
+    }
+    EXPECT_EQ(wrapper.processOfDmaIndex(0), 0);
+    EXPECT_THROW(wrapper.processOfDmaIndex(1), std::int32_t);
+}
+
+TEST_F(AppletWrapperTest, ShadingIsNotAvailable) {
+    EXPECT_EQ(wrapper.allocShading(1, 2), nullptr);
+    EXPECT_EQ(wrapper.getMaxLine(0), ERR_NOT_IMPLEMENTED);
+    EXPECT_EQ(wrapper.setSubValueLine(1, 2, 3, 0.5f), ERR_NOT_IMPLEMENTED);
+}
+
+TEST(WrapperBase, WithoutABoardTheSdkIsNotAsked) {
+    TestWrapper wrapper;
+    EXPECT_EQ(wrapper.sdkGetLastErrorNumber(), ERR_NOT_AVAILABLE);
+    EXPECT_EQ(wrapper.freeSdkHandle(), 0);
+    EXPECT_EQ(wrapper.sdkGetParameterInfo(), nullptr);
+    EXPECT_EQ(wrapper.sdkGetParameterIdByName("Device1_Path"), ERR_INTERNAL);
+    EXPECT_FALSE(designIdFound(wrapper.sdkGetParameterIdByName("Device1_Path")));
+    EXPECT_EQ(wrapper.getParameterInfo(0), nullptr);
+    EXPECT_EQ(wrapper.lastErrorCode(), 0);
+}
+
+TEST(EnvironmentSwitch, OnlyTheFourWordsInAnyCaseSwitchOn) {
+    const char* variable = "ORBI_TEST_SWITCH";
+    struct Case {
+        const char* value;
+        bool on;
+    } cases[] = {{"YES", true}, {"True", true}, {"oN", true}, {"1", true}, {"yes ", false},
+                 {"2", false},  {"enable", false}, {"", false}};
+    for (const Case& c : cases) {
+        orbi::os::setEnv(variable, c.value);
+        EXPECT_EQ(environmentSwitchOn(variable), c.on) << "'" << c.value << "'";
+    }
+    orbi::os::unsetEnv(variable);
+    EXPECT_FALSE(environmentSwitchOn(variable));
+}
+
+TEST(WrapperBase, RememberedInitialisationKeepsNonZeroValues) {
+    int marker = 0;
+    rememberedBoardIndex(3);
+    rememberedAppletHandle(&marker);
+    EXPECT_EQ(rememberedBoardIndex(0), 3);
+    EXPECT_EQ(rememberedAppletHandle(nullptr), &marker);
+    EXPECT_EQ(rememberedBoardIndex(5), 5);
+    EXPECT_EQ(rememberedBoardIndex(0), 5);
+}
+
+}  // namespace

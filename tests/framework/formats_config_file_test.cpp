@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "framework/config_file.h"
+#include "framework/error_codes.h"
+#include "tests/framework/formats_test_files.h"
+
+using formats_test::readBytes;
+using formats_test::ScratchFile;
+using formats_test::writeBytes;
+
+namespace {
+
+TEST(ConfigFileParser, WritesHeaderKeyFormsAndPortSectionWithCrLf) {
+    ScratchFile file(".tcf");
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(file.c_str()));
+        parser.writeConfigFileHeader();
+        parser.writeConfigFile("Hersteller", "Orbisk GmbH");
+        parser.writeConfigFileIntKey("AktivePort", 0);
+        parser.writePortHeader(0);
+        parser.writeConfigFileIntKey("FG_WIDTH", -1024);
+        parser.writeConfigFileUInt64Key("FG_U64", std::numeric_limits<std::uint64_t>::max());
+        parser.writeConfigFileUInt64Key("FG_I64", std::int64_t{-9000000000});
+        parser.wrtiteConfigFileDoubleKey("FG_THIRD", 1.0 / 3.0);
+        parser.wrtiteConfigFileDoubleKey("FG_TENTH", 0.1);
+        parser.wrtiteConfigFileDoubleKey("FG_BIG", 1e20);
+        parser.wrtiteConfigFileDoubleKey("FG_SMALL", 1e-5);
+        parser.writeConfigFile("FG_FILE", "");
+        parser.writePortHeader(2);
+        EXPECT_TRUE(parser.close());
+    }
+    EXPECT_EQ(readBytes(file.path()),
+              "[Kamerasektion]\r\n\r\nConfigFileVersion=2.0;\r\n"
+              "Hersteller='Orbisk GmbH';\r\nAktivePort=0;\r\n"
+              "\r\n[Port A]\r\n"
+              "FG_WIDTH=-1024;\r\nFG_U64=18446744073709551615;\r\nFG_I64=-9000000000;\r\n"
+              "FG_THIRD=0.333333333333;\r\nFG_TENTH=0.1;\r\nFG_BIG=1e+20;\r\nFG_SMALL=1e-05;\r\n"
+              "FG_FILE='';\r\n"
+              "\r\n[Port C]\r\n");
+}
+
+TEST(ConfigFileParser, FileNamesMustContainTheExtension) {
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    for (Case c :
+         {Case{"a.tcf", true}, {"x.tcf.bak", true}, {"X.TCF", false}, {"a.txt", false}, {nullptr, false}}) {
+        SCOPED_TRACE(c.name == nullptr ? "null" : c.name);
+        EXPECT_EQ(Fg_ConfigFileParser::checkFileType(c.name), c.accepted);
+    }
+    ScratchFile refused(".TCF");
+    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    EXPECT_FALSE(parser.setSaveFile(refused.c_str()));
+    EXPECT_FALSE(formats_test::fileExists(refused.path()));
+    EXPECT_FALSE(parser.setSaveFile("no_such_folder/a.tcf"));
+}
+
+TEST(ConfigFileParser, RefusesTextsThatWouldNotReadBackUnchanged) {
+    struct Case {
+        std::string text;
+        bool storable;
+    };
+    const Case cases[] = {
+        {"C:\\luts\\custom.lut", true},
+        {"", true},
+        {"with \"double\" quotes", true},
+        {"it's", false},
+        {"a=b", false},
+        {"a;b", false},
+        {"line\nbreak", false},
+        {"cr\rhere", false},
+        {std::string(240, 'x'), true},
+        {std::string(250, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Fg_ConfigFileParser::canStoreText("FG_FILE", c.text.c_str()), c.storable);
+        ScratchFile file(".tcf");
+        Fg_ConfigFileParser writer(nullptr, nullptr, false);
+        ASSERT_TRUE(writer.setSaveFile(file.c_str()));
+        writer.writePortHeader(0);
+        writer.writeConfigFile("FG_FILE", c.text.c_str());
+        EXPECT_EQ(writer.close(), c.storable);
+        if (!c.storable) continue;
+        Fg_ConfigFileParser reader(nullptr, file.c_str(), true);
+        char value[Fg_ConfigFileParser::kValueBufferSize];
+        ASSERT_EQ(reader.parseKeyFromPort(0, "FG_FILE", value), 0);
+        EXPECT_EQ(std::string(value), c.text);
+    }
+}
+
+class ConfigFileReading : public testing::Test {
+protected:
+    // Opens a file of the given lines, stored with the line end given.
+    Fg_ConfigFileParser& open(const std::string& text, const char* lineEnd = "\r\n") {
+        std::string bytes;
+        for (char c : text) bytes += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+        writeBytes(file_.path(), bytes);
+        parser_ = std::make_unique<Fg_ConfigFileParser>(nullptr, file_.c_str(), true);
+        return *parser_;
+    }
+
+    ScratchFile file_{".tcf"};
+    std::unique_ptr<Fg_ConfigFileParser> parser_;
+};
+
+constexpr char kSample[] =
+    "[Kamerasektion]\n\nConfigFileVersion=2.0;\nHersteller='Orbisk GmbH';\nTyp='Velmora';\n"
+    "Version='2.5';\nLoadAppletId=0;\nAktivePort=0;\nFG_EARLY=7;\n\n[Port A]\n"
+    "FG_WIDTH=1024;\nFG_SPACED = 5;\nFG_TRIGGERIN_DOWNSCALE_PHASE=3;\nFG_TRIGGERIN_DOWNSCALE=2;\n"
+    "FG_DEBUGFILE='name.raw';\nFG_EMPTY='';\nFG_BARE=\nFG_ERRORVALUE=Error;\nFG_HEX=0x10;\n"
+    "FG_DOUBLE=0.333333333333;\n\n[Port B]\nFG_LATER=9;\nFG_NOSEMICOLON=1024";
+
+TEST_F(ConfigFileReading, SectionLookUpsFollowTheFormat) {
+    struct Case {
+        const char* key;
+        std::int32_t result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"FG_WIDTH", 0, "1024"},
+        {"FG_SPACED", ERR_KEY_NOT_FOUND, "Error"},  // blanks around "=" are not a key line
+        {"FG_TRIGGERIN_DOWNSCALE", 0, "2"},         // a longer key does not match
+        {"FG_DEBUGFILE", 0, "name.raw"},
+        {"FG_EMPTY", 0, ""},
+        {"FG_BARE", 0, ""},
+        {"FG_LATER", 0, "9"},                      // the search runs on past the next section
+        {"FG_NOSEMICOLON", 0, "1024"},             // last line without line end
+        {"FG_EARLY", ERR_KEY_NOT_FOUND, "Error"},  // before the section
+        {"FG_MISSING", ERR_KEY_NOT_FOUND, "Error"},
+    };
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        Fg_ConfigFileParser& parser = open(kSample, lineEnd);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + (lineEnd[0] == '\r' ? " CRLF" : " LF"));
+            char value[Fg_ConfigFileParser::kValueBufferSize];
+            EXPECT_EQ(parser.parseKeyFromPort(0, c.key, value), c.result);
+            EXPECT_STREQ(value, c.text);
+        }
+        EXPECT_EQ(parser.parseKeyFromPort(0, nullptr, nullptr), -1);
+    }
+}
+
+TEST_F(ConfigFileReading, TypedReadersConvertOrReportMissingKeys) {
+    Fg_ConfigFileParser& parser = open(kSample);
+    std::int32_t i32 = -1;
+    EXPECT_EQ(parser.parseIntKeyFromPort(0, "FG_WIDTH", &i32), 0);
+    EXPECT_EQ(i32, 1024);
+    EXPECT_EQ(parser.parseIntKeyFromPort(0, "FG_NOSEMICOLON", &i32), 0);
+    EXPECT_EQ(i32, 1024);
+    EXPECT_EQ(parser.parseIntKeyFromPort(0, "FG_HEX", &i32), 0);
+    EXPECT_EQ(i32, 0);
+    std::int64_t i64 = 0;
+    EXPECT_EQ(parser.parseIntKeyFromPort(0, "FG_HEX", &i64), 0);
+    EXPECT_EQ(i64, 16);
+    double d = 0;
+    EXPECT_EQ(parser.parseDoubleKeyFromPort(0, "FG_DOUBLE", &d), 0);
+    EXPECT_DOUBLE_EQ(d, 0.333333333333);
+
+    i32 = 77;
+    for (const char* key : {"FG_MISSING", "FG_ERRORVALUE", "FG_EARLY"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(parser.parseIntKeyFromPort(0, key, &i32), -1);
+        EXPECT_EQ(parser.parseDoubleKeyFromPort(0, key, &d), -1);
+    }
+    EXPECT_EQ(i32, 77);
+    EXPECT_EQ(parser.parseIntKeyFromPort(0, nullptr, &i32), -1);
+    EXPECT_EQ(parser.parseDoubleKeyFromPort(0, nullptr, &d), -1);
+    EXPECT_EQ(parser.parseIntKeyFromHeader("AktivePort", &i32), 0);
+    EXPECT_EQ(i32, 0);
+    EXPECT_EQ(parser.parseIntKeyFromHeader("FG_WIDTH", &i32), 0);  // the header section runs on too
+    EXPECT_EQ(i32, 1024);
+}
+
+TEST_F(ConfigFileReading, WholeFileLookUpTakesTheFirstLineHoldingTheKey) {
+    Fg_ConfigFileParser& parser = open(kSample);
+    char value[Fg_ConfigFileParser::kValueBufferSize];
+    EXPECT_EQ(parser.parseKeyFromLine("Typ", value), 0);
+    EXPECT_STREQ(value, "Velmora");
+    EXPECT_EQ(parser.parseKeyFromLine("Version", value), 0);
+    EXPECT_STREQ(value, "2.0;\n");  // "ConfigFileVersion" holds the key text
+    EXPECT_EQ(parser.parseKeyFromLine("Nowhere", value), ERR_KEY_NOT_FOUND);
+    EXPECT_STREQ(value, "Error");
+
+    open("Typ=Velmora;\n");
+    EXPECT_EQ(parser_->parseKeyFromLine("Typ", value), 0);
+    EXPECT_STREQ(value, "Velmora;\n");
+}
+
+TEST_F(ConfigFileReading, LongLinesAreReadInPiecesAndCopiesStayInTheBuffer) {
+    // A 255-character piece ends the first "line"; the rest of the line counts as a line of its own.
+    Fg_ConfigFileParser& parser = open("[Port A]\n" + std::string(255, 'x') + "FG_WIDTH=5;\nFG_LONG='" +
+                                       std::string(300, 'y') + "';\n");
+    std::int32_t value = 0;
+    EXPECT_EQ(parser.parseIntKeyFromPort(0, "FG_WIDTH", &value), 0);
+    EXPECT_EQ(value, 5);
+    char text[Fg_ConfigFileParser::kValueBufferSize + 8];
+    std::memset(text, '#', sizeof text);
+    EXPECT_EQ(parser.parseKeyFromPort(0, "FG_LONG", text), 0);
+    EXPECT_EQ(std::strlen(text), 255u - std::strlen("FG_LONG='"));
+    EXPECT_EQ(text[Fg_ConfigFileParser::kValueBufferSize], '#');
+    char small[4];
+    EXPECT_EQ(parser.parseKeyFromPort(0, "FG_LONG", small, sizeof small), 0);
+    EXPECT_STREQ(small, "yyy");
+}
+
+TEST_F(ConfigFileReading, AParserWithoutFileFindsNothing) {
+    Fg_ConfigFileParser parser(nullptr, "missing_file.tcf", true);
+    EXPECT_FALSE(parser.isOpen());
+    char value[Fg_ConfigFileParser::kValueBufferSize];
+    std::int32_t number = 3;
+    EXPECT_EQ(parser.parseKeyFromLine("Typ", value), ERR_KEY_NOT_FOUND);
+    EXPECT_EQ(parser.parseIntKeyFromPort(0, "FG_WIDTH", &number), -1);
+    EXPECT_EQ(number, 3);
+}
+
+TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
+    struct Int32Case {
+        const char* text;
+        std::int32_t value;
+    };
+    for (Int32Case c : {Int32Case{"1024;\n", 1024},
+                        {"  -42abc", -42},
+                        {"+7", 7},
+                        {"abc", 0},
+                        {"0x10", 0},
+                        {"", 0},
+                        {"99999999999", std::numeric_limits<std::int32_t>::max()},
+                        {"-99999999999", std::numeric_limits<std::int32_t>::min()}}) {
+        SCOPED_TRACE(c.text);
+        std::int32_t out = 5;
+        EXPECT_EQ(Fg_ConfigFileParser::getIntValue(c.text, &out), 0);
+        EXPECT_EQ(out, c.value);
+    }
+    struct Int64Case {
+        const char* text;
+        std::int64_t value;
+    };
+    for (Int64Case c : {Int64Case{"0x10", 16},
+                        {"010", 8},
+                        {"-5;", -5},
+                        {" 9000000000", 9000000000},
+                        {"abc", 123},
+                        {"", 123}}) {
+        SCOPED_TRACE(c.text);
+        std::int64_t out = 123;
+        Fg_ConfigFileParser::getIntValue(c.text, &out);
+        EXPECT_EQ(out, c.value);
+    }
+    struct UInt64Case {
+        const char* text;
+        std::uint64_t value;
+    };
+    for (UInt64Case c :
+         {UInt64Case{"18446744073709551615", 18446744073709551615ull}, {"12;", 12}, {"x", 9}}) {
+        SCOPED_TRACE(c.text);
+        std::uint64_t out = 9;
+        Fg_ConfigFileParser::getIntValue(c.text, &out);
+        EXPECT_EQ(out, c.value);
+    }
+    struct DoubleCase {
+        const char* text;
+        double value;
+    };
+    for (DoubleCase c : {DoubleCase{"0.5;", 0.5},
+                         {" -2.5x", -2.5},
+                         {"1e3", 1000.0},
+                         {"1e-05", 1e-5},
+                         {"abc", 0.0},
+                         {"+3", 3.0}}) {
+        SCOPED_TRACE(c.text);
+        double out = 9;
+        Fg_ConfigFileParser::getDoubleValue(c.text, &out);
+        EXPECT_EQ(out, c.value);
+    }
+}
+
+TEST(ConfigFileValues, NumbersStayClassicUnderADecimalCommaLocale) {
+    ScratchFile file(".tcf");
+    formats_test::DecimalCommaLocale locale;
+    {
+        Fg_ConfigFileParser writer(nullptr, nullptr, false);
+        ASSERT_TRUE(writer.setSaveFile(file.c_str()));
+        writer.writePortHeader(0);
+        writer.wrtiteConfigFileDoubleKey("FG_FPS", 12345.5);
+        writer.writeConfigFileIntKey("FG_WIDTH", 1234567);
+        ASSERT_TRUE(writer.close());
+    }
+    EXPECT_EQ(readBytes(file.path()), "\r\n[Port A]\r\nFG_FPS=12345.5;\r\nFG_WIDTH=1234567;\r\n");
+    Fg_ConfigFileParser reader(nullptr, file.c_str(), true);
+    double fps = 0;
+    ASSERT_EQ(reader.parseDoubleKeyFromPort(0, "FG_FPS", &fps), 0);
+    EXPECT_EQ(fps, 12345.5);
+}
+
+#if !defined(_WIN32)
+TEST(ConfigFileParser, WriteErrorsAreReportedOnClose) {
+    ScratchFile link(".tcf");
+    ASSERT_EQ(std::system(("ln -s /dev/full " + link.path()).c_str()), 0);
+    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    ASSERT_TRUE(parser.setSaveFile(link.c_str()));
+    parser.writeConfigFileHeader();
+    EXPECT_TRUE(parser.writeFailed());
+    EXPECT_FALSE(parser.close());
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "framework/error_codes.h"
+#include "framework/parameter_info.h"
+
+namespace {
+
+TEST(ParameterInfoTable, NewTableHasNoNodesAndRefusesPortsItDoesNotHave) {
+    ParameterInfoTable table(1);
+    EXPECT_EQ(table.topLevel(0), nullptr);
+    EXPECT_EQ(table.topLevel(1), nullptr);
+    EXPECT_EQ(table.topLevel(-1), nullptr);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "C");
+    ASSERT_NE(category, nullptr);
+    for (std::int32_t port : {1, -1}) {
+        EXPECT_EQ(table.addCategory(port, nullptr, "X"), nullptr);
+        EXPECT_EQ(table.addUInt32(category, "X", "FG_X", 0, 1, 1, 3, 1, 1, nullptr, 1, port), nullptr);
+    }
+    EXPECT_EQ(category->value.category.childCount, 0);
+}
+
+TEST(ParameterInfoTable, TopLevelListRunsFromNewestToOldest) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* a = table.addCategory(0, nullptr, "A");
+    ParameterInfoNode* b = table.addCategory(0, nullptr, "B");
+    EXPECT_EQ(table.topLevel(0), b);
+    EXPECT_EQ(b->nextTopLevel, a);
+    EXPECT_EQ(a->prevTopLevel, b);
+    EXPECT_EQ(b->prevTopLevel, nullptr);
+    EXPECT_EQ(a->nextTopLevel, nullptr);
+    for (ParameterInfoNode* node : {a, b}) {
+        EXPECT_EQ(node->kind, NODE_CATEGORY);
+        EXPECT_EQ(node->depth, 0);
+        EXPECT_EQ(node->parentName, nullptr);
+        EXPECT_EQ(node->name, nullptr);
+        EXPECT_EQ(node->port, 0);
+    }
+}
+
+TEST(ParameterInfoTable, ChildrenKeepCreationOrderAndCopiesOfTheParentName) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* b = table.addCategory(0, nullptr, "B");
+    ParameterInfoNode* c = table.addCategory(0, b, "C");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->indexInParent, 0);
+    EXPECT_EQ(c->depth, 1);
+    ASSERT_NE(c->parentName, nullptr);
+    EXPECT_STREQ(c->parentName, "B");
+    EXPECT_NE(c->parentName, b->displayName);
+    EXPECT_EQ(c->nextTopLevel, nullptr);
+    EXPECT_EQ(c->prevTopLevel, nullptr);
+    EXPECT_EQ(table.topLevel(0), b);
+    ASSERT_EQ(b->value.category.childCount, 1);
+    EXPECT_EQ(b->value.category.children[0], c);
+
+    ParameterInfoNode* d = table.addCategory(0, c, "D");
+    ParameterInfoNode* leaf = table.addUInt32(c, "Width", "FG_WIDTH", 0, 10, 1, 7, 2, 1, "pixel", 100, 0);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(d->depth, 2);
+    EXPECT_EQ(leaf->indexInParent, 1);
+    EXPECT_EQ(leaf->parentName, nullptr);
+    ASSERT_EQ(c->value.category.childCount, 2);
+    EXPECT_EQ(c->value.category.nextChildIndex, 2);
+    EXPECT_EQ(c->value.category.children[0], d);
+    EXPECT_EQ(c->value.category.children[1], leaf);
+}
+
+TEST(ParameterInfoTable, RefusesMissingAndNonCategoryParents) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "C");
+    ParameterInfoNode* leaf = table.addUInt32(category, "W", "FG_W", 0, 10, 1, 3, 1, 1, nullptr, 1, 0);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(table.addUInt32(nullptr, "W", "FG_W", 0, 10, 1, 3, 1, 1, nullptr, 1, 0), nullptr);
+    EXPECT_EQ(table.addCategory(0, leaf, "Under leaf"), nullptr);
+    EXPECT_EQ(table.addString(leaf, "S", "FG_S", nullptr, 3, 1, 1, nullptr, 2, 0), nullptr);
+    EXPECT_EQ(leaf->value.uint32Range.min, 0u);
+    EXPECT_EQ(leaf->value.uint32Range.max, 10u);
+    EXPECT_EQ(leaf->value.uint32Range.inc, 1u);
+    EXPECT_EQ(category->value.category.childCount, 1);
+}
+
+struct LeafCase {
+    const char* label;
+    std::int32_t kind;
+    std::function<ParameterInfoNode*(ParameterInfoTable&, ParameterInfoNode*)> create;
+    std::function<void(const ParameterInfoNode&)> check;
+};
+
+TEST(ParameterInfoTable, LeafConstructorsStoreTheirKindAndValueBlock) {
+    const LeafCase cases[] = {
+        {"uint32", NODE_UINT32,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addUInt32(p, "D", "FG_N", 1, 4294967295u, 2, 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_EQ(n.value.uint32Range.min, 1u);
+             EXPECT_EQ(n.value.uint32Range.max, 4294967295u);
+             EXPECT_EQ(n.value.uint32Range.inc, 2u);
+             EXPECT_EQ(n.value.uint32Range.zero52, 0);
+         }},
+        {"int32", NODE_INT32,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addInt32(p, "D", "FG_N", -5, 5, 1, 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_EQ(n.value.int32Range.min, -5);
+             EXPECT_EQ(n.value.int32Range.max, 5);
+             EXPECT_EQ(n.value.int32Range.inc, 1);
+         }},
+        {"uint64", NODE_UINT64,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addUInt64(p, "D", "FG_N", 0, 0xFFFFFFFFFFFFFFFFull, 1, 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_EQ(n.value.uint64Range.max, 0xFFFFFFFFFFFFFFFFull);
+             EXPECT_EQ(n.value.uint64Range.inc, 1u);
+         }},
+        {"int64", NODE_INT64,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addInt64(p, "D", "FG_N", -(1LL << 40), 1LL << 40, 3, 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_EQ(n.value.int64Range.min, -(1LL << 40));
+             EXPECT_EQ(n.value.int64Range.inc, 3);
+         }},
+        {"double", NODE_DOUBLE,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addDouble(p, "D", "FG_N", 0.5, 1e6, 0.25, 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_EQ(n.value.doubleRange.min, 0.5);
+             EXPECT_EQ(n.value.doubleRange.max, 1e6);
+             EXPECT_EQ(n.value.doubleRange.inc, 0.25);
+         }},
+        {"string", NODE_STRING,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addString(p, "D", "FG_N", "*.lut", 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_STREQ(n.value.string.fileFilter, "*.lut");
+             EXPECT_EQ(n.value.string.zero32, 0);
+             EXPECT_EQ(n.value.string.zero40, 0);
+             EXPECT_EQ(n.value.string.zero52, 0);
+         }},
+        {"uint32 array", NODE_UINT32_ARRAY,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addUInt32Array(p, "D", "FG_N", 16384, 0, 16383, 1, 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_EQ(n.value.uint32Array.min, 0u);
+             EXPECT_EQ(n.value.uint32Array.max, 16383u);
+             EXPECT_EQ(n.value.uint32Array.elementCount, 16384);
+             EXPECT_EQ(n.value.uint32Array.elementValues, nullptr);
+             EXPECT_EQ(n.value.uint32Array.value, 0u);
+         }},
+        {"kind 13 array", NODE_UINT32_ARRAY_13,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addUInt32Array13(p, "D", "FG_N", 4, 2, 9, 1, 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_EQ(n.value.uint32Array.elementCount, 4);
+             EXPECT_EQ(n.value.uint32Array.value, 2u);
+         }},
+        {"double array", NODE_DOUBLE_ARRAY,
+         [](ParameterInfoTable& t, ParameterInfoNode* p) {
+             return t.addDoubleArray(p, "D", "FG_N", 8, -1.5, 2.5, 0.5, 7, 2, 1, "pixel", 11, 0);
+         },
+         [](const ParameterInfoNode& n) {
+             EXPECT_EQ(n.value.doubleArray.min, -1.5);
+             EXPECT_EQ(n.value.doubleArray.max, 2.5);
+             EXPECT_EQ(n.value.doubleArray.elementCount, 8);
+             EXPECT_EQ(n.value.doubleArray.elementValues, nullptr);
+             EXPECT_EQ(n.value.doubleArray.value, -1.5);
+         }},
+    };
+    for (const LeafCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParameterInfoTable table(1);
+        ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+        ParameterInfoNode* node = c.create(table, parent);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->kind, c.kind);
+        EXPECT_STREQ(node->displayName, "D");
+        EXPECT_STREQ(node->name, "FG_N");
+        EXPECT_STREQ(node->unit, "pixel");
+        EXPECT_EQ(node->access, 7);
+        EXPECT_EQ(node->rangeKind, 2);
+        EXPECT_EQ(node->visible, 1);
+        EXPECT_EQ(node->id, 11);
+        EXPECT_EQ(node->port, 0);
+        EXPECT_EQ(node->nextTopLevel, nullptr);
+        EXPECT_EQ(node->prevTopLevel, nullptr);
+        EXPECT_EQ(node->parentName, nullptr);
+        c.check(*node);
+    }
+}
+
+TEST(ParameterInfoTable, StringsAreCopiesAndAnEmptyUnitDiffersFromNone) {
+    ParameterInfoTable table(1);
+    std::string display = "Width", name = "FG_WIDTH", unit = "";
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    ParameterInfoNode* withUnit =
+        table.addUInt32(parent, display.c_str(), name.c_str(), 0, 1, 1, 3, 1, 1, unit.c_str(), 1, 0);
+    ParameterInfoNode* withoutUnit = table.addUInt32(parent, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 2, 0);
+    display.assign("changed");
+    name.assign("changed");
+    EXPECT_STREQ(withUnit->displayName, "Width");
+    EXPECT_STREQ(withUnit->name, "FG_WIDTH");
+    ASSERT_NE(withUnit->unit, nullptr);
+    EXPECT_STREQ(withUnit->unit, "");
+    EXPECT_EQ(withoutUnit->unit, nullptr);
+}
+
+TEST(ParameterInfoTable, EnumerationEntriesAreFilledOneByOne) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    ParameterInfoNode* node = table.addEnumeration(parent, "Mode", "FG_MODE", 3, 3, 1, 1, nullptr, 5, 0);
+    ASSERT_NE(node, nullptr);
+    const EnumerationBlock& block = node->value.enumeration;
+    ASSERT_EQ(block.entryCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(block.entryNames[i], nullptr);
+        EXPECT_EQ(block.entrySymbols[i], nullptr);
+        EXPECT_EQ(block.entryValues[i], 0);
+    }
+    EXPECT_EQ(table.setEnumEntry(node, 1, "On", 1, "FG_ON"), 0);
+    EXPECT_STREQ(block.entryNames[1], "On");
+    EXPECT_STREQ(block.entrySymbols[1], "FG_ON");
+    EXPECT_EQ(block.entryValues[1], 1);
+    EXPECT_EQ(block.entryNames[0], nullptr);
+    EXPECT_EQ(block.entryNames[2], nullptr);
+
+    EXPECT_EQ(table.setEnumEntry(node, 1, "Off", 7, nullptr), 0);
+    EXPECT_STREQ(block.entryNames[1], "Off");
+    EXPECT_EQ(block.entrySymbols[1], nullptr);
+    EXPECT_EQ(block.entryValues[1], 7);
+
+    ParameterInfoNode* leaf = table.addUInt32(parent, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 6, 0);
+    for (auto [target, index] : {std::pair{node, 3}, {node, -1}, {leaf, 0}}) {
+        EXPECT_EQ(table.setEnumEntry(target, index, "X", 1, "FG_X"), ERR_INVALID_ARGUMENT);
+    }
+    EXPECT_EQ(table.addEnumeration(parent, "Bad", "FG_BAD", -1, 3, 1, 1, nullptr, 7, 0), nullptr);
+}
+
+TEST(ParameterInfoTable, ChildrenArrayAlwaysHoldsExactlyTheChildren) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    ParameterInfoNode* made[40];
+    for (int i = 0; i < 40; ++i) {
+        made[i] = table.addInt32(parent, "N", "FG_N", 0, i, 1, 3, 1, 1, nullptr, i, 0);
+    }
+    ASSERT_EQ(parent->value.category.childCount, 40);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(parent->value.category.children[i], made[i]);
+        EXPECT_EQ(made[i]->indexInParent, i);
+    }
+}
+
+TEST(ParameterInfoTable, LockedPortsRefuseNodesUntilReset) {
+    ParameterInfoTable table(2);
+    ParameterInfoNode* open = table.addCategory(1, nullptr, "Other port");
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "C");
+    table.addUInt32(category, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 1, 0);
+    table.lockPort(0);
+    EXPECT_EQ(table.addCategory(0, nullptr, "X"), nullptr);
+    EXPECT_EQ(table.addUInt32(category, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 1, 0), nullptr);
+    EXPECT_EQ(table.topLevel(0), category);
+
+    table.resetPort(0);
+    EXPECT_EQ(table.topLevel(0), nullptr);
+    EXPECT_EQ(table.topLevel(1), open);
+    EXPECT_NE(table.addCategory(0, nullptr, "Again"), nullptr);
+    table.resetPort(5);  // ignored
+}
+
+TEST(ParameterNodeIndex, LookUpsNeverHandOutANullNode) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    ParameterInfoNode* first = table.addUInt32(parent, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 100, 0);
+    ParameterInfoNode* second = table.addUInt32(parent, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 100, 0);
+    ParameterNodeIndex index;
+    index.file(0, 100, first);
+    index.file(0, 100, second);
+    index.file(0, 101, nullptr);  // a refused constructor is filed like any other result
+    EXPECT_EQ(index.find(0, 100), second);
+    EXPECT_EQ(&index.at(0, 100), second);
+    index.at(0, 100).access = 1;
+    EXPECT_EQ(second->access, 1);
+
+    for (auto [port, id] : {std::pair{0, 101}, {0, 999}, {1, 100}}) {
+        EXPECT_EQ(index.find(port, id), nullptr);
+        try {
+            index.at(port, id);
+            ADD_FAILURE() << "no throw for " << port << "/" << id;
+        } catch (std::int32_t code) {
+            EXPECT_EQ(code, ERR_INTERNAL);
+        }
+    }
+    // Look-ups add nothing.
+    EXPECT_EQ(index.ports().size(), 1u);
+    EXPECT_EQ(index.ports().at(0).size(), 2u);
+    index.clear();
+    EXPECT_TRUE(index.ports().empty());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// Files and locales for the file-format tests. Test cases run in parallel processes in one folder,
+// so each test names its files after itself.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <locale>
+#include <string>
+
+namespace formats_test {
+
+inline std::string testFileName(const char* extension) {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("formats_") + info->test_suite_name() + "_" + info->name() + extension;
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    return name;
+}
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline bool fileExists(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file != nullptr) std::fclose(file);
+    return file != nullptr;
+}
+
+// Removes the file when the test ends.
+class ScratchFile {
+public:
+    explicit ScratchFile(const char* extension) : path_(testFileName(extension)) {
+        std::remove(path_.c_str());
+    }
+    ~ScratchFile() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+    const char* c_str() const { return path_.c_str(); }
+
+private:
+    std::string path_;
+};
+
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// While alive, the host process formats numbers with a decimal comma: the C++ global locale always,
+// and the C locale too when the system has such a locale installed.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale()
+        : previousGlobal_(std::locale::global(std::locale(std::locale::classic(), new CommaPunct))) {
+        previousC_ = std::setlocale(LC_ALL, nullptr);
+        for (const char* name :
+             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252", "German", "deu"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr && std::localeconv()->decimal_point[0] == ',') {
+                cLocaleChanged_ = true;
+                break;
+            }
+        }
+        if (!cLocaleChanged_) std::setlocale(LC_ALL, previousC_.c_str());
+    }
+    ~DecimalCommaLocale() {
+        std::setlocale(LC_ALL, previousC_.c_str());
+        std::locale::global(previousGlobal_);
+    }
+    bool cLocaleChanged() const { return cLocaleChanged_; }
+
+private:
+    std::locale previousGlobal_;
+    std::string previousC_;
+    bool cLocaleChanged_ = false;
+};
+
+}  // namespace formats_test

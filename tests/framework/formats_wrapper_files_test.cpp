@@ -1,0 +1,261 @@
+// Configuration files and GenApi XML through the wrapper base, with a tiny applet model whose
+// parameter set is three keys.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/config_file.h"
+#include "framework/error_codes.h"
+#include "framework/fg_zo_wrapper.h"
+#include "tests/framework/formats_sample_tree.h"
+#include "tests/framework/formats_test_files.h"
+
+using formats_test::readBytes;
+using formats_test::ScratchFile;
+using formats_test::writeBytes;
+
+namespace {
+
+class TinyApplet : public FgZoWrapper {
+public:
+    TinyApplet() : FgZoWrapper(1) {}
+
+    std::int32_t width = 1024;
+    double framesPerSecond = 12.5;
+    std::string debugFile = "C:\\debug\\image.raw";
+    const char* appletName = "Velmora";
+
+    void saveParameters(Fg_ConfigFileParser* parser) override {
+        parser->writePortHeader(0);
+        parser->writeConfigFileIntKey("FG_WIDTH", width);
+        parser->wrtiteConfigFileDoubleKey("FG_FRAMESPERSEC", framesPerSecond);
+        parser->writeConfigFile("FG_DEBUGFILE", debugFile.c_str());
+    }
+    bool loadParameters(Fg_ConfigFileParser* parser) override {
+        char text[1024] = {};
+        return parser->parseIntKeyFromPort(0, "FG_WIDTH", &width) == 0 &&
+               parser->parseDoubleKeyFromPort(0, "FG_FRAMESPERSEC", &framesPerSecond) == 0 &&
+               parser->parseKeyFromPort(0, "FG_DEBUGFILE", text) == 0 && (debugFile = text, true);
+    }
+    const char* getVendorName() override { return "Orbisk GmbH"; }
+    const char* getAppletName() override { return appletName; }
+    const char* getVersion() override { return "2.5"; }
+    std::int32_t getLoadAppletId() override { return 0; }
+
+    std::int32_t processChannelToDma(std::int32_t) override { return 0; }
+    std::int32_t mapDmaToFormat(std::int32_t) override { return 0; }
+    std::int32_t setDmaAlignment(std::int32_t, std::int32_t) override { return 0; }
+    std::int32_t getDmaAlignment(std::int32_t) override { return 0; }
+    void buildParameterInfo() override { formats_test::fillSampleTree(parameterInfoTable()); }
+    std::int32_t setParameterWithType(std::int32_t, const void*, std::uint32_t, std::int32_t) override {
+        return 0;
+    }
+    std::int32_t getParameterWithType(std::int32_t, void*, std::uint32_t, std::int32_t) override { return 0; }
+    std::int32_t freeParameterStringWithType(std::int32_t, char*, std::uint32_t, std::int32_t) override {
+        return 0;
+    }
+    std::int32_t getParameterIdByName(const char*) override { return 0; }
+    const char* getParameterName(std::int32_t) override { return nullptr; }
+    std::int32_t getParameterId(std::int32_t) override { return 0; }
+    std::int32_t getNrOfParameter() override { return 0; }
+};
+
+const std::string kSavedFile =
+    "[Kamerasektion]\r\n\r\nConfigFileVersion=2.0;\r\n"
+    "Hersteller='Orbisk GmbH';\r\nTyp='Velmora';\r\nVersion='2.5';\r\nLoadAppletId=0;\r\nAktivePort=0;\r\n"
+    "\r\n[Port A]\r\n"
+    "FG_WIDTH=1024;\r\nFG_FRAMESPERSEC=12.5;\r\nFG_DEBUGFILE='C:\\debug\\image.raw';\r\n";
+
+TEST(WrapperConfigFiles, SaveWritesTheFileAndLoadRestoresIt) {
+    ScratchFile file(".tcf");
+    TinyApplet saved;
+    EXPECT_EQ(saved.saveConfig(nullptr, file.c_str()), 0);
+    EXPECT_EQ(saved.lastErrorCode(), 0);
+    EXPECT_EQ(readBytes(file.path()), kSavedFile);
+
+    TinyApplet loaded;
+    loaded.width = 0;
+    loaded.framesPerSecond = 0;
+    loaded.debugFile.clear();
+    loaded.setLastError(-1);
+    EXPECT_EQ(loaded.loadConfig(nullptr, file.c_str()), 0);
+    EXPECT_EQ(loaded.lastErrorCode(), 0);
+    EXPECT_EQ(loaded.width, 1024);
+    EXPECT_EQ(loaded.framesPerSecond, 12.5);
+    EXPECT_EQ(loaded.debugFile, "C:\\debug\\image.raw");
+}
+
+TEST(WrapperConfigFiles, RoundTripIgnoresTheHostLocale) {
+    ScratchFile file(".tcf");
+    formats_test::DecimalCommaLocale locale;
+    TinyApplet saved;
+    saved.framesPerSecond = 1.0 / 3.0;
+    ASSERT_EQ(saved.saveConfig(nullptr, file.c_str()), 0);
+    EXPECT_NE(readBytes(file.path()).find("FG_FRAMESPERSEC=0.333333333333;\r\n"), std::string::npos);
+    TinyApplet loaded;
+    ASSERT_EQ(loaded.loadConfig(nullptr, file.c_str()), 0);
+    EXPECT_DOUBLE_EQ(loaded.framesPerSecond, 0.333333333333);
+}
+
+TEST(WrapperConfigFiles, SaveFailuresAreReportedAndLeaveNoFile) {
+    struct Case {
+        const char* label;
+        std::string name;
+        std::string debugFile;
+        bool fileLeft;
+    };
+    const Case cases[] = {
+        {"name without extension", formats_test::testFileName(".cfg"), "x", false},
+        {"upper-case extension", formats_test::testFileName(".TCF"), "x", false},
+        {"missing folder", "no_such_folder/a.tcf", "x", false},
+        {"text the format cannot hold", formats_test::testFileName("_quote.tcf"), "it's", true},
+        {"text with a line break", formats_test::testFileName("_break.tcf"), "a\r\nb", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::remove(c.name.c_str());
+        TinyApplet applet;
+        applet.debugFile = c.debugFile;
+        EXPECT_EQ(applet.saveConfig(nullptr, c.name.c_str()), ERR_FILE_IO);
+        EXPECT_EQ(applet.lastErrorCode(), ERR_FILE_IO);
+        EXPECT_EQ(formats_test::fileExists(c.name), c.fileLeft);
+        std::remove(c.name.c_str());
+    }
+    TinyApplet applet;
+    EXPECT_EQ(applet.saveConfig(nullptr, nullptr), ERR_FILE_IO);
+    ScratchFile bak(".tcf.bak");
+    EXPECT_EQ(applet.saveConfig(nullptr, bak.c_str()), 0);
+}
+
+#if !defined(_WIN32)
+TEST(WrapperConfigFiles, AFullDeviceFailsTheSave) {
+    ScratchFile link(".tcf");
+    ASSERT_EQ(std::system(("ln -s /dev/full " + link.path()).c_str()), 0);
+    TinyApplet applet;
+    EXPECT_EQ(applet.saveConfig(nullptr, link.c_str()), ERR_FILE_IO);
+    EXPECT_EQ(applet.lastErrorCode(), ERR_FILE_IO);
+}
+#endif
+
+TEST(WrapperConfigFiles, LoadRefusesFilesThatAreNotThisAppletsSet) {
+    auto replaced = [](const std::string& from, const std::string& to) {
+        std::string text = kSavedFile;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char* label;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"another applet", replaced("Typ='Velmora'", "Typ='Durnast'")},
+        {"applet name without quotes", replaced("Typ='Velmora'", "Typ=Velmora")},
+        {"applet name in another case", replaced("Typ='Velmora'", "Typ='velmora'")},
+        {"no vendor", replaced("Hersteller='Orbisk GmbH';\r\n", "")},
+        {"no applet", replaced("Typ='Velmora';\r\n", "")},
+        {"no active port", replaced("AktivePort=0;\r\n", "")},
+        {"a key of the set missing", replaced("FG_FRAMESPERSEC=12.5;\r\n", "")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScratchFile file(".tcf");
+        writeBytes(file.path(), c.bytes);
+        TinyApplet applet;
+        EXPECT_EQ(applet.loadConfig(nullptr, file.c_str()), ERR_CONFIG_LOAD_FAILED);
+        EXPECT_EQ(applet.lastErrorCode(), ERR_CONFIG_LOAD_FAILED);
+    }
+    ScratchFile wrongName(".cfg");
+    writeBytes(wrongName.path(), kSavedFile);
+    for (const char* name : {"missing.tcf", wrongName.c_str(), static_cast<const char*>(nullptr)}) {
+        TinyApplet applet;
+        EXPECT_EQ(applet.loadConfig(nullptr, name), ERR_FILE_NOT_FOUND);
+        EXPECT_EQ(applet.lastErrorCode(), ERR_CONFIG_LOAD_FAILED);
+    }
+}
+
+class WrapperXml : public testing::Test {
+protected:
+    void SetUp() override { applet.buildParameterInfo(); }
+
+    std::string fullText() {
+        std::uint32_t size = 0;
+        EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, nullptr, &size), 0);
+        std::vector<char> buffer(size);
+        EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, buffer.data(), &size), 0);
+        return std::string(buffer.data());
+    }
+
+    // Held by pointer: the wrapper's destructor may throw, the fixture's may not.
+    std::unique_ptr<TinyApplet> owner = std::make_unique<TinyApplet>();
+    TinyApplet& applet = *owner;
+};
+
+TEST_F(WrapperXml, SizeQueryThenCopy) {
+    std::string text = fullText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.rfind("</RegisterDescription>\n"), text.size() - 23);
+
+    std::uint32_t size = 0;
+    applet.setLastError(-1);
+    EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, nullptr, &size), 0);
+    EXPECT_EQ(size, text.size() + 1);
+    EXPECT_EQ(applet.lastErrorCode(), 0);
+
+    std::vector<char> buffer(text.size() + 16, '#');
+    struct Case {
+        std::uint32_t size;
+        std::int32_t result;
+    };
+    for (Case c : {Case{0, ERR_NOT_ENOUGH_MEMORY},
+                   {static_cast<std::uint32_t>(text.size()), ERR_NOT_ENOUGH_MEMORY},
+                   {static_cast<std::uint32_t>(text.size() + 1), 0},
+                   {static_cast<std::uint32_t>(text.size() + 16), 0}}) {
+        SCOPED_TRACE(c.size);
+        std::fill(buffer.begin(), buffer.end(), '#');
+        std::uint32_t inOut = c.size;
+        EXPECT_EQ(applet.getParameterInfoXML(nullptr, 0, buffer.data(), &inOut), c.result);
+        EXPECT_EQ(applet.lastErrorCode(), c.result);
+        if (c.result != 0) {
+            EXPECT_EQ(inOut, c.size);
+            EXPECT_EQ(buffer[0], '#');
+            continue;
+        }
+        EXPECT_EQ(inOut, text.size() + 1);
+        EXPECT_EQ(std::string(buffer.data()), text);
+        for (std::size_t i = text.size(); i < c.size; ++i) EXPECT_EQ(buffer[i], '\0') << i;
+    }
+}
+
+TEST_F(WrapperXml, PortsWithoutInformationAreNotSupported) {
+    for (std::int32_t port : {1, -1}) {
+        std::uint32_t size = 100;
+        char buffer[100];
+        EXPECT_EQ(applet.getParameterInfoXML(nullptr, port, buffer, &size), ERR_NOT_SUPPORTED);
+        EXPECT_EQ(applet.lastErrorCode(), ERR_NOT_SUPPORTED);
+        EXPECT_EQ(applet.getParameterInfoXML(nullptr, port, nullptr, &size), ERR_NOT_SUPPORTED);
+        size = 0;
+        EXPECT_EQ(applet.getParameterInfoXML(nullptr, port, buffer, &size), ERR_NOT_ENOUGH_MEMORY);
+    }
+    TinyApplet empty;
+    std::uint32_t size = 0;
+    EXPECT_EQ(empty.getParameterInfoXML(nullptr, 0, nullptr, &size), ERR_NOT_SUPPORTED);
+    EXPECT_EQ(empty.getParameterInfoXML(nullptr, 0, nullptr, nullptr), ERR_INVALID_ARGUMENT);
+}
+
+TEST_F(WrapperXml, TheDocumentFollowsChangesOfTheTree) {
+    ParameterInfoNode* trigger = applet.parameterInfoTable().topLevel(0);
+    ASSERT_NE(trigger, nullptr);
+    ParameterInfoNode* current = trigger->value.category.children[0];
+    current->access = 3;
+    current->value.doubleRange.max = 250;
+    std::string text = fullText();
+    EXPECT_NE(text.find("<Address>200</Address>\n<Length>8</Length>\n<AccessMode>RW</AccessMode>"),
+              std::string::npos);
+    EXPECT_NE(text.find("<Max>250</Max>"), std::string::npos);
+}
+
+}  // namespace

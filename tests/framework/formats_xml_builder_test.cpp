@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "framework/xml_builder.h"
+#include "tests/framework/formats_sample_tree.h"
+
+namespace {
+
+std::string buildXml(ParameterInfoTable& table, std::int32_t port = 0) {
+    std::string out;
+    ParameterInfoBuilderXML builder(&table, "Velmora", port);
+    builder.build(out);
+    return out;
+}
+
+constexpr char kHeader[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n"
+    "<RegisterDescription\n"
+    "ModelName=\"Velmora\"\n"
+    "VendorName=\"Orbisk\"\n"
+    "StandardNameSpace=\"None\"\n"
+    "SchemaMajorVersion=\"1\"\n"
+    "SchemaMinorVersion=\"0\"\n"
+    "SchemaSubMinorVersion=\"1\"\n"
+    "MajorVersion=\"1\"\n"
+    "MinorVersion=\"0\"\n"
+    "SubMinorVersion=\"0\"\n"
+    "ProductGuid=\"0\"\n"
+    "VersionGuid=\"0\"\n"
+    "xmlns=\"http://www.genicam.org/GenApi/Version_1_0\"\n"
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+    "xsi:schemaLocation=\"http://www.genicam.org/GenApi/Version_1_0 GenApiSchema_Version_1_0.xsd\">\n";
+
+TEST(ParameterInfoBuilderXML, WritesTheWholeDocumentOfASmallTree) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* image = table.addCategory(0, nullptr, "Image Size");
+    table.addUInt32(image, "Width", "FG_WIDTH", 32, 4096, 32, 7, 2, 1, "pixel", 100, 0);
+    ParameterInfoNode* mode = table.addEnumeration(image, "Mode", "FG_MODE", 2, 3, 1, 1, nullptr, 101, 0);
+    table.setEnumEntry(mode, 0, "Off", 0, "FG_OFF");
+    table.setEnumEntry(mode, 1, "On", 1, "FG_ON");
+    table.addString(image, "", "FG_FILE", "*.tcf", 1, 1, 1, "", 102, 0);
+    EXPECT_EQ(buildXml(table), std::string(kHeader) +
+                                   "<IntReg Name=\"FG_WIDTH_Reg\">\n"
+                                   "<Address>100</Address>\n"
+                                   "<Length>4</Length>\n"
+                                   "<AccessMode>RW</AccessMode>\n"
+                                   "<pPort>DevicePort</pPort>\n"
+                                   "<Sign>Signed</Sign>\n"
+                                   "<Endianess>LittleEndian</Endianess>\n"
+                                   "</IntReg>\n"
+                                   "<Integer Name='FG_WIDTH'>\n"
+                                   "<Description>Width</Description>\n"
+                                   "<pValue>FG_WIDTH_Reg</pValue>\n"
+                                   "<Min>32</Min>\n"
+                                   "<Max>4096</Max>\n"
+                                   "<Inc>32</Inc>\n"
+                                   "</Integer>\n\r"
+                                   "<Enumeration Name='FG_MODE'>\n"
+                                   "<Description>Mode</Description>\n"
+                                   "<EnumEntry Name=\"FG_OFF\">\n<Value>0</Value>\n</EnumEntry>\n"
+                                   "<EnumEntry Name=\"FG_ON\">\n<Value>1</Value>\n</EnumEntry>\n"
+                                   "<pValue>FG_MODE_Reg</pValue>\n"
+                                   "</Enumeration>\n\n"
+                                   "<IntReg Name=\"FG_MODE_Reg\">\n"
+                                   "<Address>101</Address>\n"
+                                   "<Length>4</Length>\n"
+                                   "<AccessMode>RW</AccessMode>\n"
+                                   "<pPort>DevicePort</pPort>\n"
+                                   "<Sign>Unsigned</Sign>\n"
+                                   "<Endianess>LittleEndian</Endianess>\n"
+                                   "</IntReg>\n\r"
+                                   "<StringReg Name=\"FG_FILE\">\n"
+                                   "<Address>102</Address>\n"
+                                   "<Length>4096</Length>\n"
+                                   "<AccessMode>RO</AccessMode>\n"
+                                   "<pPort>DevicePort</pPort>\n"
+                                   "</StringReg>\n\r"
+                                   "<Category Name='Root' NameSpace='Standard' >\n"
+                                   "<pFeature>ImageSize</pFeature>\n"
+                                   "</Category>\n"
+                                   "<Category Name='ImageSize'  >\n"
+                                   "<pFeature>FG_WIDTH</pFeature>\n"
+                                   "<pFeature>FG_MODE</pFeature>\n"
+                                   "<pFeature>FG_FILE</pFeature>\n"
+                                   "</Category>\n"
+                                   "<Port Name=\"DevicePort\"></Port>\n"
+                                   "</RegisterDescription>\n");
+}
+
+struct NodeCase {
+    const char* label;
+    std::function<void(ParameterInfoTable&, ParameterInfoNode*)> add;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+
+TEST(ParameterInfoBuilderXML, WritesEachKindAsItsElements) {
+    const NodeCase cases[] = {
+        {"signed minimum",
+         [](auto& t, auto* p) { t.addInt32(p, "S", "FG_S", -5, 5, 1, 3, 1, 1, "", 1, 0); },
+         {"<Min>-5</Min>\n", "<Inc>1</Inc>\n", "<Sign>Signed</Sign>\n"},
+         {}},
+        {"unsigned maximum",
+         [](auto& t, auto* p) { t.addUInt32(p, "U", "FG_U", 0, 4294967295u, 0, 3, 1, 1, "", 1, 0); },
+         {"<Max>4294967295</Max>\n</Integer>"},
+         {"<Inc>"}},
+        {"id 0 has no address",
+         [](auto& t, auto* p) { t.addUInt32(p, "U", "FG_U", 0, 1, 1, 3, 1, 1, "", 0, 0); },
+         {"<IntReg Name=\"FG_U_Reg\">\n<Length>4</Length>\n"},
+         {"<Address>"}},
+        {"access modes",
+         [](auto& t, auto* p) {
+             t.addUInt32(p, "A", "FG_RO", 0, 1, 1, 1, 1, 1, "", 1, 0);
+             t.addUInt32(p, "A", "FG_WO", 0, 1, 1, 2, 1, 1, "", 2, 0);
+             t.addUInt32(p, "A", "FG_NONE", 0, 1, 1, 4, 1, 1, "", 3, 0);
+         },
+         {"<Address>1</Address>\n<Length>4</Length>\n<AccessMode>RO</AccessMode>",
+          "<Address>2</Address>\n<Length>4</Length>\n<AccessMode>WO</AccessMode>",
+          "<Address>3</Address>\n<Length>4</Length>\n<AccessMode></AccessMode>"},
+         {}},
+        {"description escaped or left out",
+         [](auto& t, auto* p) {
+             t.addUInt32(p, "a<b & \"c\" 'd'", "FG_A", 0, 1, 1, 3, 1, 1, "", 1, 0);
+             t.addUInt32(p, nullptr, "FG_B", 0, 1, 1, 3, 1, 1, "", 2, 0);
+         },
+         {"<Description>a&lt;b &amp; &quot;c&quot; &apos;d&apos;</Description>\n",
+          "<Integer Name='FG_B'>\n<pValue>"},
+         {}},
+        {"float limits",
+         [](auto& t, auto* p) {
+             t.addDouble(p, "F", "FG_F", 0.5, 1000000, 0.1, 3, 1, 1, "", 1, 0);
+             t.addDouble(p, "G", "FG_G", 1.0 / 3.0, std::numeric_limits<double>::infinity(), 0, 3, 1, 1, "",
+                         2, 0);
+         },
+         {"<FloatReg Name=\"FG_F_Reg\">\n<Address>1</Address>\n<Length>8</Length>\n",
+          "<Min>0.5</Min>\n<Max>1000000</Max>\n</Float>\n\r", "<Min>0.333333333333</Min>\n<Max>INF</Max>\n"},
+         {"<Inc>", "<Sign>"}},
+        {"enumeration entries by value",
+         [](auto& t, auto* p) {
+             ParameterInfoNode* e = t.addEnumeration(p, "E", "FG_E", 5, 3, 1, 1, "", 1, 0);
+             t.setEnumEntry(e, 0, "two", 2, "FG_TWO");
+             t.setEnumEntry(e, 1, "zero", 0, "FG_ZERO");
+             t.setEnumEntry(e, 2, "one", 1, "FG_ONE");
+             t.setEnumEntry(e, 3, "none", 7, nullptr);
+             t.setEnumEntry(e, 4, "again", 1, "FG_UNO");
+         },
+         {"<EnumEntry Name=\"FG_ZERO\">\n<Value>0</Value>\n</EnumEntry>\n"
+          "<EnumEntry Name=\"FG_UNO\">\n<Value>1</Value>\n</EnumEntry>\n"
+          "<EnumEntry Name=\"FG_TWO\">\n<Value>2</Value>\n</EnumEntry>\n<pValue>"},
+         {"FG_ONE", "<Value>7</Value>"}},
+        {"kinds without a writer and hidden nodes",
+         [](auto& t, auto* p) {
+             t.addUInt32Array(p, "L", "FG_LUT", 4, 0, 3, 1, 3, 1, 1, "", 1, 0);
+             t.addDoubleArray(p, "D", "FG_DARR", 4, 0, 3, 1, 3, 1, 1, "", 2, 0);
+             t.addUInt64(p, "U", "FG_U64", 0, 3, 1, 3, 1, 1, "", 3, 0);
+             t.addInt64(p, "I", "FG_I64", 0, 3, 1, 3, 1, 1, "", 4, 0);
+             t.addUInt32(p, "H", "FG_HIDDEN", 0, 3, 1, 3, 1, 0, "", 5, 0);
+             t.addUInt32(p, "N", "FG_BAD-NAME", 0, 3, 1, 3, 1, 1, "", 6, 0);
+         },
+         {"<Category Name='Root' NameSpace='Standard' >\n</Category>\n<Port"},
+         {"FG_LUT", "FG_DARR", "FG_U64", "FG_I64", "FG_HIDDEN", "FG_BAD", "'Cat'"}},
+    };
+    for (const NodeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParameterInfoTable table(1);
+        c.add(table, table.addCategory(0, nullptr, "Cat"));
+        std::string xml = buildXml(table);
+        for (const std::string& text : c.present) EXPECT_NE(xml.find(text), std::string::npos) << text;
+        for (const std::string& text : c.absent) EXPECT_EQ(xml.find(text), std::string::npos) << text;
+    }
+}
+
+TEST(ParameterInfoBuilderXML, GroupsFeaturesBySanitisedCategoryAndSkipsDirectRegisterAccess) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* first = table.addCategory(0, nullptr, "Image Format");
+    ParameterInfoNode* nested = table.addCategory(0, first, "Nested");
+    ParameterInfoNode* second = table.addCategory(0, nullptr, "Image-Format!");
+    ParameterInfoNode* registers = table.addCategory(0, nullptr, "Direct Register Access");
+    ParameterInfoNode* newest = table.addCategory(0, nullptr, "2D Trigger");
+    table.addUInt32(first, "A", "FG_A", 0, 1, 1, 3, 1, 1, "", 1, 0);
+    table.addUInt32(nested, "N", "FG_N", 0, 1, 1, 3, 1, 1, "", 2, 0);
+    table.addUInt32(second, "B", "FG_B", 0, 1, 1, 3, 1, 1, "", 3, 0);
+    table.addUInt32(registers, "R", "DRA_REGISTER", 0, 1, 1, 3, 1, 1, "", 1000001, 0);
+    table.addUInt32(newest, "T", "FG_T", 0, 1, 1, 3, 1, 1, "", 4, 0);
+    std::string xml = buildXml(table);
+    const std::string categories =
+        "<Category Name='Root' NameSpace='Standard' >\n"
+        "<pFeature>DTrigger</pFeature>\n<pFeature>ImageFormat</pFeature>\n<pFeature>Nested</pFeature>\n"
+        "</Category>\n"
+        "<Category Name='DTrigger'  >\n<pFeature>FG_T</pFeature>\n</Category>\n"
+        "<Category Name='ImageFormat'  >\n<pFeature>FG_B</pFeature>\n<pFeature>FG_A</pFeature>\n</Category>\n"
+        "<Category Name='Nested'  >\n<pFeature>FG_N</pFeature>\n</Category>\n";
+    EXPECT_NE(xml.find(categories), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("DRA_REGISTER"), std::string::npos);
+    EXPECT_EQ(xml.find("DirectRegisterAccess"), std::string::npos);
+    // Newest top-level category first; the first node follows the header directly.
+    EXPECT_EQ(xml.find("<IntReg Name=\"FG_T_Reg\">"), std::string(kHeader).size());
+    EXPECT_LT(xml.find("FG_B_Reg"), xml.find("FG_N_Reg"));
+    EXPECT_LT(xml.find("FG_N_Reg"), xml.find("FG_A_Reg"));
+}
+
+TEST(ParameterInfoBuilderXML, NamesAndTextsAreMadeFitForXml) {
+    struct Case {
+        std::string in, name;
+    };
+    for (const Case& c : {Case{"Direct ZO Access", "DirectZOAccess"},
+                          {"1st Value", "stValue"},
+                          {"12abc", "2abc"},
+                          {"_x_1", "x_1"},
+                          {"!!!", ""},
+                          {"a\xB5z", "az"}}) {
+        EXPECT_EQ(toXmlName(c.in), c.name) << c.in;
+    }
+    for (const Case& c : {Case{"\xB5"
+                               "A",
+                               "\xC2\xB5"
+                               "A"},  // Latin-1 micro sign
+                          {"\xC2\xB5"
+                           "A",
+                           "\xC2\xB5"
+                           "A"},                                     // already UTF-8
+                          {"\x80", "\xE2\x82\xAC"},                  // Windows-1252 euro sign
+                          {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},      // cut sequence
+                          {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // four bytes
+                          {"a\x01z\tq", "a\xEF\xBF\xBDz\tq"},        // control characters
+                          {"<&>\"'", "&lt;&amp;&gt;&quot;&apos;"}}) {
+        EXPECT_EQ(escapeXml(c.in), c.name) << c.in;
+    }
+    ParameterInfoTable table(1);
+    formats_test::fillSampleTree(table);
+    std::string xml = buildXml(table);
+    EXPECT_NE(xml.find("<Description>Current in \xC2\xB5"
+                       "A</Description>"),
+              std::string::npos);
+}
+
+TEST(ParameterInfoBuilderXML, ATreeOfCategoriesOnlyStillGivesACompleteDocument) {
+    ParameterInfoTable table(1);
+    table.addCategory(0, nullptr, "Empty");
+    EXPECT_EQ(buildXml(table), std::string(kHeader) +
+                                   "<Category Name='Root' NameSpace='Standard' >\n</Category>\n"
+                                   "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
+}
+
+}  // namespace
