@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/bench_ratio.h"
 #include "framework/config_file.h"
 #include "framework/parameter_info.h"
 #include "framework/xml_builder.h"
@@ -173,19 +173,6 @@ void readBlock(benchmark::State& state) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 const struct {
     const char* label;
     const char* measured;
@@ -206,15 +193,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("config/write_same_bytes", writeBlock);
     benchmark::RegisterBenchmark("config/load", loadConfig);
     benchmark::RegisterBenchmark("config/read_same_bytes", readBlock);
-    RatioReporter reporter;
+    orbi::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratios, time per operation (document of %zu bytes, %d saved keys):\n", xmlSize(),
                 kSavedKeys);
     for (const auto& ratio : kRatios) {
-        auto measured = reporter.times.find(ratio.measured);
-        auto floor = reporter.times.find(ratio.floor);
-        if (measured != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
-            std::printf("  %-28s %8.2f\n", ratio.label, measured->second / floor->second);
+        if (const auto value = reporter.ratio(ratio.measured, ratio.floor)) {
+            std::printf("  %-28s %8.2f\n", ratio.label, *value);
         }
     }
     std::remove(kConfigPath);

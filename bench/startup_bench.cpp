@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/bench_ratio.h"
 #include "sim/morvik/morvik.h"
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/sim_control.h"
@@ -99,19 +99,6 @@ void lookups(benchmark::State& state, Deliverable* d) {
     state.counters["look-ups"] = static_cast<double>(d->lookedUp.size());
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,15 +109,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("startup/" + d.name).c_str(), startup, &d);
         benchmark::RegisterBenchmark(("lookups/" + d.name).c_str(), lookups, &d);
     }
-    RatioReporter reporter;
+    orbi::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nstart-up / its design-id look-ups, time per start-up:\n");
     for (const Deliverable& d : deliverables()) {
-        const auto up = reporter.times.find("startup/" + d.name);
-        const auto floor = reporter.times.find("lookups/" + d.name);
-        if (up != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
-            std::printf("  %-9s %8.2f  (%zu look-ups)\n", d.name.c_str(), up->second / floor->second,
-                        d.lookedUp.size());
+        if (const auto ratio = reporter.ratio("startup/" + d.name, "lookups/" + d.name)) {
+            std::printf("  %-9s %8.2f  (%zu look-ups)\n", d.name.c_str(), *ratio, d.lookedUp.size());
         }
     }
     for (Deliverable& d : deliverables()) closeRawBoard(d);

@@ -1,20 +1,21 @@
 // A typed get and set through the applet library's exports, in each id space, against the raw call
 // of the simulated SDK (or hardware access) library that it turns into. Prints export/raw ratios.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "bench/bench_ratio.h"
 #include "sim/morvik/morvik.h"
 #include "sim/orbi_hw/orbi_hw.h"
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/tavrin5.h"
 #include "support/platform/os.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -87,84 +88,41 @@ void check(std::int32_t result, benchmark::State& state) {
     }
 }
 
-void exportAppletGet(benchmark::State& state) {
+enum class Direction { get, set };
+
+// One typed call through the applet library's export. The value starts as the one a set writes.
+template <Direction direction, typename T>
+void viaExport(benchmark::State& state, std::int32_t Setup::*id, T value, std::int32_t valueType) {
     Setup& s = setup();
-    std::uint32_t value = 0;
     for (auto _ : state) {
-        check(s.board->fn().Fg_getParameterWithType(s.board->handle(), s.widthId, &value, 0, VALUE_TYPE_UINT32), state);
+        if constexpr (direction == Direction::get) {
+            check(s.board->fn().Fg_getParameterWithType(s.board->handle(), s.*id, &value, 0, valueType),
+                  state);
+        } else {
+            check(s.board->fn().Fg_setParameterWithType(s.board->handle(), s.*id, &value, 0, valueType),
+                  state);
+        }
     }
 }
-void rawAppletGet(benchmark::State& state) {
+
+// The raw call of the simulated SDK library that the export turns into.
+template <Direction direction, typename T>
+void rawSdk(benchmark::State& state, std::int32_t Setup::*designId, T value, std::int32_t valueType) {
     Setup& s = setup();
-    std::uint32_t value = 0;
     for (auto _ : state) {
-        check(Fg_getParameterWithType(s.sdk, s.designWidth, &value, 0, VALUE_TYPE_UINT32), state);
+        if constexpr (direction == Direction::get) {
+            check(Fg_getParameterWithType(s.sdk, s.*designId, &value, 0, valueType), state);
+        } else {
+            check(Fg_setParameterWithType(s.sdk, s.*designId, &value, 0, valueType), state);
+        }
     }
 }
-void exportAppletSet(benchmark::State& state) {
-    Setup& s = setup();
-    const std::int32_t value = 800;
-    for (auto _ : state) {
-        check(s.board->fn().Fg_setParameterWithType(s.board->handle(), s.widthId, &value, 0, VALUE_TYPE_INT32), state);
-    }
-}
-void rawAppletSet(benchmark::State& state) {
-    Setup& s = setup();
-    const std::uint32_t value = 800;
-    for (auto _ : state) {
-        check(Fg_setParameterWithType(s.sdk, s.designWidth, &value, 0, VALUE_TYPE_UINT32), state);
-    }
-}
-void exportDirectGet(benchmark::State& state) {
-    Setup& s = setup();
-    std::uint64_t value = 0;
-    for (auto _ : state) {
-        check(s.board->fn().Fg_getParameterWithType(s.board->handle(), s.directId, &value, 0, VALUE_TYPE_UINT64),
-              state);
-    }
-}
-void rawDirectGet(benchmark::State& state) {
-    Setup& s = setup();
-    std::uint64_t value = 0;
-    for (auto _ : state) {
-        check(Fg_getParameterWithType(s.sdk, s.designWide, &value, 0, VALUE_TYPE_UINT64), state);
-    }
-}
-void exportDirectSet(benchmark::State& state) {
-    Setup& s = setup();
-    const std::uint64_t value = 42;
-    for (auto _ : state) {
-        check(s.board->fn().Fg_setParameterWithType(s.board->handle(), s.directId, &value, 0, VALUE_TYPE_UINT64),
-              state);
-    }
-}
-void rawDirectSet(benchmark::State& state) {
-    Setup& s = setup();
-    const std::uint64_t value = 42;
-    for (auto _ : state) {
-        check(Fg_setParameterWithType(s.sdk, s.designWide, &value, 0, VALUE_TYPE_UINT64), state);
-    }
-}
-void exportRegisterGet(benchmark::State& state) {
-    Setup& s = setup();
-    std::uint32_t value = 0;
-    for (auto _ : state) {
-        check(s.board->fn().Fg_getParameterWithType(s.board->handle(), s.registerId, &value, 0, VALUE_TYPE_UINT32),
-              state);
-    }
-}
+
+// Register access turns into a call of the hardware access library instead.
 void rawRegisterGet(benchmark::State& state) {
     std::uint64_t value = 0;
     for (auto _ : state) {
         check(orbi_hw_readRegister(appletBoard, 3, &value), state);
-    }
-}
-void exportRegisterSet(benchmark::State& state) {
-    Setup& s = setup();
-    const std::uint32_t value = 7;
-    for (auto _ : state) {
-        check(s.board->fn().Fg_setParameterWithType(s.board->handle(), s.registerId, &value, 0, VALUE_TYPE_UINT32),
-              state);
     }
 }
 void rawRegisterSet(benchmark::State& state) {
@@ -173,29 +131,41 @@ void rawRegisterSet(benchmark::State& state) {
     }
 }
 
+using Benchmark = std::function<void(benchmark::State&)>;
+
+template <Direction direction, typename T>
+Benchmark exportCall(std::int32_t Setup::*id, T value, std::int32_t valueType) {
+    return [=](benchmark::State& state) { viaExport<direction>(state, id, value, valueType); };
+}
+
+template <Direction direction, typename T>
+Benchmark rawCall(std::int32_t Setup::*designId, T value, std::int32_t valueType) {
+    return [=](benchmark::State& state) { rawSdk<direction>(state, designId, value, valueType); };
+}
+
+constexpr Direction get = Direction::get;
+constexpr Direction set = Direction::set;
+
 // Pairs of (export, raw) benchmarks, one per id space and direction.
-const struct {
+struct Pair {
     const char* name;
-    void (*viaExport)(benchmark::State&);
-    void (*raw)(benchmark::State&);
-} pairs[] = {
-    {"applet/get", exportAppletGet, rawAppletGet},       {"applet/set", exportAppletSet, rawAppletSet},
-    {"direct/get", exportDirectGet, rawDirectGet},       {"direct/set", exportDirectSet, rawDirectSet},
-    {"register/get", exportRegisterGet, rawRegisterGet}, {"register/set", exportRegisterSet, rawRegisterSet},
+    Benchmark viaExport;
+    Benchmark raw;
 };
 
-// Keeps the time per iteration of every run so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
+const Pair pairs[] = {
+    {"applet/get", exportCall<get>(&Setup::widthId, std::uint32_t{0}, VALUE_TYPE_UINT32),
+     rawCall<get>(&Setup::designWidth, std::uint32_t{0}, VALUE_TYPE_UINT32)},
+    {"applet/set", exportCall<set>(&Setup::widthId, std::int32_t{800}, VALUE_TYPE_INT32),
+     rawCall<set>(&Setup::designWidth, std::uint32_t{800}, VALUE_TYPE_UINT32)},
+    {"direct/get", exportCall<get>(&Setup::directId, std::uint64_t{0}, VALUE_TYPE_UINT64),
+     rawCall<get>(&Setup::designWide, std::uint64_t{0}, VALUE_TYPE_UINT64)},
+    {"direct/set", exportCall<set>(&Setup::directId, std::uint64_t{42}, VALUE_TYPE_UINT64),
+     rawCall<set>(&Setup::designWide, std::uint64_t{42}, VALUE_TYPE_UINT64)},
+    {"register/get", exportCall<get>(&Setup::registerId, std::uint32_t{0}, VALUE_TYPE_UINT32),
+     rawRegisterGet},
+    {"register/set", exportCall<set>(&Setup::registerId, std::uint32_t{7}, VALUE_TYPE_UINT32),
+     rawRegisterSet},
 };
 
 }  // namespace
@@ -207,14 +177,13 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("export/") + pair.name).c_str(), pair.viaExport);
         benchmark::RegisterBenchmark((std::string("raw/") + pair.name).c_str(), pair.raw);
     }
-    RatioReporter reporter;
+    orbi::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nexport / raw, time per call:\n");
     for (const auto& pair : pairs) {
-        const auto viaExport = reporter.times.find(std::string("export/") + pair.name);
-        const auto raw = reporter.times.find(std::string("raw/") + pair.name);
-        if (viaExport != reporter.times.end() && raw != reporter.times.end() && raw->second > 0) {
-            std::printf("  %-14s %6.2f\n", pair.name, viaExport->second / raw->second);
+        const std::string name = pair.name;
+        if (const auto ratio = reporter.ratio("export/" + name, "raw/" + name)) {
+            std::printf("  %-14s %6.2f\n", pair.name, *ratio);
         }
     }
     closeBoards();

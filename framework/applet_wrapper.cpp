@@ -2,8 +2,7 @@
 
 #include "framework/error_codes.h"
 #include "framework/value_types.h"
-#include "sim/morvik/morvik.h"
-#include "sim/orbi_hw/orbi_hw.h"
+#include "framework/runtime_imports.h"
 #include "support/platform/os.h"
 
 #include <algorithm>

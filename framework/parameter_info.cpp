@@ -39,6 +39,33 @@ void linkChild(ParameterInfoNode* parent, ParameterInfoNode* child) {
     block.children = grown;
 }
 
+// The scalar kinds differ only in which value block carries min, max and inc; a null node (refused
+// by newLeaf) passes through so that every add function keeps one return path.
+template <typename Block, typename T>
+ParameterInfoNode* withRange(ParameterInfoNode* node, Block ParameterInfoValue::*block, T min, T max, T inc) {
+    if (node != nullptr) {
+        Block& range = node->value.*block;
+        range.min = min;
+        range.max = max;
+        range.inc = inc;
+    }
+    return node;
+}
+
+// Array kinds store no increment; their current value starts at min.
+template <typename Block, typename T>
+ParameterInfoNode* withArray(ParameterInfoNode* node, Block ParameterInfoValue::*block,
+                             std::int32_t elementCount, T min, T max) {
+    if (node != nullptr) {
+        Block& array = node->value.*block;
+        array.min = min;
+        array.max = max;
+        array.elementCount = elementCount;
+        array.value = min;
+    }
+    return node;
+}
+
 void freeNode(ParameterInfoNode* node) {
     delete[] node->displayName;
     delete[] node->parentName;
@@ -137,14 +164,9 @@ ParameterInfoNode* ParameterInfoTable::addUInt32(ParameterInfoNode* parent, cons
                                                  std::uint32_t inc, std::int32_t access,
                                                  std::int32_t rangeKind, std::int32_t visible,
                                                  const char* unit, std::int32_t id, std::int32_t port) {
-    ParameterInfoNode* node =
-        newLeaf(NODE_UINT32, parent, displayName, name, access, rangeKind, visible, unit, id, port);
-    if (node != nullptr) {
-        node->value.uint32Range.min = min;
-        node->value.uint32Range.max = max;
-        node->value.uint32Range.inc = inc;
-    }
-    return node;
+    return withRange(
+        newLeaf(NODE_UINT32, parent, displayName, name, access, rangeKind, visible, unit, id, port),
+        &ParameterInfoValue::uint32Range, min, max, inc);
 }
 
 ParameterInfoNode* ParameterInfoTable::addInt32(ParameterInfoNode* parent, const char* displayName,
@@ -152,14 +174,9 @@ ParameterInfoNode* ParameterInfoTable::addInt32(ParameterInfoNode* parent, const
                                                 std::int32_t inc, std::int32_t access, std::int32_t rangeKind,
                                                 std::int32_t visible, const char* unit, std::int32_t id,
                                                 std::int32_t port) {
-    ParameterInfoNode* node =
-        newLeaf(NODE_INT32, parent, displayName, name, access, rangeKind, visible, unit, id, port);
-    if (node != nullptr) {
-        node->value.int32Range.min = min;
-        node->value.int32Range.max = max;
-        node->value.int32Range.inc = inc;
-    }
-    return node;
+    return withRange(
+        newLeaf(NODE_INT32, parent, displayName, name, access, rangeKind, visible, unit, id, port),
+        &ParameterInfoValue::int32Range, min, max, inc);
 }
 
 ParameterInfoNode* ParameterInfoTable::addUInt64(ParameterInfoNode* parent, const char* displayName,
@@ -167,14 +184,9 @@ ParameterInfoNode* ParameterInfoTable::addUInt64(ParameterInfoNode* parent, cons
                                                  std::uint64_t inc, std::int32_t access,
                                                  std::int32_t rangeKind, std::int32_t visible,
                                                  const char* unit, std::int32_t id, std::int32_t port) {
-    ParameterInfoNode* node =
-        newLeaf(NODE_UINT64, parent, displayName, name, access, rangeKind, visible, unit, id, port);
-    if (node != nullptr) {
-        node->value.uint64Range.min = min;
-        node->value.uint64Range.max = max;
-        node->value.uint64Range.inc = inc;
-    }
-    return node;
+    return withRange(
+        newLeaf(NODE_UINT64, parent, displayName, name, access, rangeKind, visible, unit, id, port),
+        &ParameterInfoValue::uint64Range, min, max, inc);
 }
 
 ParameterInfoNode* ParameterInfoTable::addInt64(ParameterInfoNode* parent, const char* displayName,
@@ -182,14 +194,9 @@ ParameterInfoNode* ParameterInfoTable::addInt64(ParameterInfoNode* parent, const
                                                 std::int64_t inc, std::int32_t access, std::int32_t rangeKind,
                                                 std::int32_t visible, const char* unit, std::int32_t id,
                                                 std::int32_t port) {
-    ParameterInfoNode* node =
-        newLeaf(NODE_INT64, parent, displayName, name, access, rangeKind, visible, unit, id, port);
-    if (node != nullptr) {
-        node->value.int64Range.min = min;
-        node->value.int64Range.max = max;
-        node->value.int64Range.inc = inc;
-    }
-    return node;
+    return withRange(
+        newLeaf(NODE_INT64, parent, displayName, name, access, rangeKind, visible, unit, id, port),
+        &ParameterInfoValue::int64Range, min, max, inc);
 }
 
 ParameterInfoNode* ParameterInfoTable::addDouble(ParameterInfoNode* parent, const char* displayName,
@@ -197,14 +204,9 @@ ParameterInfoNode* ParameterInfoTable::addDouble(ParameterInfoNode* parent, cons
                                                  std::int32_t access, std::int32_t rangeKind,
                                                  std::int32_t visible, const char* unit, std::int32_t id,
                                                  std::int32_t port) {
-    ParameterInfoNode* node =
-        newLeaf(NODE_DOUBLE, parent, displayName, name, access, rangeKind, visible, unit, id, port);
-    if (node != nullptr) {
-        node->value.doubleRange.min = min;
-        node->value.doubleRange.max = max;
-        node->value.doubleRange.inc = inc;
-    }
-    return node;
+    return withRange(
+        newLeaf(NODE_DOUBLE, parent, displayName, name, access, rangeKind, visible, unit, id, port),
+        &ParameterInfoValue::doubleRange, min, max, inc);
 }
 
 ParameterInfoNode* ParameterInfoTable::addEnumeration(ParameterInfoNode* parent, const char* displayName,
@@ -243,16 +245,9 @@ ParameterInfoNode* ParameterInfoTable::addUInt32Array(ParameterInfoNode* parent,
                                                       std::uint32_t /*inc*/, std::int32_t access,
                                                       std::int32_t rangeKind, std::int32_t visible,
                                                       const char* unit, std::int32_t id, std::int32_t port) {
-    ParameterInfoNode* node =
-        newLeaf(NODE_UINT32_ARRAY, parent, displayName, name, access, rangeKind, visible, unit, id, port);
-    if (node != nullptr) {
-        UInt32ArrayBlock& block = node->value.uint32Array;
-        block.min = min;
-        block.max = max;
-        block.elementCount = elementCount;
-        block.value = min;
-    }
-    return node;
+    return withArray(
+        newLeaf(NODE_UINT32_ARRAY, parent, displayName, name, access, rangeKind, visible, unit, id, port),
+        &ParameterInfoValue::uint32Array, elementCount, min, max);
 }
 
 ParameterInfoNode* ParameterInfoTable::addUInt32Array13(
@@ -270,16 +265,9 @@ ParameterInfoNode* ParameterInfoTable::addDoubleArray(ParameterInfoNode* parent,
                                                       double max, double /*inc*/, std::int32_t access,
                                                       std::int32_t rangeKind, std::int32_t visible,
                                                       const char* unit, std::int32_t id, std::int32_t port) {
-    ParameterInfoNode* node =
-        newLeaf(NODE_DOUBLE_ARRAY, parent, displayName, name, access, rangeKind, visible, unit, id, port);
-    if (node != nullptr) {
-        DoubleArrayBlock& block = node->value.doubleArray;
-        block.min = min;
-        block.max = max;
-        block.elementCount = elementCount;
-        block.value = min;
-    }
-    return node;
+    return withArray(
+        newLeaf(NODE_DOUBLE_ARRAY, parent, displayName, name, access, rangeKind, visible, unit, id, port),
+        &ParameterInfoValue::doubleArray, elementCount, min, max);
 }
 
 std::int32_t ParameterInfoTable::setEnumEntry(ParameterInfoNode* node, std::int32_t index,

@@ -3,7 +3,7 @@
 #include "framework/deliverable.h"
 #include "framework/error_codes.h"
 #include "framework/exports.h"
-#include "sim/morvik/morvik.h"
+#include "framework/runtime_imports.h"
 #include "support/platform/os.h"
 
 #include <string>

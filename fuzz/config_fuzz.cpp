@@ -1,21 +1,15 @@
 // Configuration files as a loader meets them: the header checks, then every key reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "framework/config_file.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Outside the working tree: the fuzzers run from the repository's root.
-    static const std::string path =
-        std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/fuzz_config_input.tcf";
+    static const std::string path = orbi::fuzz::inputPath("config", ".tcf");
+    if (!orbi::fuzz::writeInput(path, data, size)) return 0;
     const char* kPath = path.c_str();
-    std::FILE* file = std::fopen(kPath, "wb");
-    if (file == nullptr) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     Fg_ConfigFileParser parser(nullptr, kPath, true);
     char text[Fg_ConfigFileParser::kValueBufferSize];

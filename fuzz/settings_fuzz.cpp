@@ -2,22 +2,12 @@
 // back every section's keys and values.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "support/ini_settings.h"
-#include "support/platform/os.h"
 
 namespace {
-
-std::string inputPath() {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("orbi_fuzz_settings_" + std::to_string(orbi::os::currentThreadId()) + ".ini"))
-            .string();
-    return path;
-}
 
 void exercise(const std::string& path, bool caseSensitive, const std::string& sample) {
     orbi::tools::IniSettings settings(true, caseSensitive);
@@ -43,11 +33,8 @@ void exercise(const std::string& path, bool caseSensitive, const std::string& sa
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = inputPath();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return 0;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    if (std::fclose(file) != 0 || !written) return 0;
+    static const std::string path = orbi::fuzz::inputPath("settings", ".ini");
+    if (!orbi::fuzz::writeInput(path, data, size)) return 0;
 
     // A short prefix of the input doubles as a section name and key to look up.
     const std::string sample(reinterpret_cast<const char*>(data), size < 16 ? size : 16);

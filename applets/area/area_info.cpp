@@ -48,6 +48,19 @@ constexpr ConstantAnswer constantAnswers[] = {
     {INFO_NR_OF_PROCESSES, 1},
 };
 
+// Codes that hand out one of the deliverable's info texts through the pointer argument.
+struct TextAnswer {
+    std::int32_t code;
+    const char* AreaInfoTexts::*text;
+};
+
+constexpr TextAnswer textAnswers[] = {
+    {0x413, &AreaInfoTexts::firstIdentifier}, {0x414, &AreaInfoTexts::secondIdentifier},
+    {0x1000, &AreaInfoTexts::description},    {0x1010, &AreaInfoTexts::category},
+    {0x1020, &AreaInfoTexts::tags},           {0x1060, &AreaInfoTexts::shortVersion},
+    {0x1070, &AreaInfoTexts::buildVersion},
+};
+
 }  // namespace
 
 std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code, std::int32_t index,
@@ -55,7 +68,11 @@ std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code,
     for (const ConstantAnswer& answer : constantAnswers) {
         if (answer.code == code) return answer.result;
     }
-    const AreaInfoTexts& texts = definition.infoTexts;
+    for (const TextAnswer& answer : textAnswers) {
+        if (answer.code != code) continue;
+        putPointer(pointer, definition.infoTexts.*answer.text);
+        return 0;
+    }
     switch (code) {
     case 0x350:
         return definition.infoColourCapability;
@@ -67,23 +84,8 @@ std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code,
         putNumber(value, static_cast<std::int32_t>(definition.appletImage.size));
         putPointer(pointer, definition.appletImage.data);
         return 0;
-    case 0x413:
-        putPointer(pointer, texts.firstIdentifier);
-        return 0;
-    case 0x414:
-        putPointer(pointer, texts.secondIdentifier);
-        return 0;
     case 0x900:
         putNumber(value, 0);
-        return 0;
-    case 0x1000:
-        putPointer(pointer, texts.description);
-        return 0;
-    case 0x1010:
-        putPointer(pointer, texts.category);
-        return 0;
-    case 0x1020:
-        putPointer(pointer, texts.tags);
         return 0;
     case 0x1030:
         if (value != nullptr) putNumber(value, rememberedBoardIndex(0));
@@ -93,12 +95,6 @@ std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code,
         return 0;
     case 0x1050:
         putPointer(pointer, definition.appletName);
-        return 0;
-    case 0x1060:
-        putPointer(pointer, texts.shortVersion);
-        return 0;
-    case 0x1070:
-        putPointer(pointer, texts.buildVersion);
         return 0;
     case 0x1100: {
         if (value == nullptr) return ERR_INVALID_ARGUMENT;

@@ -3,7 +3,7 @@
 #include "applets/area/fg_zo_wrapper_impl.h"
 
 #include "applets/area/parameter_registry.h"
-#include "sim/morvik/morvik.h"
+#include "framework/runtime_imports.h"
 
 namespace {
 

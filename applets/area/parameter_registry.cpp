@@ -13,21 +13,6 @@ namespace {
 
 constexpr const char* switchWords[] = {"yes", "true", "on", "1"};
 
-bool isDesignValueKind(std::int32_t kind) {
-    switch (kind) {
-    case NODE_UINT32:
-    case NODE_ENUMERATION:
-    case NODE_STRING:
-    case NODE_DOUBLE:
-    case NODE_UINT64:
-    case NODE_INT32:
-    case NODE_INT64:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Marks every design parameter of the SDK library's tree as switched on in the settings store
 // (memory only): categories are followed through their children and along the top-level chain,
 // which ends at the first top-level node that is not a category.
@@ -45,7 +30,7 @@ void markEveryDesignParameter(const ParameterInfoNode* root, tools::IniSettings&
             if (child == nullptr) continue;
             if (child->kind == NODE_CATEGORY) {
                 work.push_back(child);
-            } else if (isDesignValueKind(child->kind) && child->name != nullptr) {
+            } else if (isDirectDesignKind(child->kind) && child->name != nullptr) {
                 settings.set(section + "::" + child->name, "On");
             }
         }
@@ -106,6 +91,21 @@ void registerEvents(ParameterRegistry& registry, const AreaAppletDefinition& def
 }
 
 }  // namespace
+
+bool isDirectDesignKind(std::int32_t kind) {
+    switch (kind) {
+    case NODE_UINT32:
+    case NODE_ENUMERATION:
+    case NODE_STRING:
+    case NODE_DOUBLE:
+    case NODE_UINT64:
+    case NODE_INT32:
+    case NODE_INT64:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool settingSwitchOn(const std::string& value) {
     const std::locale locale;

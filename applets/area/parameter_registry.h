@@ -18,6 +18,9 @@ namespace orbi::area {
 
 constexpr const char* directRegisterPrefix = "DRA_";
 constexpr const char* directParameterPrefix = "DZOA_";
+// Kinds of node of the SDK library's tree that the direct design section carries: scalar and string
+// design parameters. The registry switches exactly these on and the tree copies exactly these.
+bool isDirectDesignKind(std::int32_t kind);
 // Masks are 64 bits wide, one bit per runtime event index.
 constexpr std::int32_t maxDesignEvents = 64;
 

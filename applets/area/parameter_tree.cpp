@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
+#include "applets/area/parameter_registry.h"
 #include "framework/error_codes.h"
-#include "sim/morvik/morvik.h"
+#include "framework/runtime_imports.h"
 
 namespace orbi::area {
 
@@ -144,24 +145,9 @@ const ParameterInfoNode* findDesignNode(const ParameterInfoNode* root, std::int3
     return found;
 }
 
-bool isCopiedKind(std::int32_t kind) {
-    switch (kind) {
-        case NODE_UINT32:
-        case NODE_ENUMERATION:
-        case NODE_STRING:
-        case NODE_DOUBLE:
-        case NODE_UINT64:
-        case NODE_INT32:
-        case NODE_INT64:
-            return true;
-        default:
-            return false;
-    }
-}
-
 ParameterInfoNode* copyDesignNode(ParameterInfoTable& table, ParameterInfoNode* parent,
                                   const ParameterInfoNode& d, std::int32_t id) {
-    const std::string name = std::string("DZOA_") + (d.name != nullptr ? d.name : "");
+    const std::string name = std::string(directParameterPrefix) + (d.name != nullptr ? d.name : "");
     const char* display = d.displayName != nullptr ? d.displayName : "";
     const ParameterInfoValue& v = d.value;
     switch (d.kind) {
@@ -221,7 +207,7 @@ void buildRegisterSection(ParameterInfoTable& table, ParameterNodeIndex& index, 
         const std::int32_t registerId = registers.id(name.c_str());
         const std::int32_t width = registers.width(registerId);
         const std::int32_t access = registers.writable(registerId) ? ACCESS_WRITE : ACCESS_READ;
-        const std::string sdkName = "DRA_" + name;
+        const std::string sdkName = directRegisterPrefix + name;
         const std::string display = name + " (" + std::to_string(width) + ")";
         const std::int32_t id = registerId + REGISTER_ID_BASE;
         const std::uint64_t max = lowBits(width);
@@ -244,7 +230,7 @@ void buildDirectParameterSection(ParameterInfoTable& table, ParameterNodeIndex& 
     std::vector<const ParameterInfoNode*> path;
     for (const auto& [directName, id] : directParameterIds) {
         const ParameterInfoNode* design = findDesignNode(sdkRoot, id - DIRECT_PARAMETER_ID_BASE, path);
-        if (design == nullptr || !isCopiedKind(design->kind)) continue;
+        if (design == nullptr || !isDirectDesignKind(design->kind)) continue;
         ParameterInfoNode* parent = top;
         for (const ParameterInfoNode* sdkCategory : path) {
             auto copy = copies.find(sdkCategory);

@@ -34,41 +34,43 @@ std::optional<std::int32_t> takeFailure(Hardware& hw) {
     return failure;
 }
 
+// A counted register access under the lock: an injected failure first, then the board check, then
+// what access(hw) answers.
+template <typename F>
+std::int32_t registerAccess(std::uint32_t boardIndex, F&& access) {
+    Hardware& hw = hardware();
+    std::lock_guard<std::mutex> guard(hw.lock);
+    ++hw.accesses;
+    if (const std::optional<std::int32_t> failure = takeFailure(hw)) {
+        return *failure;
+    }
+    if (!boardExists(boardIndex)) {
+        return ORBI_HW_SIM_ERR_NO_BOARD;
+    }
+    return access(hw);
+}
+
 }  // namespace
 
 extern "C" {
 
 std::int32_t orbi_hw_writeRegister(std::uint32_t boardIndex, std::uint32_t registerId, std::uint32_t low,
                                    std::uint32_t high) {
-    Hardware& hw = hardware();
-    std::lock_guard<std::mutex> guard(hw.lock);
-    ++hw.accesses;
-    if (const std::optional<std::int32_t> failure = takeFailure(hw)) {
-        return *failure;
-    }
-    if (!boardExists(boardIndex)) {
-        return ORBI_HW_SIM_ERR_NO_BOARD;
-    }
-    hw.registers[{boardIndex, registerId}] = (static_cast<std::uint64_t>(high) << 32) | low;
-    return 0;
+    return registerAccess(boardIndex, [&](Hardware& hw) -> std::int32_t {
+        hw.registers[{boardIndex, registerId}] = (static_cast<std::uint64_t>(high) << 32) | low;
+        return 0;
+    });
 }
 
 std::int32_t orbi_hw_readRegister(std::uint32_t boardIndex, std::uint32_t registerId, std::uint64_t* value) {
-    Hardware& hw = hardware();
-    std::lock_guard<std::mutex> guard(hw.lock);
-    ++hw.accesses;
-    if (const std::optional<std::int32_t> failure = takeFailure(hw)) {
-        return *failure;
-    }
-    if (!boardExists(boardIndex)) {
-        return ORBI_HW_SIM_ERR_NO_BOARD;
-    }
-    if (value == nullptr) {
-        return ORBI_HW_SIM_ERR_NULL_POINTER;
-    }
-    const auto it = hw.registers.find({boardIndex, registerId});
-    *value = it == hw.registers.end() ? 0 : it->second;
-    return 0;
+    return registerAccess(boardIndex, [&](Hardware& hw) -> std::int32_t {
+        if (value == nullptr) {
+            return ORBI_HW_SIM_ERR_NULL_POINTER;
+        }
+        const auto it = hw.registers.find({boardIndex, registerId});
+        *value = it == hw.registers.end() ? 0 : it->second;
+        return 0;
+    });
 }
 
 void orbi_hw_sim_reset(void) {

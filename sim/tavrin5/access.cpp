@@ -161,13 +161,19 @@ private:
     bool full_ = false;
 };
 
-std::int32_t checkRange(const Parameter& p, const ArrayRecord& r) {
+// Checks a range access against the parameter; on success gives the element type of the caller's array.
+std::int32_t checkRange(const Parameter& p, const ArrayRecord& r, ParamType* elementType) {
+    const std::optional<ParamType> t = elementTypeFor(p, r.elementType);
+    if (!t) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
     if (r.count > 0 && r.values == nullptr) {
         return TAVRIN5_SIM_ERR_BAD_VALUE;
     }
     if (r.first > p.length || r.count > p.length - r.first) {
         return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
     }
+    *elementType = *t;
     return 0;
 }
 
@@ -188,27 +194,24 @@ std::int32_t readArray(const Parameter& p, void* value, std::int32_t valueType, 
         return TAVRIN5_SIM_ERR_WRONG_TYPE;
     }
     const auto* r = static_cast<const ArrayRecord*>(value);
-    const std::optional<ParamType> t = elementTypeFor(p, r->elementType);
-    if (!t) {
-        return TAVRIN5_SIM_ERR_WRONG_TYPE;
-    }
-    if (const std::int32_t check = checkRange(p, *r)) {
+    ParamType t{};
+    if (const std::int32_t check = checkRange(p, *r, &t)) {
         return check;
     }
     std::vector<Raw> out(r->count);
     for (std::uint32_t i = 0; i < r->count; ++i) {
         const Raw element = p.elements[r->first + i];
-        if (*t != p.type && !convertInteger(p.type, element, *t, &out[i])) {
+        if (t != p.type && !convertInteger(p.type, element, t, &out[i])) {
             return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
         }
-        if (*t == p.type) {
+        if (t == p.type) {
             out[i] = element;
         }
     }
     ListText list(r->first);
     auto* to = static_cast<unsigned char*>(r->values);
     for (std::uint32_t i = 0; i < r->count; ++i) {
-        store(to + std::size_t{i} * widthOf(*t), *t, out[i]);
+        store(to + std::size_t{i} * widthOf(t), t, out[i]);
         list.add(morvik::formatNumber(p.type, p.elements[r->first + i]));
     }
     *shown = list.text();
@@ -238,11 +241,8 @@ std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType,
         return TAVRIN5_SIM_ERR_WRONG_TYPE;
     }
     const auto* r = static_cast<const ArrayRecord*>(value);
-    const std::optional<ParamType> t = elementTypeFor(p, r->elementType);
-    if (!t) {
-        return TAVRIN5_SIM_ERR_WRONG_TYPE;
-    }
-    if (const std::int32_t check = checkRange(p, *r)) {
+    ParamType t{};
+    if (const std::int32_t check = checkRange(p, *r, &t)) {
         return check;
     }
     std::vector<Raw> in(r->count);
@@ -250,15 +250,15 @@ std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType,
     std::int32_t result = p.writable ? 0 : TAVRIN5_SIM_ERR_READ_ONLY;
     const auto* from = static_cast<const unsigned char*>(r->values);
     for (std::uint32_t i = 0; i < r->count; ++i) {
-        const Raw raw = load(from + std::size_t{i} * widthOf(*t), *t);
-        list.add(morvik::formatNumber(*t, raw));
+        const Raw raw = load(from + std::size_t{i} * widthOf(t), t);
+        list.add(morvik::formatNumber(t, raw));
         std::int32_t check = 0;
-        if (*t == ParamType::Double && !std::isfinite(morvik::asDouble(raw))) {
+        if (t == ParamType::Double && !std::isfinite(morvik::asDouble(raw))) {
             check = TAVRIN5_SIM_ERR_BAD_VALUE;
-        } else if (*t != p.type && !convertInteger(*t, raw, p.type, &in[i])) {
+        } else if (t != p.type && !convertInteger(t, raw, p.type, &in[i])) {
             check = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
         } else {
-            in[i] = *t == p.type ? raw : in[i];
+            in[i] = t == p.type ? raw : in[i];
             if (!morvik::within(p.type, in[i], p.min, p.max)) {
                 check = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
             }

@@ -88,6 +88,37 @@ void* initHandle(const char* function, const char* hapFileName, std::int32_t boa
     }
 }
 
+// A typed get or set (kind TAVRIN5_SIM_READ or TAVRIN5_SIM_WRITE), journalled with the value it
+// moved. access(state, board, parameter, commit, shown) reads or writes the value; when a test
+// injected a failure it runs with commit false, only to describe what a write would have written.
+template <typename F>
+std::int32_t typedCall(std::int32_t kind, void* handle, std::int32_t id, std::uint32_t dmaIndex,
+                       std::int32_t valueType, F&& access) {
+    return locked([&](State& s) {
+        Board* board = s.find(handle);
+        tavrin5::Parameter* p = board ? board->byId(id) : nullptr;
+        const std::string name = p ? p->name : "#" + std::to_string(id);
+        std::string shown;
+        std::int32_t result = TAVRIN5_SIM_ERR_BAD_HANDLE;
+        if (board == nullptr) {
+        } else if (p == nullptr) {
+            result = TAVRIN5_SIM_ERR_UNKNOWN_PARAMETER;
+        } else if (const std::optional<std::int32_t> injected = s.injectedFailure(name, kind)) {
+            access(s, *board, *p, false, &shown);
+            result = *injected;
+        } else if (p->own && dmaIndex != 0) {
+            result = TAVRIN5_SIM_ERR_BAD_DMA;
+        } else {
+            result = access(s, *board, *p, true, &shown);
+        }
+        if (board != nullptr) {
+            board->lastError = result;
+        }
+        s.record(kind, board, name, valueType, dmaIndex, result, shown);
+        return result;
+    });
+}
+
 void* notAvailablePointer(const char* function, void* handle) {
     boardCall(function, handle, "", [](Board&) { return TAVRIN5_SIM_ERR_NOT_AVAILABLE; });
     return nullptr;
@@ -134,58 +165,24 @@ std::int32_t Fg_getParameterIdByName(void* handle, const char* path) {
 
 std::int32_t Fg_setParameterWithType(void* handle, std::int32_t id, const void* value, std::uint32_t dmaIndex,
                                      std::int32_t valueType) {
-    return locked([&](State& s) {
-        Board* board = s.find(handle);
-        tavrin5::Parameter* p = board ? board->byId(id) : nullptr;
-        const std::string name = p ? p->name : "#" + std::to_string(id);
-        std::string shown;
-        std::int32_t result = TAVRIN5_SIM_ERR_BAD_HANDLE;
-        if (board == nullptr) {
-        } else if (p == nullptr) {
-            result = TAVRIN5_SIM_ERR_UNKNOWN_PARAMETER;
-        } else if (const std::optional<std::int32_t> injected = s.injectedFailure(name, TAVRIN5_SIM_WRITE)) {
-            tavrin5::writeParameter(*p, value, valueType, false, &shown);
-            result = *injected;
-        } else if (p->own && dmaIndex != 0) {
-            result = TAVRIN5_SIM_ERR_BAD_DMA;
-        } else {
-            result = tavrin5::writeParameter(*p, value, valueType, true, &shown);
-        }
-        if (board != nullptr) {
-            board->lastError = result;
-        }
-        s.record(TAVRIN5_SIM_WRITE, board, name, valueType, dmaIndex, result, shown);
-        return result;
-    });
+    return typedCall(
+        TAVRIN5_SIM_WRITE, handle, id, dmaIndex, valueType,
+        [&](State&, Board&, tavrin5::Parameter& p, bool commit, std::string* shown) -> std::int32_t {
+            return tavrin5::writeParameter(p, value, valueType, commit, shown);
+        });
 }
 
 std::int32_t Fg_getParameterWithType(void* handle, std::int32_t id, void* value, std::uint32_t dmaIndex,
                                      std::int32_t valueType) {
-    return locked([&](State& s) {
-        Board* board = s.find(handle);
-        const tavrin5::Parameter* p = board ? board->byId(id) : nullptr;
-        const std::string name = p ? p->name : "#" + std::to_string(id);
-        std::string shown;
-        std::int32_t result = TAVRIN5_SIM_ERR_BAD_HANDLE;
-        if (board == nullptr) {
-        } else if (p == nullptr) {
-            result = TAVRIN5_SIM_ERR_UNKNOWN_PARAMETER;
-        } else if (const std::optional<std::int32_t> injected = s.injectedFailure(name, TAVRIN5_SIM_READ)) {
-            result = *injected;
-        } else if (p->own && dmaIndex != 0) {
-            result = TAVRIN5_SIM_ERR_BAD_DMA;
-        } else {
+    return typedCall(
+        TAVRIN5_SIM_READ, handle, id, dmaIndex, valueType,
+        [&](State& s, Board& board, tavrin5::Parameter& p, bool commit, std::string* shown) -> std::int32_t {
+            if (!commit) return 0;
             const tavrin5::HandOut handOut = [&](const std::string& text) {
-                return s.handOut(board, id, text);
+                return s.handOut(&board, id, text);
             };
-            result = tavrin5::readParameter(*p, value, valueType, handOut, &shown);
-        }
-        if (board != nullptr) {
-            board->lastError = result;
-        }
-        s.record(TAVRIN5_SIM_READ, board, name, valueType, dmaIndex, result, shown);
-        return result;
-    });
+            return tavrin5::readParameter(p, value, valueType, handOut, shown);
+        });
 }
 
 std::int32_t Fg_freeParameterStringWithType(void* handle, std::int32_t id, char* text, std::uint32_t dmaIndex,

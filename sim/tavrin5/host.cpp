@@ -27,28 +27,22 @@ void bindOne(void* module, const char* name, T& slot) {
                                 X(Shad_GetMaxLine) X(Shad_SetFixedPatternNoiseLine) X(Shad_SetMultValueLine) \
                                     X(Shad_SetSubValueLine) X(Shad_WriteActLine) X(Std_entry)
 
+// The value-type code that the typed get and set pass for a value of C++ type T.
 template <typename T>
-struct ValueTypeOf;
-template <>
-struct ValueTypeOf<std::int32_t> {
-    static constexpr std::int32_t code = VALUE_TYPE_INT32;
-};
-template <>
-struct ValueTypeOf<std::uint32_t> {
-    static constexpr std::int32_t code = VALUE_TYPE_UINT32;
-};
-template <>
-struct ValueTypeOf<std::int64_t> {
-    static constexpr std::int32_t code = VALUE_TYPE_INT64;
-};
-template <>
-struct ValueTypeOf<std::uint64_t> {
-    static constexpr std::int32_t code = VALUE_TYPE_UINT64;
-};
-template <>
-struct ValueTypeOf<double> {
-    static constexpr std::int32_t code = VALUE_TYPE_DOUBLE;
-};
+constexpr std::int32_t valueTypeOf() {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        return VALUE_TYPE_INT32;
+    } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+        return VALUE_TYPE_UINT32;
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return VALUE_TYPE_INT64;
+    } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+        return VALUE_TYPE_UINT64;
+    } else {
+        static_assert(std::is_same_v<T, double>, "no value type for this C++ type");
+        return VALUE_TYPE_DOUBLE;
+    }
+}
 
 constexpr std::size_t kStringBuffer = 1024;
 
@@ -190,7 +184,7 @@ std::int32_t Board::get(const ParameterRef& parameter, T* value, std::uint32_t d
         }
         return result;
     } else {
-        return getRaw(parameter, value, ValueTypeOf<T>::code, dmaIndex);
+        return getRaw(parameter, value, valueTypeOf<T>(), dmaIndex);
     }
 }
 
@@ -199,7 +193,7 @@ std::int32_t Board::set(const ParameterRef& parameter, const T& value, std::uint
     if constexpr (std::is_same_v<T, std::string>) {
         return setRaw(parameter, value.c_str(), VALUE_TYPE_STRING, dmaIndex);
     } else {
-        return setRaw(parameter, &value, ValueTypeOf<T>::code, dmaIndex);
+        return setRaw(parameter, &value, valueTypeOf<T>(), dmaIndex);
     }
 }
 

@@ -6,12 +6,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "sim/tavrin5/host.h"
-#include "support/platform/os.h"
+#include "tests/common/scoped_env.h"
 
 namespace area_test {
 
@@ -31,26 +30,7 @@ inline std::unique_ptr<Board> openBoard(const std::string& deliverable, std::int
     return Board::open(tavrin5::host::libraryBeside(deliverable), 0, flags, error);
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name), old_(orbi::os::getEnv(name)) {
-        orbi::os::setEnv(name, value);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            orbi::os::setEnv(name_.c_str(), old_->c_str());
-        } else {
-            orbi::os::unsetEnv(name_.c_str());
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
+using orbi::test::ScopedEnv;
 
 // A node and everything below it, depth first.
 inline void forEachBelow(const Node& node, const std::function<void(const Node&)>& visit) {

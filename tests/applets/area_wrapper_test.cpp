@@ -6,39 +6,19 @@
 #include "deliverables/Velmora/velmora_tables.h"
 #include "framework/error_codes.h"
 #include "support/platform/os.h"
+#include "tests/common/scoped_env.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 
 using namespace orbi::area;
 
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name), old_(orbi::os::getEnv(name)) {
-        if (value != nullptr) {
-            orbi::os::setEnv(name, value);
-        } else {
-            orbi::os::unsetEnv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            orbi::os::setEnv(name_, old_->c_str());
-        } else {
-            orbi::os::unsetEnv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using orbi::test::ScopedEnv;
 
 struct ConstructionCase {
     const char* name;

@@ -28,7 +28,8 @@ const FgZoWrapperImpl& wrapperOf(Board& board) {
     return *static_cast<const FgZoWrapperImpl*>(board.handle()->wrapper);
 }
 
-class DesignInfoStartup : public ::testing::TestWithParam<std::string> {
+// Every test leaves the simulated SDK library and runtime with nothing open.
+class ClosesEverything : public ::testing::Test {
 protected:
     void TearDown() override {
         tavrin5_sim_reset();
@@ -36,6 +37,8 @@ protected:
         EXPECT_EQ(morvik_sim_openHandleCount(), 0);
     }
 };
+
+class DesignInfoStartup : public ClosesEverything, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
     const std::uint64_t mark = tavrin5::sim::mark();
@@ -68,14 +71,7 @@ TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
 INSTANTIATE_TEST_SUITE_P(Area, DesignInfoStartup, ::testing::ValuesIn(areaDeliverables()),
                          [](const auto& info) { return info.param; });
 
-class VelmoraDesignInfo : public ::testing::Test {
-protected:
-    void TearDown() override {
-        tavrin5_sim_reset();
-        EXPECT_EQ(tavrin5_sim_openBoardCount(), 0);
-        EXPECT_EQ(morvik_sim_openHandleCount(), 0);
-    }
-};
+class VelmoraDesignInfo : public ClosesEverything {};
 
 TEST_F(VelmoraDesignInfo, RecordsFromTheAppletImage) {
     auto board = openBoard("Velmora");

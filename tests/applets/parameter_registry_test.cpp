@@ -5,7 +5,7 @@
 #include "deliverables/Velmora/velmora_tables.h"
 #include "framework/parameter_info.h"
 #include "support/ini_settings.h"
-#include "support/platform/os.h"
+#include "tests/common/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,28 +59,7 @@ public:
     }
 };
 
-// Sets or clears an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name), old_(orbi::os::getEnv(name)) {
-        if (value != nullptr) {
-            orbi::os::setEnv(name, value);
-        } else {
-            orbi::os::unsetEnv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            orbi::os::setEnv(name_, old_->c_str());
-        } else {
-            orbi::os::unsetEnv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using orbi::test::ScopedEnv;
 
 // Every named internal event of the table, type 1, in table order.
 std::vector<FakeEvent> tableEvents(const AreaAppletDefinition& definition) {

@@ -3,7 +3,6 @@
 // sections.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,24 +15,14 @@
 #include "deliverables/Velmora/node_rows.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
+#include "tests/framework/formats_genapi_check.h"
 #include "tests/framework/formats_test_files.h"
 
 using namespace area_test;
-using formats_test::readBytes;
 using formats_test::ScratchFile;
 using formats_test::writeBytes;
 
 namespace {
-
-#if defined(_WIN32)
-constexpr bool kHostTools = false;
-#else
-constexpr bool kHostTools = true;
-#endif
-
-bool haveCommand(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 const orbi::area::NodeTableVariant& nodeTableOf(const std::string& deliverable) {
     if (deliverable == "Tresquin") return tresquinNodeTable;
@@ -104,36 +93,19 @@ TEST_P(AreaStartup, EveryRegistryParameterHasExactlyOneNodeWithItsAccess) {
 }
 
 TEST_P(AreaStartup, GenApiXmlValidatesAndReadsBack) {
-    if (!kHostTools || !haveCommand("xmllint") || !haveCommand("gresource") || !haveCommand("arv-test-0.8")) {
-        GTEST_SKIP() << "xmllint, gresource or arv-test-0.8 not available";
-    }
+    if (!formats_test::haveSchemaTools()) GTEST_SKIP() << formats_test::kSchemaToolsMissing;
     auto board = openBoard(GetParam());
     ASSERT_NE(board, nullptr);
     ScratchFile xml(".xml");
     writeBytes(xml.path(), xmlOf(*board));
-
-    ScratchFile schema(".xsd");
-    ASSERT_EQ(std::system(("gresource extract \"$(command -v arv-test-0.8)\" "
-                           "/org/aravis/GenApiSchema_Version_1_0.xsd > " +
-                           schema.path())
-                              .c_str()),
-              0);
-    ScratchFile log(".log");
-    EXPECT_EQ(std::system(("xmllint --noout --schema " + schema.path() + " " + xml.path() + " > " +
-                           log.path() + " 2>&1")
-                              .c_str()),
-              0)
-        << readBytes(log.path());
+    ASSERT_NO_FATAL_FAILURE(formats_test::expectValidGenApi(xml.path()));
 
 #if defined(ORBI_GENAPI_READER)
-    ScratchFile out(".txt");
-    ASSERT_EQ(
-        std::system(("ASAN_OPTIONS=detect_leaks=0 " ORBI_GENAPI_READER " " + xml.path() + " > " + out.path())
-                        .c_str()),
-        0);
+    int status = 0;
+    const std::vector<std::string> lines = formats_test::readWithGenicamLibrary(xml.path(), &status);
+    ASSERT_EQ(status, 0);
     std::set<std::string> features;
-    std::istringstream lines(readBytes(out.path()));
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : lines) {
         std::istringstream words(line);
         std::string what, category, name;
         words >> what >> category >> name;
@@ -194,19 +166,10 @@ TEST_P(AreaStartup, RegisterAndDesignSectionsWithTheSwitchesOn) {
     EXPECT_GT(designNodes, 0u);
     EXPECT_TRUE(readOne);
 
-    if (kHostTools && haveCommand("xmllint") && haveCommand("gresource") && haveCommand("arv-test-0.8")) {
+    if (formats_test::haveSchemaTools()) {
         ScratchFile xml(".xml");
         writeBytes(xml.path(), xmlOf(*board));
-        ScratchFile schema(".xsd");
-        ASSERT_EQ(std::system(("gresource extract \"$(command -v arv-test-0.8)\" "
-                               "/org/aravis/GenApiSchema_Version_1_0.xsd > " +
-                               schema.path())
-                                  .c_str()),
-                  0);
-        EXPECT_EQ(
-            std::system(("xmllint --noout --schema " + schema.path() + " " + xml.path() + " > /dev/null 2>&1")
-                            .c_str()),
-            0);
+        formats_test::expectValidGenApi(xml.path());
     }
 }
 

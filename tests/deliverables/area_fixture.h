@@ -8,16 +8,15 @@
 #include "deliverables/Velmora/velmora_tables.h"
 #include "sim/tavrin5/host.h"
 #include "support/platform/os.h"
+#include "tests/common/scoped_env.h"
+#include "tests/common/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,60 +40,6 @@ inline void PrintTo(const DeliverableCase& c, std::ostream* out) {
 
 inline std::string caseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
     return info.param.name;
-}
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name), old_(os::getEnv(name)) {
-        if (value != nullptr) {
-            os::setEnv(name, value);
-        } else {
-            os::unsetEnv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            os::setEnv(name_, old_->c_str());
-        } else {
-            os::unsetEnv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("orbi_area_" + std::to_string(os::currentThreadId()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;  // a library still loaded from here cannot be removed on Windows
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path_ / name, std::ios::binary) << content;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::filesystem::path outputDirectory() {
-    static const std::filesystem::path directory = std::filesystem::absolute(
-        std::filesystem::path(os::modulePathOf(reinterpret_cast<const void*>(&outputDirectory))).parent_path());
-    return directory;
 }
 
 // One captured log line.
@@ -135,14 +80,11 @@ public:
 
 private:
     Dispatcher() {
-        std::filesystem::create_directories(dir_.path() / "bin");
-        const std::string file = std::string("travenne") + os::libraryExtension();
-        const std::filesystem::path target = dir_.path() / "bin" / file;
-        std::filesystem::copy_file(outputDirectory() / file, target);
+        const std::string target = installTravenne(dir_.path());
         os::setEnv("ORBIDIR5", dir_.path().string().c_str());
         std::uint32_t code = 0;
         std::string error;
-        library_ = os::loadLibrary(target.string().c_str(), &code, &error);
+        library_ = os::loadLibrary(target.c_str(), &code, &error);
         if (library_ == nullptr) throw std::runtime_error("travenne: " + error);
         bind(capture_, "travenne_test_capture");
         bind(count_, "travenne_test_count");

@@ -3,30 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/xml_builder.h"
+#include "tests/framework/formats_genapi_check.h"
 #include "tests/framework/formats_sample_tree.h"
 #include "tests/framework/formats_test_files.h"
 
-using formats_test::readBytes;
 using formats_test::ScratchFile;
 using formats_test::writeBytes;
 
 namespace {
-
-#if defined(_WIN32)
-constexpr bool kHostTools = false;
-#else
-constexpr bool kHostTools = true;
-#endif
-
-bool haveCommand(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // Every kind the builder writes, enumerations sharing entry names, a hidden node, and the
 // categories it leaves out.
@@ -81,46 +69,17 @@ std::string writeDocument(void (*fill)(ParameterInfoTable&), const ScratchFile& 
     return xml;
 }
 
-// Lines the GenICam reader prints, sorted (it lists enumeration entries in its own order).
-std::vector<std::string> readWithGenicamLibrary(const ScratchFile& xml, int* exitStatus) {
-    std::vector<std::string> lines;
-#if defined(ORBI_GENAPI_READER)
-    ScratchFile out(".txt");
-    // The library keeps process-wide type data alive; that is not ours to report.
-    *exitStatus = std::system(
-        ("ASAN_OPTIONS=detect_leaks=0 " ORBI_GENAPI_READER " " + xml.path() + " > " + out.path()).c_str());
-    std::istringstream text(readBytes(out.path()));
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    std::sort(lines.begin(), lines.end());
-#else
-    (void)xml;
-    *exitStatus = -1;
-#endif
-    return lines;
-}
-
+// The GenICam reader lists enumeration entries in its own order, so its lines are compared sorted.
 std::vector<std::string> sorted(std::vector<std::string> lines) {
     std::sort(lines.begin(), lines.end());
     return lines;
 }
 
 TEST(GenApiDocument, ValidatesAgainstTheGenApiSchema) {
-    if (!kHostTools || !haveCommand("xmllint") || !haveCommand("gresource") || !haveCommand("arv-test-0.8")) {
-        GTEST_SKIP() << "xmllint, gresource or arv-test-0.8 not available";
-    }
-    ScratchFile schema(".xsd");
-    ASSERT_EQ(std::system(("gresource extract \"$(command -v arv-test-0.8)\" "
-                           "/org/aravis/GenApiSchema_Version_1_0.xsd > " +
-                           schema.path())
-                              .c_str()),
-              0);
+    if (!formats_test::haveSchemaTools()) GTEST_SKIP() << formats_test::kSchemaToolsMissing;
     ScratchFile xml(".xml");
     writeDocument(fillLargeTree, xml);
-    ScratchFile log(".log");
-    int status = std::system(
-        ("xmllint --noout --schema " + schema.path() + " " + xml.path() + " > " + log.path() + " 2>&1")
-            .c_str());
-    EXPECT_EQ(status, 0) << readBytes(log.path());
+    formats_test::expectValidGenApi(xml.path());
 }
 
 TEST(GenApiDocument, TheGenicamLibraryReadsBackEveryFeature) {
@@ -130,7 +89,7 @@ TEST(GenApiDocument, TheGenicamLibraryReadsBackEveryFeature) {
     ScratchFile xml(".xml");
     writeDocument(fillLargeTree, xml);
     int status = 0;
-    std::vector<std::string> lines = readWithGenicamLibrary(xml, &status);
+    std::vector<std::string> lines = sorted(formats_test::readWithGenicamLibrary(xml.path(), &status));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(lines, sorted(kLargeTreeAsRead));
 }
@@ -154,7 +113,7 @@ TEST(GenApiDocument, TextsOutsideTheSchemaAreStillReadAsMeant) {
     ASSERT_NE(text.find("<AccessMode></AccessMode>"), std::string::npos);
     ASSERT_NE(text.find("<Category Name=''  >"), std::string::npos);
     int status = 0;
-    EXPECT_EQ(readWithGenicamLibrary(xml, &status),
+    EXPECT_EQ(sorted(formats_test::readWithGenicamLibrary(xml.path(), &status)),
               sorted({"category Root", "category 2nd", "feature 2nd FG_NOENTRIES enumeration - - - Empty",
                       "category ", "feature  FG_NOADDRESS integer 0 10 1 No address"}));
     EXPECT_EQ(status, 0);

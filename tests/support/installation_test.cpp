@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/platform/os.h"
-#include "tests/support/temp_dir.h"
+#include "tests/common/temp_dir.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "support/logging.h"
 #include "support/platform/os.h"
-#include "tests/support/temp_dir.h"
+#include "tests/common/temp_dir.h"
 
 namespace {
 

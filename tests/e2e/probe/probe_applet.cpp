@@ -2,7 +2,7 @@
 
 #include "framework/error_codes.h"
 #include "framework/value_types.h"
-#include "sim/morvik/morvik.h"
+#include "framework/runtime_imports.h"
 #include "support/logging.h"
 
 #include <cmath>
