@@ -7,21 +7,34 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           g++-mingw-w64-i686-posix wine wine32:i386 aravis-tools libaravis-dev libxml2-utils libglib2.0-bin
-          pkg-config)
+          pkg-config locales)
+# The decimal-comma tests switch the C locale to this one; without it they are skipped.
+COMMA_LOCALE=de_DE.UTF-8
+has_comma_locale() { locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; }
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})); then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "missing packages: ${missing[*]}" >&2
-    echo "install them as root (wine32 needs 'dpkg --add-architecture i386' first), or run this as root" >&2
+if [[ $(id -u) -ne 0 ]]; then
+  has_comma_locale || missing+=("locale $COMMA_LOCALE")
+  if ((${#missing[@]})); then
+    echo "missing: ${missing[*]}" >&2
+    echo "install them as root (wine32 needs 'dpkg --add-architecture i386' first; the locale needs" \
+         "$COMMA_LOCALE enabled in /etc/locale.gen and locale-gen), or run this as root" >&2
     exit 1
   fi
-  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  if ((${#missing[@]})); then
+    dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  if ! has_comma_locale; then
+    sed -i "s/^# *\($COMMA_LOCALE UTF-8\)\$/\1/" /etc/locale.gen
+    grep -qx "$COMMA_LOCALE UTF-8" /etc/locale.gen || echo "$COMMA_LOCALE UTF-8" >>/etc/locale.gen
+    locale-gen >/dev/null
+  fi
 fi
 
 JOBS=$(nproc)

@@ -4,6 +4,8 @@
 # share nothing, and links the framework, the applet runtime and the hardware access library.
 # SOURCES or LIBS must define deliverableDescription() (framework/deliverable.h) and Info.
 
+# In byte order of the names (capitals first); on Windows they are numbered 1 to 32 in this order,
+# so Info is 24 and Std_entry 32.
 set(ORBI_APPLET_EXPORTS
   Fg_AcquireEx Fg_AllocShading Fg_FreeGrabber Fg_FreeShading Fg_freeParameterStringWithType
   Fg_getAppletId Fg_getEventMask Fg_getEventName Fg_getLastErrorNumber Fg_getLastPicNumberBlockingEx
@@ -28,9 +30,15 @@ function(orbi_add_deliverable name)
   endforeach()
 
   if(WIN32)
+    # Each name gets its place in the list as its ordinal.
     set(def_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
-    list(JOIN ORBI_APPLET_EXPORTS "\n  " def_names)
-    file(CONFIGURE OUTPUT ${def_file} CONTENT "LIBRARY ${name}.dll\nEXPORTS\n  ${def_names}\n" @ONLY)
+    set(def_names "")
+    set(ordinal 1)
+    foreach(export IN LISTS ORBI_APPLET_EXPORTS)
+      string(APPEND def_names "  ${export} @${ordinal}\n")
+      math(EXPR ordinal "${ordinal} + 1")
+    endforeach()
+    file(CONFIGURE OUTPUT ${def_file} CONTENT "LIBRARY ${name}.dll\nEXPORTS\n${def_names}" @ONLY)
     target_sources(${name} PRIVATE ${def_file})
   else()
     set(version_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)

@@ -1,6 +1,7 @@
 #include "framework/config_file.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "framework/error_codes.h"
 #include "framework/text_file.h"
@@ -10,7 +11,6 @@ namespace tf = orbi::textfile;
 
 namespace {
 
-constexpr char kMissing[] = "Error";
 constexpr char kHeaderSection[] = "[Kamerasektion]\n";
 
 bool isValueDelimiter(char c) {
@@ -62,7 +62,10 @@ bool Fg_ConfigFileParser::canStoreText(const char* key, const char* text) {
 }
 
 std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
-    return std::string("[Port ") + static_cast<char>(65 + port) + "]";
+    constexpr std::uint32_t kLetters = 26;
+    std::uint32_t index = static_cast<std::uint32_t>(port);
+    if (index >= kLetters) return {};
+    return std::string("[Port ") + static_cast<char>('A' + index) + "]";
 }
 
 bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
@@ -114,7 +117,12 @@ void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double valu
 }
 
 void Fg_ConfigFileParser::writePortHeader(std::int32_t port) {
-    write("\n" + portSectionName(port) + "\n");
+    std::string section = portSectionName(port);
+    if (section.empty()) {
+        writeFailed_ = true;
+        return;
+    }
+    write("\n" + section + "\n");
 }
 
 bool Fg_ConfigFileParser::close() {
@@ -135,7 +143,7 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out, s
             }
         }
     }
-    copyOut(kMissing, out, outSize);
+    copyOut(tf::kMissingMarker, out, outSize);
     return ERR_KEY_NOT_FOUND;
 }
 
@@ -163,67 +171,70 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
             return 0;
         }
     }
-    copyOut(kMissing, out, outSize);
+    copyOut(tf::kMissingMarker, out, outSize);
     return ERR_KEY_NOT_FOUND;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromPort(std::int32_t port, const char* key, char* out,
                                                    std::size_t outSize) {
     if (key == nullptr) return -1;
-    return parseKey(portSectionName(port).c_str(), key, out, outSize);
+    std::string section = portSectionName(port);
+    if (section.empty()) {
+        copyOut(tf::kMissingMarker, out, outSize);
+        return ERR_KEY_NOT_FOUND;
+    }
+    return parseKey(section.c_str(), key, out, outSize);
 }
 
-template <typename T, typename Convert>
-std::int32_t Fg_ConfigFileParser::parseTypedKey(const char* section, const char* key, T* out,
-                                                Convert convert) {
+template <typename T>
+std::int32_t Fg_ConfigFileParser::parseTypedKey(const char* section, const char* key, T* out) {
     if (key == nullptr) return -1;
     char value[kValueBufferSize];
     parseKey(section, key, value, sizeof value);
-    if (std::strstr(value, kMissing) != nullptr) return -1;
-    if (out != nullptr) convert(value, out);
+    if (std::strstr(value, tf::kMissingMarker) != nullptr) return -1;
+    if (out == nullptr) return 0;
+    if constexpr (std::is_same_v<T, double>)
+        getDoubleValue(value, out);
+    else
+        getIntValue(value, out);
     return 0;
 }
 
-std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::int32_t* out) {
-    return parseTypedKey(section, key, out, [](const char* t, std::int32_t* o) { getIntValue(t, o); });
+template <typename T>
+std::int32_t Fg_ConfigFileParser::parseTypedKeyFromPort(std::int32_t port, const char* key, T* out) {
+    if (key == nullptr) return -1;
+    std::string section = portSectionName(port);
+    return section.empty() ? -1 : parseTypedKey(section.c_str(), key, out);
 }
 
-std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::uint64_t* out) {
-    return parseTypedKey(section, key, out, [](const char* t, std::uint64_t* o) { getIntValue(t, o); });
-}
-
-std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::int64_t* out) {
-    return parseTypedKey(section, key, out, [](const char* t, std::int64_t* o) { getIntValue(t, o); });
+template <typename Int>
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, Int* out) {
+    return parseTypedKey(section, key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key, double* out) {
-    return parseTypedKey(section, key, out, [](const char* t, double* o) { getDoubleValue(t, o); });
+    return parseTypedKey(section, key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, std::int32_t* out) {
-    return parseIntKey(kHeaderSection, key, out);
+    return parseTypedKey(kHeaderSection, key, out);
 }
 
-std::int32_t Fg_ConfigFileParser::parseIntKeyFromPort(std::int32_t port, const char* key, std::int32_t* out) {
-    if (key == nullptr) return -1;
-    return parseIntKey(portSectionName(port).c_str(), key, out);
-}
-
-std::int32_t Fg_ConfigFileParser::parseIntKeyFromPort(std::int32_t port, const char* key,
-                                                      std::uint64_t* out) {
-    if (key == nullptr) return -1;
-    return parseIntKey(portSectionName(port).c_str(), key, out);
-}
-
-std::int32_t Fg_ConfigFileParser::parseIntKeyFromPort(std::int32_t port, const char* key, std::int64_t* out) {
-    if (key == nullptr) return -1;
-    return parseIntKey(portSectionName(port).c_str(), key, out);
+template <typename Int>
+std::int32_t Fg_ConfigFileParser::parseIntKeyFromPort(std::int32_t port, const char* key, Int* out) {
+    return parseTypedKeyFromPort(port, key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parseDoubleKeyFromPort(std::int32_t port, const char* key, double* out) {
-    if (key == nullptr) return -1;
-    return parseDoubleKey(portSectionName(port).c_str(), key, out);
+    return parseTypedKeyFromPort(port, key, out);
 }
+
+template std::int32_t Fg_ConfigFileParser::parseIntKey(const char*, const char*, std::int32_t*);
+template std::int32_t Fg_ConfigFileParser::parseIntKey(const char*, const char*, std::uint64_t*);
+template std::int32_t Fg_ConfigFileParser::parseIntKey(const char*, const char*, std::int64_t*);
+template std::int32_t Fg_ConfigFileParser::parseIntKeyFromPort(std::int32_t, const char*, std::int32_t*);
+template std::int32_t Fg_ConfigFileParser::parseIntKeyFromPort(std::int32_t, const char*, std::uint64_t*);
+template std::int32_t Fg_ConfigFileParser::parseIntKeyFromPort(std::int32_t, const char*, std::int64_t*);
 
 std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int32_t* out) {
     *out = tf::parseDecimalInt32(text);

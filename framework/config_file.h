@@ -7,15 +7,17 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/text_file.h"
+
 namespace orbi::tools::logging {
 class LegacyLogFile;
 }
 
 class Fg_ConfigFileParser {
 public:
-    // Size of a value buffer that always holds a value read from the file: one line piece of at
-    // most 255 characters and its terminator.
-    static constexpr std::size_t kValueBufferSize = 256;
+    // Size of a value buffer that always holds a value read from the file: one whole line piece
+    // and its terminator.
+    static constexpr std::size_t kValueBufferSize = orbi::textfile::kMaxPiece + 1;
 
     // Opens fileName ("rb" when readOnly, else "r+b") when the name passes checkFileType and the
     // file exists; otherwise the parser holds no stream.
@@ -29,6 +31,8 @@ public:
     // True when text can be written as a quoted value and read back unchanged: no quote, no
     // "=" or ";" (both end a value), no line break, and short enough for one line piece.
     static bool canStoreText(const char* key, const char* text);
+    // "[Port A]" for port 0 up to "[Port Z]" for port 25; "" for any other port, which has no
+    // section: reading from it finds no key and writing its header fails the save.
     static std::string portSectionName(std::int32_t port);
 
     bool isOpen() const { return file_ != nullptr; }
@@ -51,21 +55,19 @@ public:
 
     // Look-ups copy at most outSize bytes (terminator included) into out; a missing key leaves
     // the text "Error" there. Results: 0, -8000 (key not found), -1 (null key).
-    std::int32_t parseKeyFromLine(const char* key, char* out, std::size_t outSize = kValueBufferSize);
-    std::int32_t parseKey(const char* section, const char* key, char* out,
-                          std::size_t outSize = kValueBufferSize);
-    std::int32_t parseKeyFromPort(std::int32_t port, const char* key, char* out,
-                                  std::size_t outSize = kValueBufferSize);
+    // kValueBufferSize always holds a whole value.
+    std::int32_t parseKeyFromLine(const char* key, char* out, std::size_t outSize);
+    std::int32_t parseKey(const char* section, const char* key, char* out, std::size_t outSize);
+    std::int32_t parseKeyFromPort(std::int32_t port, const char* key, char* out, std::size_t outSize);
 
     // 0, or -1 when the key is null or missing or its value contains "Error" (out untouched).
-    std::int32_t parseIntKey(const char* section, const char* key, std::int32_t* out);
-    std::int32_t parseIntKey(const char* section, const char* key, std::uint64_t* out);
-    std::int32_t parseIntKey(const char* section, const char* key, std::int64_t* out);
+    // Int is std::int32_t, std::uint64_t or std::int64_t.
+    template <typename Int>
+    std::int32_t parseIntKey(const char* section, const char* key, Int* out);
     std::int32_t parseDoubleKey(const char* section, const char* key, double* out);
     std::int32_t parseIntKeyFromHeader(const char* key, std::int32_t* out);
-    std::int32_t parseIntKeyFromPort(std::int32_t port, const char* key, std::int32_t* out);
-    std::int32_t parseIntKeyFromPort(std::int32_t port, const char* key, std::uint64_t* out);
-    std::int32_t parseIntKeyFromPort(std::int32_t port, const char* key, std::int64_t* out);
+    template <typename Int>
+    std::int32_t parseIntKeyFromPort(std::int32_t port, const char* key, Int* out);
     std::int32_t parseDoubleKeyFromPort(std::int32_t port, const char* key, double* out);
 
     static std::int32_t getIntValue(const char* text, std::int32_t* out);
@@ -76,8 +78,10 @@ public:
 
 private:
     void write(const std::string& text);
-    template <typename T, typename Convert>
-    std::int32_t parseTypedKey(const char* section, const char* key, T* out, Convert convert);
+    template <typename T>
+    std::int32_t parseTypedKey(const char* section, const char* key, T* out);
+    template <typename T>
+    std::int32_t parseTypedKeyFromPort(std::int32_t port, const char* key, T* out);
 
     std::FILE* file_ = nullptr;
     orbi::tools::logging::LegacyLogFile* log_;

@@ -89,11 +89,20 @@ FgZoWrapper::~FgZoWrapper() {
     nodeIndex.clear();
 }
 
-orbi::tools::logging::Logger* FgZoWrapper::logger() {
-    if (wrapperLogger == nullptr) {
-        wrapperLogger = orbi::tools::logging::Logging::getLogger("orbi.wrapper.FgZoWrapper");
+orbi::tools::logging::Logger* FgZoWrapper::cachedLogger(std::atomic<orbi::tools::logging::Logger*>& slot,
+                                                        const char* name) {
+    orbi::tools::logging::Logger* known = slot.load(std::memory_order_acquire);
+    if (known == nullptr) {
+        // The service answers the same logger for the same name, so a second thread that gets
+        // here as well stores the same pointer.
+        known = orbi::tools::logging::Logging::getLogger(name);
+        slot.store(known, std::memory_order_release);
     }
-    return wrapperLogger;
+    return known;
+}
+
+orbi::tools::logging::Logger* FgZoWrapper::logger() {
+    return cachedLogger(wrapperLogger, "orbi.wrapper.FgZoWrapper");
 }
 
 bool FgZoWrapper::loggerTakes(std::uint32_t level) {

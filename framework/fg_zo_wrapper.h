@@ -7,6 +7,7 @@
 #include "framework/parameter_info.h"
 #include "framework/sdk_functions.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -17,16 +18,18 @@ class Logger;
 class Fg_ConfigFileParser;
 struct FgZoWrapperPrivate;
 
+// The look-ups store it without the parameter lock, so it is atomic; no order with other data is
+// promised, only an untorn value.
 class LastErrorHolder {
 public:
     std::int32_t set(std::int32_t code) {
-        value = code;
+        value.store(code, std::memory_order_relaxed);
         return code;
     }
-    std::int32_t get() const { return value; }
+    std::int32_t get() const { return value.load(std::memory_order_relaxed); }
 
 private:
-    std::int32_t value = 0;
+    std::atomic<std::int32_t> value{0};
 };
 
 // Process-wide memory of the last successful board initialisation, shared by every wrapper of the
@@ -125,7 +128,12 @@ public:
     }
 
 protected:
-    orbi::tools::logging::Logger* wrapperLogger = nullptr;
+    // The logger of that name, asked for once and kept in slot; safe when several threads log first
+    // at the same time.
+    static orbi::tools::logging::Logger* cachedLogger(std::atomic<orbi::tools::logging::Logger*>& slot,
+                                                      const char* name);
+
+    std::atomic<orbi::tools::logging::Logger*> wrapperLogger{nullptr};
     FgZoWrapperPrivate* privateState = nullptr;
     ParameterNodeIndex nodeIndex;
     bool enableDirectRegisterAccess = false;

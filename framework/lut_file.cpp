@@ -11,7 +11,6 @@ namespace {
 
 constexpr char kHeader[] = "# Lut data file v1.1";
 constexpr char kKeyDelimiters[] = "='";
-constexpr char kMissing[] = "Error";
 
 bool holdsItsEntries(const LutChannel& channel) {
     return channel.nrOfElements >= 0 &&
@@ -98,13 +97,13 @@ std::string LutFile::findKeyValue(const char* key, const char* delimiters) {
     while (tf::readPiece(file_, piece)) {
         if (piece.find(key) != std::string::npos) return tf::secondToken(piece, delimiters);
     }
-    return kMissing;
+    return tf::kMissingMarker;
 }
 
 std::int32_t LutFile::readIntKey(const char* key, std::int32_t* out, const char* delimiters) {
     std::string text = findKeyValue(key, delimiters);
     *out = tf::parseDecimalInt32(text.c_str());
-    return text == kMissing ? -1 : 0;
+    return text == tf::kMissingMarker ? -1 : 0;
 }
 
 std::int32_t LutFile::readIndexedInts(std::int32_t* values, std::int32_t count, const char* delimiter,

@@ -289,6 +289,14 @@ std::int32_t ParameterInfoTable::setEnumEntry(ParameterInfoNode* node, std::int3
     return 0;
 }
 
+std::int32_t ParameterInfoTable::setCategoryName(ParameterInfoNode* node, const char* name) {
+    if (!isCategory(node)) return ERR_INVALID_ARGUMENT;
+    char* copy = copyString(name);
+    delete[] node->name;
+    node->name = copy;
+    return 0;
+}
+
 ParameterInfoNode* ParameterInfoTable::topLevel(std::int32_t port) const {
     if (port < 0 || port >= portCount_) return nullptr;
     return topLevelHeads_[port];

@@ -185,6 +185,10 @@ public:
     std::int32_t setEnumEntry(ParameterInfoNode* node, std::int32_t index, const char* displayName,
                               std::int32_t value, const char* symbol);
 
+    // Gives a category an SDK name (the table keeps its own copy; null clears it). 0, or -2070 when
+    // node is not a category.
+    std::int32_t setCategoryName(ParameterInfoNode* node, const char* name);
+
     // Newest top-level node of the port; null for an unknown or empty port.
     ParameterInfoNode* topLevel(std::int32_t port) const;
     void resetPort(std::int32_t port);

@@ -57,7 +57,18 @@ const char* parseSign(const char* text, bool* negative) {
 }  // namespace
 
 std::FILE* openForRead(const char* path, bool readOnly) {
-    return path == nullptr ? nullptr : std::fopen(path, readOnly ? "rb" : "r+b");
+    if (path == nullptr) return nullptr;
+    std::FILE* file = std::fopen(path, readOnly ? "rb" : "r+b");
+    if (file == nullptr) return nullptr;
+    // Some systems open a folder for reading and fail only the first read: probe one byte so that
+    // a folder cannot be opened for reading anywhere.
+    std::getc(file);
+    if (std::ferror(file) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    std::rewind(file);
+    return file;
 }
 
 std::FILE* openForWrite(const char* path) {

@@ -12,7 +12,10 @@
 namespace orbi::textfile {
 
 constexpr std::size_t kMaxPiece = 255;
+// What a key look-up of either file format gives for a key that no line holds.
+constexpr char kMissingMarker[] = "Error";
 
+// Null when the path is null or names something that cannot be read, a folder included.
 std::FILE* openForRead(const char* path, bool readOnly);
 std::FILE* openForWrite(const char* path);
 bool canOpenForReading(const char* path);

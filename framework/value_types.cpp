@@ -52,8 +52,12 @@ void copyValuesOut(const void* array, ParameterArrayAccess* access) {
                 std::size_t{access->count} * width);
 }
 
-bool elementsFit(const ParameterArrayAccess& access, std::size_t tableSize) {
+bool elementsFit(const ParameterArrayAccess& access, std::size_t tableSize, std::size_t elementWidth) {
     if (access.values == nullptr && access.count != 0) {
+        return false;
+    }
+    const std::size_t width = scalarValueWidth(access.elementType);
+    if (width != 0 && width != elementWidth) {
         return false;
     }
     return access.first <= tableSize && access.count <= tableSize - access.first;

@@ -46,9 +46,11 @@ void loadIndexedInt(const std::int32_t* array, LutElement* element);
 void copyValuesIn(void* array, const ParameterArrayAccess* access);
 void copyValuesOut(const void* array, ParameterArrayAccess* access);
 
-// True when the record may be copied against a table of tableSize elements: a null values pointer
-// only with count 0, and first plus count within the table.
-bool elementsFit(const ParameterArrayAccess& access, std::size_t tableSize);
+// True when the record may be copied against a table of tableSize elements of elementWidth bytes:
+// a null values pointer only with count 0, first plus count within the table, and an element type
+// that copies nothing or whose width is the table's (a wider one would copy past the table, a
+// narrower one would split its elements).
+bool elementsFit(const ParameterArrayAccess& access, std::size_t tableSize, std::size_t elementWidth);
 
 // Copies a text into a caller's buffer of STRING_PARAMETER_SIZE bytes, cut to fit and always
 // terminated.

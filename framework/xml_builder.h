@@ -66,7 +66,7 @@ private:
 class ParameterInfoBuilderXML {
 public:
     ParameterInfoBuilderXML(ParameterInfoTable* table, FgZoWrapper* wrapper, std::int32_t port);
-    // The same document without a wrapper; appletName goes into the header.
+    // Test and benchmark seam (the wrapper form delegates here): builds from a tree without a wrapper.
     ParameterInfoBuilderXML(ParameterInfoTable* table, const char* appletName, std::int32_t port);
     virtual ~ParameterInfoBuilderXML();
     ParameterInfoBuilderXML(const ParameterInfoBuilderXML&) = delete;

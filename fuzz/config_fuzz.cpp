@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Fg_ConfigFileParser parser(nullptr, kPath, true);
     char text[Fg_ConfigFileParser::kValueBufferSize];
-    for (const char* key : {"Hersteller", "Typ", "Version"}) parser.parseKeyFromLine(key, text);
+    for (const char* key : {"Hersteller", "Typ", "Version"}) parser.parseKeyFromLine(key, text, sizeof text);
     std::int32_t i32 = 0;
     std::int64_t i64 = 0;
     std::uint64_t u64 = 0;
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         parser.parseIntKeyFromPort(0, key, &i64);
         parser.parseIntKeyFromPort(0, key, &u64);
         parser.parseDoubleKeyFromPort(0, key, &real);
-        parser.parseKeyFromPort(0, key, text);
+        parser.parseKeyFromPort(0, key, text, sizeof text);
         parser.parseKeyFromPort(1, key, text, 8);
     }
     return 0;

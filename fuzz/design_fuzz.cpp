@@ -20,6 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !morvik::within(p.type, p.initial, p.min, p.max)) {
             std::abort();
         }
+        if (!p.entries.empty()) {
+            // An enumeration is an i32 whose initial value is one of its entries.
+            bool initialIsEntry = false;
+            for (const morvik::EnumEntry& e : p.entries) {
+                initialIsEntry = initialIsEntry || morvik::fromSigned(e.value) == p.initial;
+            }
+            if (p.type != morvik::ParamType::I32 || !initialIsEntry) {
+                std::abort();
+            }
+        }
         morvik::Raw back = 0;
         if (morvik::isNumeric(p.type) &&
             (!morvik::parseNumber(morvik::formatNumber(p.type, p.initial), p.type, &back) ||

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace orbi::tools {
 
@@ -46,13 +47,17 @@ bool IniSettings::load(const std::string& path, bool merge, bool overwrite) {
     templates::platform::RecursiveMutexGuard guard(&mutex_);
     std::ifstream file(path);
     if (!file.is_open()) return false;
+    // Read everything before touching the entries: some systems open a directory as a stream
+    // that fails only on the first read, and a failed load must leave the store as it was.
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
+    if (file.bad()) return false;
     if (!merge) entries_.clear();
 
     const std::locale locale;
     const auto& ctype = std::use_facet<std::ctype<char>>(locale);
     std::string section;
-    std::string line;
-    while (std::getline(file, line)) {
+    for (std::string& line : lines) {
         const std::size_t comment = line.find('#');
         if (comment != std::string::npos) line.erase(comment);
         line = trimmed(line, ctype);

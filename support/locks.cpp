@@ -118,15 +118,17 @@ SpinLockVariableGuard::SpinLockVariableGuard(volatile std::uint32_t* lockWord_,
                                              volatile std::uint32_t* ownerWord_)
     : lockWord(lockWord_), ownerWord(ownerWord_), locked(false) {
     const std::uint32_t self = os::currentThreadId();
-    if (ownerWord != nullptr && *ownerWord == self) return;
+    // Other threads write the owner word while it is read here; only this thread can have
+    // stored its own id, so a relaxed read is enough to tell re-entry.
+    if (ownerWord != nullptr && os::atomicLoadRelaxed(ownerWord) == self) return;
     while (os::interlockedCompareExchange(lockWord, 1, 0) != 0) os::cpuPause();
-    if (ownerWord != nullptr) *ownerWord = self;
+    if (ownerWord != nullptr) os::atomicStoreRelaxed(ownerWord, self);
     locked = true;
 }
 
 SpinLockVariableGuard::~SpinLockVariableGuard() {
     if (!locked) return;
-    if (ownerWord != nullptr) *ownerWord = 0;
+    if (ownerWord != nullptr) os::atomicStoreRelaxed(ownerWord, 0);
     os::interlockedExchange(lockWord, 0);
 }
 

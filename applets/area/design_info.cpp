@@ -6,8 +6,10 @@
 #include <string>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
+#include "applets/area/node_table.h"
 #include "applets/area/trigger_generator.h"
 #include "framework/error_codes.h"
+#include "framework/value_types.h"
 
 namespace orbi::area {
 
@@ -26,8 +28,9 @@ const FormatRow formats[] = {
     {"FG_RGBX48", 412, 12}, {"FG_RGBX56", 414, 14}, {"FG_RGBX64", 416, 16},
 };
 
+// The SDK library's strings are at most a string parameter's size, terminator included.
 struct DesignText {
-    char text[DESIGN_STRING_SIZE];
+    char text[STRING_PARAMETER_SIZE];
 };
 
 DesignText readOrFail(DesignStrings& design, const std::string& path) {
@@ -116,16 +119,13 @@ void readOutputFormatInputs(DesignStrings& design, std::int32_t& count, std::int
 
 namespace {
 
-constexpr std::int32_t VALUE_TYPE_STRING = 6;
-constexpr std::int32_t FG_CAMERASIMULATOR_PIXEL_FREQUENCY = 30106;
-
 class SdkDesignStrings : public orbi::area::DesignStrings {
 public:
     explicit SdkDesignStrings(FgZoWrapper& wrapper) : wrapper_(wrapper) {}
 
     bool read(const char* path, char* text, std::size_t size) override {
         // The SDK library writes at most its documented string size; the buffer has that size.
-        if (size < orbi::area::DESIGN_STRING_SIZE) return false;
+        if (size < STRING_PARAMETER_SIZE) return false;
         return wrapper_.sdkGetParameterWithType(wrapper_.sdkGetParameterIdByName(path), text, 0,
                                                 VALUE_TYPE_STRING) == 0;
     }
@@ -149,7 +149,8 @@ void FgZoWrapperImpl::readDesignInfo() {
     appliedSimulatorHeight = orbi::area::START_SIMULATOR_HEIGHT;
     appliedSimulatorFrameGap = orbi::area::START_SIMULATOR_FRAME_GAP;
     simulatorMaxPixelRate = start.simulatorMaxPixelRate;
-    nodeIndex.at(0, FG_CAMERASIMULATOR_PIXEL_FREQUENCY).value.doubleRange.max = start.pixelFrequencyMaximum;
+    nodeIndex.at(0, orbi::area::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).value.doubleRange.max =
+        start.pixelFrequencyMaximum;
     lastSimulatorFrameRate = orbi::area::START_SIMULATOR_FRAME_RATE;
     if (start.hasBayerOrder) bayerOrder = start.bayerOrder;
 

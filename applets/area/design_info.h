@@ -10,9 +10,6 @@ struct OutputFormatInput;
 
 namespace orbi::area {
 
-// The SDK library's strings are at most this long, terminator included.
-constexpr std::size_t DESIGN_STRING_SIZE = 1024;
-
 // Where the reader gets the design's strings: the SDK library's typed read with value type 6 on
 // the id of the path, and the SDK library's id look-up.
 class DesignStrings {

@@ -19,7 +19,7 @@ void FgZoWrapperImpl::resolveDesignParameterIds() {
     for (std::size_t k = 0; k < designListSize_; ++k) {
         const char* path = designParamInfo(designList_[k]).path;
         designParameterIds[k] = sdkGetParameterIdByName(path);
-        if (designParameterIds[k] < 1) {
+        if (!designIdFound(designParameterIds[k])) {
             logAt(4, [path] { return std::string("cannot retrieve ZO id for ZO parameter: '") + path + "'"; });
         }
     }

@@ -48,7 +48,7 @@ std::vector<std::pair<std::string, std::int32_t>> switchedOnDesignPaths(tools::I
         const std::string value = settings.get(section + "::" + key);
         if (!settingSwitchOn(value)) continue;
         const std::int32_t id = sources.designIdByName(key.c_str());
-        if (id != 0) paths.emplace_back(key, id);
+        if (::designIdFound(id)) paths.emplace_back(key, id);
     }
     return paths;
 }
@@ -140,6 +140,7 @@ void buildParameterRegistry(ParameterRegistry& registry, const AreaAppletDefinit
         const std::int32_t count = sources.registerCount();
         for (std::int32_t i = 1; i <= count; ++i) {
             const std::string registerName = sources.registerName(i);
+            if (registerName.empty()) continue;  // the tree has no node for it either
             const std::string name = directRegisterPrefix + registerName;
             registry.sdkParameterIds[name] = sources.registerId(registerName.c_str()) + DIRECT_REGISTER_ID_BASE;
             registry.sdkParameterNames.push_back(name);

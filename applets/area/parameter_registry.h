@@ -30,10 +30,11 @@ public:
     virtual ~RegistrySources() = default;
     // Root of the SDK library's own parameter-information tree of port 0, or null.
     virtual const ParameterInfoNode* sdkParameterTree() = 0;
-    // The SDK library's design-parameter id of a path; 0 when the design lacks it.
+    // The SDK library's design-parameter id of a path; below 1 when the design lacks it.
     virtual std::int32_t designIdByName(const char* path) = 0;
     virtual std::int32_t registerCount() = 0;
-    // Register name by index counted from 1; empty when the runtime has none.
+    // Register name by index counted from 1; empty when the runtime has none, and then the
+    // register is left out.
     virtual std::string registerName(std::int32_t index) = 0;
     virtual std::int32_t registerId(const char* name) = 0;
     // False past the last event; otherwise the event's design path and type.

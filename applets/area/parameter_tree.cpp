@@ -1,7 +1,6 @@
 #include "applets/area/parameter_tree.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,16 +94,6 @@ std::uint64_t lowBits(std::int32_t width) {
     if (width <= 0) return 0;
     if (width >= 64) return ~std::uint64_t{0};
     return (std::uint64_t{1} << width) - 1;
-}
-
-// The table frees a node's SDK name with the array form of delete.
-void setCategoryName(ParameterInfoNode* category, const char* name) {
-    if (name == nullptr) return;
-    const std::size_t size = std::strlen(name) + 1;
-    char* copy = new char[size];
-    std::memcpy(copy, name, size);
-    delete[] category->name;
-    category->name = copy;
 }
 
 // Finds the design node with the given id in the SDK tree; fills path with its categories,
@@ -202,14 +191,15 @@ void buildRegisterSection(ParameterInfoTable& table, ParameterNodeIndex& index, 
     const std::int32_t count = registers.count();
     for (std::int32_t i = 1; i <= count; ++i) {
         const char* registerName = registers.name(i);
-        if (registerName == nullptr) continue;  // the registry lists no parameter for it either
+        // A register without a name gets no node, and the registry lists no parameter for it.
+        if (registerName == nullptr || *registerName == '\0') continue;
         const std::string name = registerName;
         const std::int32_t registerId = registers.id(name.c_str());
         const std::int32_t width = registers.width(registerId);
         const std::int32_t access = registers.writable(registerId) ? ACCESS_WRITE : ACCESS_READ;
         const std::string sdkName = directRegisterPrefix + name;
         const std::string display = name + " (" + std::to_string(width) + ")";
-        const std::int32_t id = registerId + REGISTER_ID_BASE;
+        const std::int32_t id = registerId + DIRECT_REGISTER_ID_BASE;
         const std::uint64_t max = lowBits(width);
         ParameterInfoNode* node =
             width <= 32
@@ -237,7 +227,7 @@ void buildDirectParameterSection(ParameterInfoTable& table, ParameterNodeIndex& 
             if (copy == copies.end()) {
                 const char* display = sdkCategory->displayName != nullptr ? sdkCategory->displayName : "";
                 ParameterInfoNode* made = created(table.addCategory(PORT, parent, display));
-                setCategoryName(made, sdkCategory->name);
+                table.setCategoryName(made, sdkCategory->name);
                 copy = copies.emplace(sdkCategory, made).first;
             }
             parent = copy->second;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "applets/area/node_table.h"
+#include "framework/applet_wrapper.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::area {
@@ -23,9 +24,6 @@ public:
     virtual std::int32_t width(std::int32_t id) = 0;
     virtual bool writable(std::int32_t id) = 0;
 };
-
-constexpr std::int32_t REGISTER_ID_BASE = 1000000;
-constexpr std::int32_t DIRECT_PARAMETER_ID_BASE = 2000000;
 
 void buildFixedTree(ParameterInfoTable& table, ParameterNodeIndex& index, const NodeTableVariant& variant);
 

@@ -2,12 +2,12 @@
 
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
+#include "framework/value_types.h"
 
 namespace orbi::area {
 
 namespace {
 
-constexpr std::int32_t VALUE_TYPE_UINT32 = 2;
 constexpr bool THROW_ON_ERROR = true;
 
 // Rewrites the generator's minimum period from the current rate: the rate setter with
@@ -25,6 +25,9 @@ void setPulseFormGeneratorsRunning(FgZoWrapperImpl& w, bool running) {
 }
 
 void restartTriggerGenerator(FgZoWrapperImpl& w, bool start) {
+    // While the rate cannot be re-applied, a restart is refused before its first write, so that a
+    // refused call leaves the generator as it was.
+    if (start) throw static_cast<std::int32_t>(ERR_NOT_IMPLEMENTED);
     w.set_Device1_Process1_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode(
         &w.designValueOne, 0, VALUE_TYPE_UINT32, THROW_ON_ERROR);
     if (!start) return;

@@ -10,7 +10,8 @@ namespace orbi::area {
 void setPulseFormGeneratorsRunning(FgZoWrapperImpl& wrapper, bool running);
 
 // start false: holds the generator (its pulse queue cleared). start true: restarts it without the
-// queue at the current rate.
+// queue at the current rate; until the rate setter is part of the model, start true is refused
+// with ERR_NOT_IMPLEMENTED before any write.
 void restartTriggerGenerator(FgZoWrapperImpl& wrapper, bool start);
 
 }  // namespace orbi::area

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/error_codes.h"
 #include "sim/fgsim/fgsim.h"
 
 using tavrin5::ParameterInfoNode;
@@ -21,28 +22,31 @@ struct ErrorName {
     const char* name;
 };
 
+// The framework's codes under their own names; the values come from its enumerators.
+#define ORBI_ERROR_NAME(code) {code, #code}
 const ErrorName errorNames[] = {
-    {-1, "ERR_FAILED"},
-    {-12, "ERR_NOT_AVAILABLE"},
-    {-60, "ERR_SOFTWARE_TRIGGER_BUSY"},
-    {-100, "ERR_INIT_FAILED"},
-    {-500, "ERR_NOT_ENOUGH_MEMORY"},
-    {-2001, "ERR_INVALID_HANDLE"},
-    {-2031, "ERR_INTERNAL"},
-    {-2070, "ERR_INVALID_ARGUMENT"},
-    {-2075, "ERR_NOT_SUPPORTED"},
-    {-2076, "ERR_FILE_NOT_FOUND"},
-    {-2078, "ERR_INVALID_COMBINATION"},
-    {-2079, "ERR_TIMING_CONFLICT"},
-    {-2130, "ERR_NOT_IMPLEMENTED"},
-    {-2140, "ERR_TRIGGER_MODE_NOT_SOFTWARE"},
-    {-2141, "ERR_TRIGGER_NOT_ACTIVE"},
-    {-5000, "ERR_CONFIG_LOAD_FAILED"},
-    {-5001, "ERR_FILE_IO"},
-    {-6000, "ERR_OUT_OF_RANGE"},
-    {-7080, "ERR_NOT_ALIGNED"},
-    {-8000, "ERR_KEY_NOT_FOUND"},
+    ORBI_ERROR_NAME(ERR_FAILED),
+    ORBI_ERROR_NAME(ERR_NOT_AVAILABLE),
+    ORBI_ERROR_NAME(ERR_SOFTWARE_TRIGGER_BUSY),
+    ORBI_ERROR_NAME(ERR_INIT_FAILED),
+    ORBI_ERROR_NAME(ERR_NOT_ENOUGH_MEMORY),
+    ORBI_ERROR_NAME(ERR_INVALID_HANDLE),
+    ORBI_ERROR_NAME(ERR_INTERNAL),
+    ORBI_ERROR_NAME(ERR_INVALID_ARGUMENT),
+    ORBI_ERROR_NAME(ERR_NOT_SUPPORTED),
+    ORBI_ERROR_NAME(ERR_FILE_NOT_FOUND),
+    ORBI_ERROR_NAME(ERR_INVALID_COMBINATION),
+    ORBI_ERROR_NAME(ERR_TIMING_CONFLICT),
+    ORBI_ERROR_NAME(ERR_NOT_IMPLEMENTED),
+    ORBI_ERROR_NAME(ERR_TRIGGER_MODE_NOT_SOFTWARE),
+    ORBI_ERROR_NAME(ERR_TRIGGER_NOT_ACTIVE),
+    ORBI_ERROR_NAME(ERR_CONFIG_LOAD_FAILED),
+    ORBI_ERROR_NAME(ERR_FILE_IO),
+    ORBI_ERROR_NAME(ERR_OUT_OF_RANGE),
+    ORBI_ERROR_NAME(ERR_NOT_ALIGNED),
+    ORBI_ERROR_NAME(ERR_KEY_NOT_FOUND),
 };
+#undef ORBI_ERROR_NAME
 
 std::string number(double value) {
     char text[64];
@@ -68,8 +72,8 @@ const char* kindName(std::int32_t kind) {
             return "enumeration";
         case tavrin5::NODE_UINT32_ARRAY:
             return "uint32 array";
-        case tavrin5::NODE_UINT64_ARRAY:
-            return "uint32 array";
+        case tavrin5::NODE_UINT32_ARRAY_13:
+            return "uint32 array of kind 13";
         case tavrin5::NODE_DOUBLE_ARRAY:
             return "double array";
         default:
@@ -124,7 +128,7 @@ std::string limits(const ParameterInfoNode& n) {
                        ? std::string("files ") + v.string.fileFilter
                        : std::string();
         case tavrin5::NODE_UINT32_ARRAY:
-        case tavrin5::NODE_UINT64_ARRAY:
+        case tavrin5::NODE_UINT32_ARRAY_13:
             return std::to_string(v.uint32Array.elementCount) + " x " + std::to_string(v.uint32Array.min) +
                    " to " + std::to_string(v.uint32Array.max);
         case tavrin5::NODE_DOUBLE_ARRAY:

@@ -268,6 +268,7 @@ private:
     bool param(const Fields& f);
     bool array(const Fields& f);
     bool string(std::string_view line, const Fields& f);
+    bool enumeration(const Fields& f);
     bool reg(const Fields& f);
     bool event(const Fields& f);
 
@@ -287,9 +288,9 @@ std::optional<Design> Parser::run(const char* text, std::size_t size, std::strin
         error_ = "no description";
         ok = false;
     } else if (size > kMaxDescriptionBytes) {
-        error_ = "description larger than 16 MiB";
+        error_ = kDescriptionTooLarge;
         ok = false;
-    } else if (std::memchr(text, '\0', size) != nullptr) {
+    } else if (size != 0 && std::memchr(text, '\0', size) != nullptr) {
         error_ = "description contains a zero byte";
         ok = false;
     }
@@ -341,6 +342,9 @@ bool Parser::line(std::string_view l) {
     }
     if (keyword == "string") {
         return string(l, f);
+    }
+    if (keyword == "enum") {
+        return enumeration(f);
     }
     if (keyword == "register") {
         return reg(f);
@@ -508,6 +512,48 @@ bool Parser::string(std::string_view l, const Fields& f) {
         return fail("string longer than 1023 bytes");
     }
     p.text = std::string(text);
+    return addParameter(std::move(p));
+}
+
+// enum <path> <rw|ro> <initial> <name>=<value> ...
+bool Parser::enumeration(const Fields& f) {
+    if (f.items.size() < 5) {
+        return fail("enum needs: path rw|ro initial name=value ...");
+    }
+    ParameterSpec p;
+    p.path = std::string(f.items[1]);
+    p.type = ParamType::I32;
+    if (!access(f.items[2], &p.writable)) {
+        return false;
+    }
+    if (!parseNumber(f.items[3], p.type, &p.initial)) {
+        return fail("bad i32 value " + shown(f.items[3]));
+    }
+    std::set<std::string_view> names;
+    std::set<Raw> values;
+    for (std::size_t i = 4; i < f.items.size(); ++i) {
+        const std::string_view item = f.items[i];
+        const std::size_t equals = item.find('=');
+        Raw value = 0;
+        if (equals == std::string_view::npos || !validName(item.substr(0, equals)) ||
+            !parseNumber(item.substr(equals + 1), p.type, &value)) {
+            return fail("bad enum entry " + shown(item));
+        }
+        if (!names.insert(item.substr(0, equals)).second || !values.insert(value).second) {
+            return fail("enum entry given twice: " + shown(item));
+        }
+        p.entries.push_back(EnumEntry{std::string(item.substr(0, equals)),
+                                      static_cast<std::int32_t>(asSigned(value))});
+        if (i == 4 || less(p.type, value, p.min)) {
+            p.min = value;
+        }
+        if (i == 4 || less(p.type, p.max, value)) {
+            p.max = value;
+        }
+    }
+    if (values.count(p.initial) == 0) {
+        return fail("initial value is no enum entry");
+    }
     return addParameter(std::move(p));
 }
 

@@ -39,6 +39,12 @@ std::string formatNumber(ParamType type, Raw value);
 const char* typeName(ParamType type);
 bool isNumeric(ParamType type);
 
+// One value of an enumeration parameter.
+struct EnumEntry {
+    std::string name;
+    std::int32_t value = 0;
+};
+
 struct ParameterSpec {
     std::string path;
     ParamType type = ParamType::U32;
@@ -48,6 +54,9 @@ struct ParameterSpec {
     Raw min = 0;
     Raw max = 0;
     std::string text;  // strings
+    // An enumeration when not empty: type I32, the value one of the entries' values, min and max
+    // the smallest and largest of them.
+    std::vector<EnumEntry> entries;
 };
 
 struct RegisterSpec {
@@ -70,6 +79,7 @@ struct Design {
 
 // Bounds of a description.
 constexpr std::size_t kMaxDescriptionBytes = 16u << 20;
+constexpr const char* kDescriptionTooLarge = "description larger than 16 MiB";
 constexpr std::size_t kMaxLineLength = 4095;
 constexpr std::size_t kMaxNameLength = 255;
 constexpr std::size_t kMaxStringLength = 1023;

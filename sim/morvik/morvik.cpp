@@ -72,24 +72,25 @@ void* open(std::string text) {
     return handle;
 }
 
-bool readFile(const std::string& path, std::string* text) {
+enum class FileRead { NotFound, TooLarge, Read };
+
+FileRead readFile(const std::string& path, std::string* text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return false;
+        return FileRead::NotFound;
     }
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0) {
-        return false;
+        return FileRead::NotFound;
     }
     if (static_cast<std::uint64_t>(size) > morvik::kMaxDescriptionBytes) {
-        text->clear();
-        return true;  // the parser refuses it with its own reason
+        return FileRead::TooLarge;
     }
     in.seekg(0, std::ios::beg);
     text->assign(static_cast<std::size_t>(size), '\0');
     in.read(text->data(), size);
-    return static_cast<bool>(in);
+    return in ? FileRead::Read : FileRead::NotFound;
 }
 
 std::string besideThisLibrary(const std::string& name) {
@@ -134,7 +135,7 @@ void* morvik_openImage(const void* image, std::uint32_t size, std::int32_t one) 
             return nullptr;
         }
         if (size > morvik::kMaxDescriptionBytes) {
-            setError("description larger than 16 MiB");
+            setError(morvik::kDescriptionTooLarge);
             return nullptr;
         }
         return open(std::string(static_cast<const char*>(image), size));
@@ -153,13 +154,19 @@ void* morvik_openHapFile(const char* hapFileName, std::int32_t appletId, std::in
             return nullptr;
         }
         std::string text;
-        bool found = readFile(name, &text);
-        if (!found && !hasDirectory(name)) {
+        FileRead read = readFile(name, &text);
+        if (read == FileRead::NotFound && !hasDirectory(name)) {
             const std::string beside = besideThisLibrary(name);
-            found = !beside.empty() && readFile(beside, &text);
+            if (!beside.empty()) {
+                read = readFile(beside, &text);
+            }
         }
-        if (!found) {
+        if (read == FileRead::NotFound) {
             setError("HAP file not found: " + name);
+            return nullptr;
+        }
+        if (read == FileRead::TooLarge) {
+            setError(morvik::kDescriptionTooLarge);
             return nullptr;
         }
         return open(std::move(text));

@@ -1,6 +1,7 @@
 // Typing is strict for design parameters: a scalar takes only the value type of its own form, an
 // array only element types of its own width. Reads with value type 6 or 22 give any scalar as text.
-// The SDK library's own parameters take any integer value type that holds the value.
+// The SDK library's own parameters and enumerations take any integer value type that holds the
+// value. Writes check the value type, then read-only, then the value.
 #include "sim/tavrin5/access.h"
 
 #include <cmath>
@@ -109,19 +110,30 @@ bool convertInteger(ParamType from, Raw value, ParamType to, Raw* out) {
     return fits;
 }
 
-// The form a value of the caller's type takes in the parameter; 0 or an error code.
-std::int32_t toParameter(const Parameter& p, ParamType callerType, Raw in, Raw* out) {
-    if (callerType == ParamType::Double && !std::isfinite(morvik::asDouble(in))) {
-        return TAVRIN5_SIM_ERR_BAD_VALUE;
-    }
-    *out = in;
+// Whether a scalar takes the caller's value type: its own; the SDK library's own parameters and
+// enumerations also any other integer type.
+bool takesType(const Parameter& p, ParamType callerType) {
     if (callerType == p.type) {
-        return 0;
+        return true;
     }
-    if (!p.own || callerType == ParamType::Double || p.type == ParamType::Double) {
-        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    const bool anyInteger = p.own || !p.entries.empty();
+    return anyInteger && callerType != ParamType::Double && p.type != ParamType::Double;
+}
+
+// A value the parameter may hold: within its limits and, for an enumeration, one of the entries.
+bool allowed(const Parameter& p, Raw value) {
+    if (!morvik::within(p.type, value, p.min, p.max)) {
+        return false;
     }
-    return convertInteger(callerType, in, p.type, out) ? 0 : TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+    if (p.entries.empty()) {
+        return true;
+    }
+    for (const morvik::EnumEntry& e : p.entries) {
+        if (morvik::fromSigned(e.value) == value) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The element types an array takes: its own and the other signedness of the same width.
@@ -161,19 +173,14 @@ private:
     bool full_ = false;
 };
 
-// Checks a range access against the parameter; on success gives the element type of the caller's array.
-std::int32_t checkRange(const Parameter& p, const ArrayRecord& r, ParamType* elementType) {
-    const std::optional<ParamType> t = elementTypeFor(p, r.elementType);
-    if (!t) {
-        return TAVRIN5_SIM_ERR_WRONG_TYPE;
-    }
+// Checks the block of a range access against the array, before anything is copied.
+std::int32_t checkBlock(const Parameter& p, const ArrayRecord& r) {
     if (r.count > 0 && r.values == nullptr) {
         return TAVRIN5_SIM_ERR_BAD_VALUE;
     }
     if (r.first > p.length || r.count > p.length - r.first) {
         return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
     }
-    *elementType = *t;
     return 0;
 }
 
@@ -194,10 +201,14 @@ std::int32_t readArray(const Parameter& p, void* value, std::int32_t valueType, 
         return TAVRIN5_SIM_ERR_WRONG_TYPE;
     }
     const auto* r = static_cast<const ArrayRecord*>(value);
-    ParamType t{};
-    if (const std::int32_t check = checkRange(p, *r, &t)) {
+    const std::optional<ParamType> elementType = elementTypeFor(p, r->elementType);
+    if (!elementType) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    if (const std::int32_t check = checkBlock(p, *r)) {
         return check;
     }
+    const ParamType t = *elementType;
     std::vector<Raw> out(r->count);
     for (std::uint32_t i = 0; i < r->count; ++i) {
         const Raw element = p.elements[r->first + i];
@@ -241,10 +252,15 @@ std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType,
         return TAVRIN5_SIM_ERR_WRONG_TYPE;
     }
     const auto* r = static_cast<const ArrayRecord*>(value);
-    ParamType t{};
-    if (const std::int32_t check = checkRange(p, *r, &t)) {
-        return check;
+    const std::optional<ParamType> elementType = elementTypeFor(p, r->elementType);
+    if (!elementType) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
     }
+    const std::int32_t block = checkBlock(p, *r);
+    if (block != 0) {
+        return p.writable ? block : TAVRIN5_SIM_ERR_READ_ONLY;
+    }
+    const ParamType t = *elementType;
     std::vector<Raw> in(r->count);
     ListText list(r->first);
     std::int32_t result = p.writable ? 0 : TAVRIN5_SIM_ERR_READ_ONLY;
@@ -299,14 +315,12 @@ std::int32_t readParameter(const Parameter& p, void* value, std::int32_t valueTy
     if (!target || p.type == ParamType::String) {
         return TAVRIN5_SIM_ERR_WRONG_TYPE;
     }
+    if (!takesType(p, *target)) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
     Raw out = p.value;
-    if (*target != p.type) {
-        if (!p.own || *target == ParamType::Double || p.type == ParamType::Double) {
-            return TAVRIN5_SIM_ERR_WRONG_TYPE;
-        }
-        if (!convertInteger(p.type, p.value, *target, &out)) {
-            return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
-        }
+    if (*target != p.type && !convertInteger(p.type, p.value, *target, &out)) {
+        return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
     }
     store(value, *target, out);
     *shown = morvik::formatNumber(p.type, p.value);
@@ -328,13 +342,13 @@ std::int32_t writeParameter(Parameter& p, const void* value, std::int32_t valueT
         // The caller's buffer has no known size: read no further than a string may be long.
         const auto* text = static_cast<const char*>(value);
         const void* end = std::memchr(text, '\0', kStringBufferSize);
-        if (end == nullptr) {
-            *shown = std::string(text, 64) + "...";
-            return TAVRIN5_SIM_ERR_BAD_VALUE;
-        }
-        *shown = std::string(text, static_cast<const char*>(end));
+        *shown = end != nullptr ? std::string(text, static_cast<const char*>(end))
+                                : std::string(text, 64) + "...";
         if (!p.writable) {
             return TAVRIN5_SIM_ERR_READ_ONLY;
+        }
+        if (end == nullptr) {
+            return TAVRIN5_SIM_ERR_BAD_VALUE;
         }
         if (commit) {
             p.text = *shown;
@@ -347,14 +361,20 @@ std::int32_t writeParameter(Parameter& p, const void* value, std::int32_t valueT
     }
     const Raw in = load(value, *callerType);
     *shown = morvik::formatNumber(*callerType, in);
-    Raw converted = 0;
-    if (const std::int32_t result = toParameter(p, *callerType, in, &converted)) {
-        return result;
+    if (!takesType(p, *callerType)) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
     }
     if (!p.writable) {
         return TAVRIN5_SIM_ERR_READ_ONLY;
     }
-    if (!morvik::within(p.type, converted, p.min, p.max)) {
+    if (*callerType == ParamType::Double && !std::isfinite(morvik::asDouble(in))) {
+        return TAVRIN5_SIM_ERR_BAD_VALUE;
+    }
+    Raw converted = in;
+    if (*callerType != p.type && !convertInteger(*callerType, in, p.type, &converted)) {
+        return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+    }
+    if (!allowed(p, converted)) {
         return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
     }
     if (commit) {

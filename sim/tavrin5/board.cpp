@@ -36,6 +36,7 @@ Board::Board(std::uint32_t index, const morvik::Design& design) : boardIndex(ind
         p.max = spec.max;
         p.value = spec.initial;
         p.text = spec.text;
+        p.entries = spec.entries;
         if (spec.length > 0) {
             p.elements.assign(spec.length, spec.initial);
         }
@@ -154,7 +155,7 @@ void InfoTree::leaf(ParameterInfoNode* parent, const Parameter& p) {
         {ParamType::U32, false, NODE_UINT32},         {ParamType::I32, false, NODE_INT32},
         {ParamType::U64, false, NODE_UINT64},         {ParamType::I64, false, NODE_INT64},
         {ParamType::Double, false, NODE_DOUBLE},      {ParamType::String, false, NODE_STRING},
-        {ParamType::U32, true, NODE_UINT32_ARRAY},    {ParamType::U64, true, NODE_UINT64_ARRAY},
+        {ParamType::U32, true, NODE_UINT32_ARRAY},    {ParamType::U64, true, NODE_UINT32_ARRAY_13},
         {ParamType::Double, true, NODE_DOUBLE_ARRAY},
     };
     std::int32_t kind = NODE_UINT32;
@@ -162,6 +163,9 @@ void InfoTree::leaf(ParameterInfoNode* parent, const Parameter& p) {
         if (k.type == p.type && k.array == (p.length > 0)) {
             kind = k.kind;
         }
+    }
+    if (!p.entries.empty()) {
+        kind = NODE_ENUMERATION;
     }
     ParameterInfoNode* n = node(kind, parent, p.name);
     n->name = copy(p.name);
@@ -198,7 +202,7 @@ void InfoTree::leaf(ParameterInfoNode* parent, const Parameter& p) {
                              static_cast<std::int32_t>(p.length), nullptr, morvik::asDouble(p.min)};
             break;
         case NODE_UINT32_ARRAY:
-        case NODE_UINT64_ARRAY: {
+        case NODE_UINT32_ARRAY_13: {
             // Kind 13 has the 32-bit block; 64-bit limits saturate.
             const auto cut = [](morvik::Raw r) {
                 return static_cast<std::uint32_t>(r > 0xffffffffu ? 0xffffffffu : r);
@@ -207,9 +211,28 @@ void InfoTree::leaf(ParameterInfoNode* parent, const Parameter& p) {
                              nullptr,    cut(p.min), 0};
             break;
         }
+        case NODE_ENUMERATION:
+            enumeration(n, p.entries);
+            break;
         default:
             break;  // strings: no file filter
     }
+}
+
+// Entries in description order; no entry has a constant name.
+void InfoTree::enumeration(ParameterInfoNode* n, const std::vector<morvik::EnumEntry>& entries) {
+    const std::size_t count = entries.size();
+    nameLists_.push_back(std::make_unique<char*[]>(count));
+    valueLists_.push_back(std::make_unique<std::int32_t[]>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        nameLists_.back()[i] = copy(entries[i].name);
+        valueLists_.back()[i] = entries[i].value;
+    }
+    EnumerationBlock& block = n->value.enumeration;
+    block.entryCount = static_cast<std::int32_t>(count);
+    block.entryNames = nameLists_.back().get();
+    block.entryValues = valueLists_.back().get();
+    block.entrySymbols = nullptr;
 }
 
 }  // namespace tavrin5

@@ -26,6 +26,7 @@ struct Parameter {
     morvik::Raw value = 0;
     std::string text;
     std::vector<morvik::Raw> elements;
+    std::vector<morvik::EnumEntry> entries;  // an enumeration when not empty
 };
 
 // The parameter-information tree of one board, in the node layout the applet libraries read.
@@ -42,9 +43,12 @@ private:
     ParameterInfoNode* category(ParameterInfoNode* parent, const std::string& name);
     void leaf(ParameterInfoNode* parent, const Parameter& p);
     char* copy(const std::string& text);
+    void enumeration(ParameterInfoNode* n, const std::vector<morvik::EnumEntry>& entries);
 
     std::vector<std::unique_ptr<ParameterInfoNode>> nodes_;
     std::vector<std::unique_ptr<char[]>> strings_;
+    std::vector<std::unique_ptr<char*[]>> nameLists_;
+    std::vector<std::unique_ptr<std::int32_t[]>> valueLists_;
     std::map<ParameterInfoNode*, std::vector<ParameterInfoNode*>> children_;
     ParameterInfoNode* head_ = nullptr;
 };

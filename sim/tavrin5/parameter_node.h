@@ -20,7 +20,8 @@ enum NodeKind : std::int32_t {
     NODE_UINT64 = 9,
     NODE_INT32 = 11,
     NODE_INT64 = 12,
-    NODE_UINT64_ARRAY = 13,  // value block of NODE_UINT32_ARRAY
+    // Same value block as NODE_UINT32_ARRAY; the simulated tree gives it to u64 arrays.
+    NODE_UINT32_ARRAY_13 = 13,
 };
 
 struct ParameterInfoNode;

@@ -56,6 +56,9 @@ private:
 std::uint32_t interlockedCompareExchange(volatile std::uint32_t* word, std::uint32_t exchange,
                                          std::uint32_t comparand);
 std::uint32_t interlockedExchange(volatile std::uint32_t* word, std::uint32_t value);
+// Plain reads and writes of a word other threads change at the same time; no ordering.
+std::uint32_t atomicLoadRelaxed(const volatile std::uint32_t* word);
+void atomicStoreRelaxed(volatile std::uint32_t* word, std::uint32_t value);
 void cpuPause();
 
 std::uint32_t currentThreadId();

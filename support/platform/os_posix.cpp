@@ -67,6 +67,12 @@ std::uint32_t interlockedExchange(volatile std::uint32_t* word, std::uint32_t va
     __sync_synchronize();
     return __sync_lock_test_and_set(word, value);
 }
+std::uint32_t atomicLoadRelaxed(const volatile std::uint32_t* word) {
+    return __atomic_load_n(word, __ATOMIC_RELAXED);
+}
+void atomicStoreRelaxed(volatile std::uint32_t* word, std::uint32_t value) {
+    __atomic_store_n(word, value, __ATOMIC_RELAXED);
+}
 void cpuPause() {
 #if defined(__x86_64__) || defined(__i386__)
     _mm_pause();

@@ -46,6 +46,12 @@ std::uint32_t interlockedExchange(volatile std::uint32_t* word, std::uint32_t va
     return static_cast<std::uint32_t>(
         InterlockedExchange(reinterpret_cast<volatile LONG*>(word), static_cast<LONG>(value)));
 }
+std::uint32_t atomicLoadRelaxed(const volatile std::uint32_t* word) {
+    return __atomic_load_n(word, __ATOMIC_RELAXED);
+}
+void atomicStoreRelaxed(volatile std::uint32_t* word, std::uint32_t value) {
+    __atomic_store_n(word, value, __ATOMIC_RELAXED);
+}
 void cpuPause() { YieldProcessor(); }
 
 std::uint32_t currentThreadId() { return GetCurrentThreadId(); }
@@ -108,14 +114,25 @@ const char* libraryExtension() { return ".dll"; }
 
 std::optional<std::string> getEnv(const char* name) {
     // GetEnvironmentVariableA sees what SetEnvironmentVariableA set; the C runtime's copy may not.
+    // A result of 0 is also an empty value, and success leaves the thread's last error as it was.
+    SetLastError(ERROR_SUCCESS);
     DWORD n = GetEnvironmentVariableA(name, nullptr, 0);
-    if (n == 0) {
-        if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
-        return std::string();
+    // Another thread may change the variable between the calls; a result of n or more is the
+    // size now needed, and the buffer then holds nothing usable.
+    for (;;) {
+        if (n == 0) {
+            if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+            return std::string();
+        }
+        std::vector<char> buffer(n);
+        SetLastError(ERROR_SUCCESS);
+        DWORD got = GetEnvironmentVariableA(name, buffer.data(), n);
+        if (got < n) {
+            if (got == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+            return std::string(buffer.data(), got);
+        }
+        n = got;
     }
-    std::vector<char> buffer(n);
-    DWORD got = GetEnvironmentVariableA(name, buffer.data(), n);
-    return std::string(buffer.data(), got);
 }
 void setEnv(const char* name, const char* value) { SetEnvironmentVariableA(name, value); }
 void unsetEnv(const char* name) { SetEnvironmentVariableA(name, nullptr); }

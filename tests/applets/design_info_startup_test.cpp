@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
+#include "applets/area/trigger_generator.h"
 #include "sim/morvik/morvik_sim.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
@@ -53,9 +54,8 @@ TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
     EXPECT_EQ(w.appliedSimulatorFrameGap, 0);
     EXPECT_EQ(w.lastSimulatorFrameRate, 10.0);
     EXPECT_EQ(w.simulatorMaxPixelRate, GetParam() == "Durnast" ? 1280000000.0 : 999999999.9999999);
-    if (GetParam() == "Velmora") {
-        EXPECT_EQ(w.bayerOrder, 2);
-    }
+    // Only Velmora sets a Bayer order; the others keep 0, not set.
+    EXPECT_EQ(w.bayerOrder, GetParam() == "Velmora" ? 2 : 0);
     const std::vector<std::int32_t> codes(std::begin(w.triggerOutSourceCodes),
                                           std::end(w.triggerOutSourceCodes));
     EXPECT_EQ(codes, (std::vector<std::int32_t>{60, 61, 5, 5, 5, 5, 5, 5, 60, 61}));
@@ -99,6 +99,34 @@ TEST_F(VelmoraDesignInfo, RecordsFromTheAppletImage) {
             EXPECT_EQ(w.outputFormatInputs[j].trashEnableId, 0) << j;
         }
     }
+}
+
+// A restart of the trigger generator cannot re-apply the rate yet: it is refused before its first
+// write, while a hold still clears the queue.
+TEST_F(VelmoraDesignInfo, ARefusedRestartWritesNothing) {
+    auto board = openBoard("Velmora");
+    ASSERT_NE(board, nullptr);
+    auto& w = const_cast<FgZoWrapperImpl&>(wrapperOf(*board));
+    const auto writesSince = [](std::uint64_t mark) {
+        std::vector<std::string> writes;
+        for (const auto& e : tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE))
+            writes.push_back(e.name + "=" + e.value);
+        return writes;
+    };
+
+    std::uint64_t mark = tavrin5::sim::mark();
+    std::int32_t code = 0;
+    try {
+        orbi::area::restartTriggerGenerator(w, true);
+    } catch (std::int32_t thrown) {
+        code = thrown;
+    }
+    EXPECT_EQ(code, -2130);
+    EXPECT_EQ(writesSince(mark), std::vector<std::string>{});
+
+    mark = tavrin5::sim::mark();
+    orbi::area::restartTriggerGenerator(w, false);
+    EXPECT_EQ(writesSince(mark), std::vector<std::string>{clearQueuePulse + "=1"});
 }
 
 // Start-up against a failing design access: nothing started, nothing left open.

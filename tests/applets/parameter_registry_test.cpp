@@ -33,7 +33,6 @@ public:
     std::vector<std::pair<std::string, std::int32_t>> registers;  // name, id
     std::vector<FakeEvent> events;
     std::vector<std::string> lines;
-    bool level4 = true;
 
     const ParameterInfoNode* sdkParameterTree() override { return tree; }
     std::int32_t designIdByName(const char* path) override {
@@ -55,7 +54,7 @@ public:
         return true;
     }
     void logAtLevel4(const std::function<std::string()>& text) override {
-        if (level4) lines.push_back(text());
+        lines.push_back(text());
     }
 };
 
@@ -108,13 +107,15 @@ TEST_F(AreaRegistry, ListsTheFixedParametersInTableOrderWithIdsAndDescriptions) 
 }
 
 TEST_F(AreaRegistry, DirectRegisterAccessListsTheRegistersAfterTheFixedParameters) {
-    sources.registers = {{"CxpLinkStatus", 3}, {"LedControl", 12}, {"TriggerPulseCounter", 40}};
+    // Registers without a name (the runtime gives none) are left out, as the tree leaves them out.
+    sources.registers = {{"CxpLinkStatus", 3}, {"", 5}, {"LedControl", 12}, {"", 20}, {"TriggerPulseCounter", 40}};
     const ParameterRegistry withRegisters = build(orbi::velmora::definition(), true);
     ASSERT_EQ(164u, withRegisters.sdkParameterNames.size());
     EXPECT_EQ("DRA_CxpLinkStatus", withRegisters.sdkParameterNames[161]);
     EXPECT_EQ("DRA_LedControl", withRegisters.sdkParameterNames[162]);
     EXPECT_EQ("DRA_TriggerPulseCounter", withRegisters.sdkParameterNames[163]);
     EXPECT_EQ(1000012, withRegisters.sdkParameterIds.at("DRA_LedControl"));
+    EXPECT_EQ(0u, withRegisters.sdkParameterIds.count("DRA_"));
 
     const ParameterRegistry without = build(orbi::velmora::definition(), false);
     EXPECT_EQ(161u, without.sdkParameterNames.size());
@@ -123,12 +124,17 @@ TEST_F(AreaRegistry, DirectRegisterAccessListsTheRegistersAfterTheFixedParameter
 
 TEST_F(AreaRegistry, SwitchedOnSettingsExposeKnownDesignPathsInByteOrder) {
     sources.registers = {{"CxpLinkStatus", 3}};
-    sources.designIds = {{"b_Path", 7}, {"a_Path", 5}, {"Z_Path", 9}, {"unknown_Path", 0}};
+    // Ids below 1 mean the design lacks the path; -2031 is what an SDK library without the
+    // look-up by name answers.
+    sources.designIds = {{"b_Path", 7}, {"a_Path", 5}, {"Z_Path", 9}, {"unknown_Path", 0}, {"lookup_Path", -2031},
+                         {"minus_Path", -1}};
     const struct {
         const char* key;
         const char* value;
-    } entries[] = {{"b_Path", "On"}, {"a_Path", "YES"}, {"Z_Path", "1"}, {"c_Path", "true"},
-                   {"off_Path", "off"}, {"zero_Path", "0"}, {"unknown_Path", "on"}, {"blank_Path", "yes "}};
+    } entries[] = {{"b_Path", "On"},          {"a_Path", "YES"},      {"Z_Path", "1"},
+                   {"c_Path", "true"},        {"off_Path", "off"},    {"zero_Path", "0"},
+                   {"unknown_Path", "on"},    {"blank_Path", "yes "}, {"lookup_Path", "on"},
+                   {"minus_Path", "yes"}};
     for (const auto& entry : entries) settings.set(std::string("Velmora::") + entry.key, entry.value);
     settings.set("Other::a_Path", "on");
     sources.designIds["c_Path"] = 11;
@@ -268,13 +274,6 @@ TEST_F(AreaRegistry, OnlyTheFirst64EventsGetMasks) {
     EXPECT_EQ(0u, registry.eventMasks.count("FG_OVERFLOW_CAM0"));
     EXPECT_EQ(32u, sources.lines.size());
     EXPECT_EQ(64u, registry.eventNames.size());
-}
-
-TEST_F(AreaRegistry, MissingEventLinesAreNotBuiltWhenLevel4IsOff) {
-    sources.level4 = false;
-    const ParameterRegistry registry = build(orbi::tresquin::definition());
-    EXPECT_TRUE(registry.eventMasks.empty());
-    EXPECT_TRUE(sources.lines.empty());
 }
 
 TEST(AreaSettingSwitch, AcceptsTheFourWordsInAnyCaseOnly) {

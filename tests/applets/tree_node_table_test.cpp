@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "applets/area/node_table.h"
+#include "applets/area/parameter_registry.h"
 #include "applets/area/parameter_tree.h"
+#include "deliverables/Durnast/durnast_tables.h"
 #include "deliverables/Durnast/node_rows.h"
 #include "deliverables/Tresquin/node_rows.h"
+#include "deliverables/Tresquin/tresquin_tables.h"
 #include "deliverables/Velmora/node_rows.h"
+#include "deliverables/Velmora/velmora_tables.h"
 
 using namespace orbi::area;
 
@@ -90,8 +94,10 @@ TEST_P(EachDeliverable, HasItsCategoriesAndNodesEachFiledOnce) {
     EXPECT_EQ(geometryNodes, 8u);
     for (std::int32_t id : {100, 200, 300, 400, 700, 200220, 200221, 300112})
         EXPECT_EQ(tree.node(id).access, 3);
-    // The SDK library's own parameters and FG_PARAM_DESCR have no node.
-    for (std::int32_t id : {24114}) EXPECT_EQ(tree.index.find(0, id), nullptr);
+    // The SDK library's own parameters (FG_TRANSFER_LEN, FG_NR_OF_PROCESSES, FG_NR_OF_DMAS,
+    // FG_NR_OF_CAMS, FG_DMA_PORT, FG_CAM_PORT, FG_APC_STOP_TIMEOUT) and FG_PARAM_DESCR have no node.
+    for (std::int32_t id : {5210, 3070, 3050, 3060, 3080, 3090, 601, 24114})
+        EXPECT_EQ(tree.index.find(0, id), nullptr) << id;
 }
 
 TEST_P(EachDeliverable, TopLevelCategoriesComeNewestFirst) {
@@ -307,6 +313,26 @@ TEST(NodeTableVariant, NamingARowTheTableLacksIsRefused) {
     notWhole.limitEdits = fractional;
     notWhole.limitEditCount = 1;
     EXPECT_THROW(nodeRows(notWhole), std::int32_t);
+}
+
+// The node rows and the parameter list both carry each fixed parameter's id; they must agree.
+TEST(NodeTableVariant, EveryNodeHasTheIdOfItsParameterInTheList) {
+    const struct {
+        const NodeTableVariant* variant;
+        const AreaAppletDefinition& (*definition)();
+    } cases[] = {{&velmoraNodeTable, orbi::velmora::definition},
+                 {&tresquinNodeTable, orbi::tresquin::definition},
+                 {&durnastNodeTable, orbi::durnast::definition}};
+    for (const auto& c : cases) {
+        const AreaAppletDefinition& definition = c.definition();
+        std::map<std::string, std::int32_t> listed;
+        forEachSdkParameter(definition, [&](const SdkParameterRow& row) { listed[row.name] = row.id; });
+        for (const NodeRow& row : nodeRows(*c.variant)) {
+            const auto found = listed.find(row.sdkName);
+            ASSERT_NE(found, listed.end()) << definition.appletName << " " << row.sdkName;
+            EXPECT_EQ(found->second, row.id) << definition.appletName << " " << row.sdkName;
+        }
+    }
 }
 
 TEST(EnumTables, ContainExactlyTheirValues) {

@@ -2,7 +2,6 @@
 // parameters exposed directly, copied from the SDK library's own tree with their categories.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@ using namespace orbi::area;
 namespace {
 
 struct FakeRegister {
-    std::string name;
+    const char* name;  // null: the runtime gives none
     std::int32_t id;
     std::int32_t width;
     bool writable;
@@ -24,7 +23,7 @@ class FakeRegisters : public RegisterQueries {
 public:
     explicit FakeRegisters(std::vector<FakeRegister> registers) : registers_(std::move(registers)) {}
     std::int32_t count() override { return static_cast<std::int32_t>(registers_.size()); }
-    const char* name(std::int32_t index) override { return registers_.at(index - 1).name.c_str(); }
+    const char* name(std::int32_t index) override { return registers_.at(index - 1).name; }
     std::int32_t id(const char* name) override { return find(name).id; }
     std::int32_t width(std::int32_t id) override { return byId(id).width; }
     bool writable(std::int32_t id) override { return byId(id).writable; }
@@ -32,7 +31,7 @@ public:
 private:
     const FakeRegister& find(const std::string& name) const {
         for (const auto& r : registers_) {
-            if (r.name == name) return r;
+            if (r.name != nullptr && r.name == name) return r;
         }
         throw std::out_of_range(name);
     }
@@ -96,6 +95,22 @@ TEST(RegisterSection, SixtyFourBitsAndNoRegisters) {
     EXPECT_TRUE(emptyIndex.ports().empty());
 }
 
+TEST(RegisterSection, RegistersWithoutANameGetNoNode) {
+    ParameterInfoTable table(1);
+    ParameterNodeIndex index;
+    FakeRegisters registers(
+        {{"First", 1, 8, true}, {nullptr, 2, 8, true}, {"", 3, 8, true}, {"Last", 4, 8, true}});
+    buildRegisterSection(table, index, registers);
+
+    const ParameterInfoNode* category = table.topLevel(0);
+    ASSERT_EQ(category->value.category.childCount, 2);
+    EXPECT_STREQ(child(category, 0).name, "DRA_First");
+    EXPECT_STREQ(child(category, 1).name, "DRA_Last");
+    EXPECT_EQ(index.ports().at(0).size(), 2u);
+    EXPECT_EQ(index.find(0, 1000002), nullptr);
+    EXPECT_EQ(index.find(0, 1000003), nullptr);
+}
+
 // The SDK library's own tree: "Buffer" with a nested "Geometry", and "Trigger" at top level.
 class SdkTree : public ::testing::Test {
 protected:
@@ -107,8 +122,7 @@ protected:
         sdk.setEnumEntry(mode, 0, "Off", 0, "MODE_OFF");
         sdk.setEnumEntry(mode, 1, "On", 1, nullptr);
         ParameterInfoNode* buffer = sdk.addCategory(0, nullptr, "Buffer");
-        buffer->name = new char[12];
-        std::strcpy(buffer->name, "Device1_Buf");
+        sdk.setCategoryName(buffer, "Device1_Buf");
         ParameterInfoNode* geometry = sdk.addCategory(0, buffer, "Geometry");
         sdk.addUInt32(geometry, "Width", "Device1_Buffer_Width", 16, 4096, 8, 7, 2, 1, "pixel", 10, 0);
         sdk.addInt64(geometry, "Offset", "Device1_Buffer_Offset", -5, 5, 1, 1, 1, 1, nullptr, 11, 0);

@@ -1,9 +1,12 @@
 // Start-up of the area-scan deliverables on the simulated board: design ids, registry switches,
 // messages and what Info remembers.
+#include "applets/area/fg_zo_wrapper_impl.h"
 #include "tests/deliverables/area_fixture.h"
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 using namespace orbi::test;
@@ -126,6 +129,55 @@ private:
     std::string path_;
 };
 
+// What one start-up resolved and logged.
+struct ResolvedTables {
+    std::vector<std::string> lines;
+    std::vector<std::int32_t> designIds;
+    std::vector<std::string> names;
+    std::map<std::string, std::int32_t, std::less<>> ids;
+    std::map<std::string, std::uint64_t, std::less<>> masks;
+};
+
+TEST_P(AreaStartup, AboveLevel4NoMissingLineIsLoggedAndTheTablesAreTheSame) {
+    const DeliverableCase& c = GetParam();
+    TempDir dir;
+    dir.write(std::string(c.name) + ".hap",
+              imageWithout(c.definition(), {"Device1_Process0_Buffer_0_XLength ", "Device1_Process0_Overflow_Overflow "}));
+    // Each run starts its own copy of the library, whose logging service registers its logger anew
+    // and so takes the threshold of that moment.
+    const auto run = [&](const char* threshold) {
+        LibraryCopy copy(c, "");
+        ScopedEnv level("TRAVENNE_LEVEL", threshold);
+        ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "");
+        Dispatcher::instance().clear();
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path());
+        auto board = startBoard(copy.path());
+        std::filesystem::current_path(previous);
+        ResolvedTables tables;
+        if (board == nullptr) return tables;
+        tables.lines = Dispatcher::instance().linesOf(loggerOf(c), "cannot retrieve");
+        const auto& wrapper = *static_cast<const FgZoWrapperImpl*>(board->handle()->wrapper);
+        tables.designIds.assign(std::begin(wrapper.designParameterIds), std::end(wrapper.designParameterIds));
+        const ParameterRegistry& registry = wrapper.parameterRegistry();
+        tables.names = registry.sdkParameterNames;
+        tables.ids = registry.sdkParameterIds;
+        tables.masks = registry.eventMasks;
+        EXPECT_EQ(0, board->close());
+        return tables;
+    };
+    const ResolvedTables logged = run(nullptr);
+    const ResolvedTables quiet = run("5");
+    EXPECT_EQ(2u, logged.lines.size());
+    EXPECT_EQ(std::vector<std::string>{}, quiet.lines);
+    EXPECT_EQ(logged.designIds, quiet.designIds);
+    EXPECT_EQ(logged.names, quiet.names);
+    EXPECT_EQ(logged.ids, quiet.ids);
+    EXPECT_EQ(logged.masks, quiet.masks);
+    EXPECT_EQ(0u, quiet.masks.count("FG_OVERFLOW_CAM0"));
+    EXPECT_EQ(1u, quiet.masks.count("FG_START_OF_FRAME_CAM_PORT_0"));
+}
+
 TEST_P(AreaStartup, InspectConfExposesSwitchedOnDesignPathsInByteOrder) {
     const DeliverableCase& c = GetParam();
     LibraryCopy copy(c, std::string("[Other]\nDevice1_Process0_Buffer_0_YLength=on\n[") + c.name +
@@ -146,6 +198,48 @@ TEST_P(AreaStartup, InspectConfExposesSwitchedOnDesignPathsInByteOrder) {
         EXPECT_STREQ(expected[i], fn.Fg_getParameterName(board->handle(), n + i));
         EXPECT_EQ(-2070, fn.Fg_getParameterId(board->handle(), n + i));
         EXPECT_EQ(-2070, fn.Fg_getParameterIdByName(board->handle(), expected[i]));
+    }
+}
+
+// The first node below a node whose SDK name is the given one, depth first, or null.
+const tavrin5::ParameterInfoNode* nodeNamed(const tavrin5::ParameterInfoNode* node, const std::string& name) {
+    if (node == nullptr) return nullptr;
+    if (node->name != nullptr && name == node->name) return node;
+    if (node->kind != tavrin5::NODE_CATEGORY) return nullptr;
+    for (std::int32_t i = 0; i < node->value.category.childCount; ++i) {
+        if (const auto* found = nodeNamed(node->value.category.children[i], name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_P(AreaStartup, SwitchedOnEnumerationIsCopiedWithItsEntries) {
+    const DeliverableCase& c = GetParam();
+    const std::string path = "Device1_Process0_Test_Mode";
+    TempDir dir;
+    dir.write(std::string(c.name) + ".hap", imageWithout(c.definition(), {}) + "enum " + path +
+                                                 " rw 1 Off=0 On=1 Auto=-5\n");
+    LibraryCopy copy(c, std::string("[") + c.name + "]\n" + path + "=on\n");
+    ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    auto board = startBoard(copy.path());
+    std::filesystem::current_path(previous);
+    ASSERT_NE(nullptr, board);
+
+    const tavrin5::ParameterInfoNode* top = board->parameterInfo(0);
+    while (top != nullptr && std::string(top->displayName) != "Direct ZO Access") top = top->nextTopLevel;
+    ASSERT_NE(nullptr, top);
+    const tavrin5::ParameterInfoNode* node = nodeNamed(top, "DZOA_" + path);
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(tavrin5::NODE_ENUMERATION, node->kind);
+    EXPECT_GT(node->id, 2000000);
+    const tavrin5::EnumerationBlock& entries = node->value.enumeration;
+    ASSERT_EQ(3, entries.entryCount);
+    const std::vector<std::pair<std::string, std::int32_t>> expected = {{"Off", 0}, {"On", 1}, {"Auto", -5}};
+    for (std::int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(expected[i].first, entries.entryNames[i]) << i;
+        EXPECT_EQ(expected[i].second, entries.entryValues[i]) << i;
+        EXPECT_EQ(nullptr, entries.entrySymbols[i]) << i;
     }
 }
 

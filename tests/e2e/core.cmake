@@ -38,4 +38,4 @@ orbi_add_test(framework_binding_tests
   LIBS orbi_framework morvik orbi_hw)
 target_compile_definitions(framework_binding_tests PRIVATE PROBE_DESIGN="${CMAKE_CURRENT_LIST_DIR}/probe/probe.design")
 add_dependencies(framework_binding_tests Probelet)
-add_dependencies(framework_binding_tests tavrin5 tavrin5_noinit tavrin5_noslave tavrin5_nolasterror)
+add_dependencies(framework_binding_tests tavrin5 tavrin5_noinit tavrin5_noslave tavrin5_nolasterror travenne)

@@ -1,8 +1,10 @@
 #include "sim/tavrin5/host.h"
+#include "support/platform/os.h"
 #include "tests/e2e/export_table.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,6 +49,44 @@ TEST(ExportTable, EveryAppletLibraryExportsExactlyTheInterface) {
         }
         EXPECT_TRUE(missing.empty()) << name << " lacks" << listed(missing);
         EXPECT_TRUE(extra.empty()) << name << " also exports" << listed(extra);
+    }
+}
+
+// How each applet library links: on Windows it imports from the system, the C runtime, the applet
+// runtime and the hardware library only, the latter two by ordinal; elsewhere it binds its own
+// symbols first, so that two applet libraries in one process keep apart.
+TEST(ExportTable, EveryAppletLibraryLinksAsAnAppletLibrary) {
+    struct Allowed {
+        const char* module;
+        bool byOrdinalOnly;
+    };
+    const Allowed allowed[] = {
+        {"KERNEL32.dll", false}, {"msvcrt.dll", false}, {"morvik.dll", true}, {"orbi_hw.dll", true}};
+    std::stringstream deliverables(ORBI_CHECKED_DELIVERABLES);
+    std::string name;
+    while (std::getline(deliverables, name, ',')) {
+        const std::string path = tavrin5::host::libraryBeside(name);
+        if (std::string(orbi::os::libraryExtension()) != ".dll") {
+            EXPECT_TRUE(bindsSymbolically(path)) << name << " lacks DT_SYMBOLIC / DF_SYMBOLIC";
+            continue;
+        }
+        const std::map<std::string, ImportedModule> imports = importedModules(path);
+        EXPECT_GT(imports.count("morvik.dll"), 0u) << name;
+        EXPECT_GT(imports.count("orbi_hw.dll"), 0u) << name;
+        for (const auto& [module, functions] : imports) {
+            const Allowed* rule = nullptr;
+            for (const Allowed& a : allowed) {
+                if (module == a.module) rule = &a;
+            }
+            if (rule == nullptr) {
+                ADD_FAILURE() << name << " imports from " << module;
+                continue;
+            }
+            if (rule->byOrdinalOnly) {
+                EXPECT_EQ(functions.byName, 0) << name << " imports by name from " << module;
+                EXPECT_GT(functions.byOrdinal, 0) << name << " imports nothing by ordinal from " << module;
+            }
+        }
     }
 }
 

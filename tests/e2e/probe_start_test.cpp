@@ -2,6 +2,7 @@
 // failure, each without leaving a board or runtime handle behind.
 #include "framework/error_codes.h"
 #include "sim/morvik/morvik_sim.h"
+#include "tests/e2e/probe/probe_applet.h"
 #include "tests/e2e/probe_board.h"
 
 #include <cstring>
@@ -85,12 +86,20 @@ TEST_F(ProbeTest, EveryStartFailureCleansUp) {
          ERR_INIT_FAILED},
         {"HAP file missing", [] { orbi::os::setEnv("__ORBI_FORCE_EXTERNAL_HAP", "1"); }, *withoutHap,
          ERR_INIT_FAILED},
+        // The board and runtime handles exist by then; the first and the last step.
+        {"memory exhausted building the registry",
+         [] { orbi::os::setEnv(PROBE_OUT_OF_MEMORY_STEP, "initParameterRegistry"); }, probe(),
+         ERR_NOT_ENOUGH_MEMORY},
+        {"memory exhausted applying the defaults",
+         [] { orbi::os::setEnv(PROBE_OUT_OF_MEMORY_STEP, "applyDefaultParameters"); }, probe(),
+         ERR_NOT_ENOUGH_MEMORY},
     };
     for (const FailureCase& c : cases) {
         c.arrange();
         std::int32_t error = 0;
         std::unique_ptr<Board> failed = Board::open(c.library, 6, 0, &error);
         orbi::os::unsetEnv("__ORBI_FORCE_EXTERNAL_HAP");
+        orbi::os::unsetEnv(PROBE_OUT_OF_MEMORY_STEP);
         EXPECT_EQ(failed, nullptr) << c.what;
         EXPECT_EQ(error, c.error) << c.what;
         EXPECT_EQ(tavrin5_sim_openBoardCount(), boardsBefore) << c.what;
@@ -98,14 +107,21 @@ TEST_F(ProbeTest, EveryStartFailureCleansUp) {
     }
 }
 
-TEST_F(ProbeTest, FreeGrabberGivesTheBoardBackOnce) {
-    Board& b = open(1);
-    EXPECT_EQ(tavrin5_sim_openBoardCount(), boardsBefore + 1);
-    EXPECT_EQ(b.close(), 0);
-    EXPECT_EQ(tavrin5_sim_openBoardCount(), boardsBefore);
-    EXPECT_EQ(b.handle()->wrapper, nullptr);
-    EXPECT_EQ(b.fn().Fg_FreeGrabber(b.handle()), ERR_INVALID_HANDLE);
-    EXPECT_EQ(b.fn().Fg_getLastErrorNumber(b.handle()), ERR_INVALID_HANDLE);
+// A failure of the SDK library's own Fg_FreeGrabber is the result, and the wrapper is gone all the
+// same: its runtime handle is released and the record no longer names it.
+TEST_F(ProbeTest, FreeGrabberGivesTheBoardBackOnceWhateverTheSdkAnswers) {
+    for (std::int32_t sdkResult : {0, -7}) {
+        Board& b = open(1);
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), boardsBefore + 1);
+        EXPECT_EQ(morvik_sim_openHandleCount(), handlesBefore + 1);
+        ASSERT_EQ(tavrin5_sim_setCallResult("Fg_FreeGrabber", sdkResult, 0), 0);
+        EXPECT_EQ(b.close(), sdkResult);
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), boardsBefore) << sdkResult;
+        EXPECT_EQ(morvik_sim_openHandleCount(), handlesBefore) << sdkResult;
+        EXPECT_EQ(b.handle()->wrapper, nullptr);
+        EXPECT_EQ(b.fn().Fg_FreeGrabber(b.handle()), ERR_INVALID_HANDLE);
+        EXPECT_EQ(b.fn().Fg_getLastErrorNumber(b.handle()), ERR_INVALID_HANDLE);
+    }
 }
 
 }  // namespace

@@ -1,20 +1,26 @@
 // Binding the SDK library and initialising the board handle, in-process with the probe wrapper:
 // the cases the SDK library cannot be made to show through Std_entry (no library, no initialisation
-// function, a forwarded function missing).
+// function, a forwarded function missing), and what each start-up failure logs.
 #include "framework/error_codes.h"
 #include "framework/exports.h"
 #include "sim/morvik/morvik.h"
 #include "sim/tavrin5/sim_control.h"
 #include "support/platform/os.h"
 #include "tests/e2e/probe/probe_applet.h"
+#include "tests/e2e/log_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Every log line of this program reaches the capturing dispatcher.
+LogCapture* const logs = static_cast<LogCapture*>(::testing::AddGlobalTestEnvironment(new LogCapture));
 
 // Full path of a library beside this program: a plain name would be looked for beside the caller
 // of the system's loader, which a sanitizer runtime may stand in for.
@@ -151,6 +157,51 @@ TEST_F(SdkBinding, FailedInitialisationIsAlwaysAFailure) {
         EXPECT_EQ(wrapper.initSdkHandle("Probelet.hap", 1, runtime, 0), c.expected) << c.library;
         EXPECT_EQ(wrapper.lastErrorCode(), c.expected);
         EXPECT_EQ(wrapper.sdkHandle(), nullptr);
+    }
+}
+
+TEST_F(SdkBinding, StartUpFailuresAreLoggedAtTheirLevels) {
+    struct Case {
+        const char* what;
+        std::function<void(ProbeWrapper&)> fail;
+        int level;
+        std::string text;
+    };
+    const std::string missing = "orbi_no_such_sdk_library";
+    const Case cases[] = {
+        {"no library", [&](ProbeWrapper& w) { w.loadSdkLibrary(missing.c_str()); }, 6,
+         "error opening dll '" + missing + "'"},
+        {"no initialisation function",
+         [&](ProbeWrapper& w) {
+             w.loadSdkLibrary(variant("noinit").c_str());
+             w.initSdkHandle("Probelet.hap", 1, runtime, 0);
+         },
+         6, "cannot resolve function 'Fg_InitHandle' and/or 'Fg_InitHandleSlaveAware'"},
+        {"slave-aware initialisation fails",
+         [&](ProbeWrapper& w) {
+             w.loadSdkLibrary(sdkLibraryName().c_str());
+             sim.failNextInit(-3008);
+             w.initSdkHandle("Probelet.hap", 1, runtime, 0);
+         },
+         5, "error calling 'Fg_InitHandleSlaveAware' (hapName = 'Probelet.hap')"},
+        {"plain initialisation fails",
+         [&](ProbeWrapper& w) {
+             w.loadSdkLibrary(variant("noslave").c_str());
+             sim.failNextInit(-3008);
+             w.initSdkHandle("Other.hap", 1, runtime, 0);
+         },
+         5, "error calling 'Fg_InitHandle' (hapName = 'Other.hap')"},
+    };
+    const std::string threadPrefix = "thread-id=" + std::to_string(orbi::os::currentThreadId()) + "|";
+    for (const Case& c : cases) {
+        ProbeWrapper wrapper(1);
+        logs->clear();
+        c.fail(wrapper);
+        const std::vector<LogCapture::Line> lines = logs->lines();
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_EQ(lines[0].logger, "orbi.wrapper.Probelet") << c.what;
+        EXPECT_EQ(lines[0].level, c.level) << c.what;
+        EXPECT_EQ(lines[0].text, threadPrefix + c.text) << c.what;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "framework/error_codes.h"
 #include "framework/value_types.h"
+#include "sim/orbi_hw/orbi_hw_sim.h"
 #include "support/platform/os.h"
 #include "test_wrapper.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -99,13 +102,74 @@ TEST_F(AppletWrapperTest, NullValueIsRefusedBeforeTheLock) {
 TEST_F(AppletWrapperTest, StringTooLongForAStringParameterIsRefusedInEverySpace) {
     const std::string tooLong(STRING_PARAMETER_SIZE, 'a');
     const std::string longest(STRING_PARAMETER_SIZE - 1, 'a');
-    for (std::int32_t id : {100, 2000003}) {
-        EXPECT_EQ(wrapper.setParameterWithType(id, tooLong.c_str(), 0, VALUE_TYPE_STRING), ERR_OUT_OF_RANGE);
+    struct Case {
+        std::int32_t id;
+        bool registers;
+        std::int32_t longestResult;
+    } cases[] = {
+        {100, false, 0},
+        {2000003, false, 0},
+        // A register takes no string, however short.
+        {1000007, true, ERR_INVALID_ARGUMENT},
+    };
+    for (const Case& c : cases) {
+        wrapper.enableRegisters(c.registers);
+        wrapper.calls.clear();
+        sdkCall() = SdkCall{};
+        orbi_hw_sim_reset();
+        EXPECT_EQ(wrapper.setParameterWithType(c.id, tooLong.c_str(), 0, VALUE_TYPE_STRING), ERR_OUT_OF_RANGE)
+            << c.id;
         EXPECT_EQ(wrapper.lastErrorCode(), ERR_OUT_OF_RANGE);
-        EXPECT_EQ(wrapper.setParameterWithType(id, longest.c_str(), 0, VALUE_TYPE_STRING), 0);
+        EXPECT_TRUE(wrapper.calls.empty()) << c.id;
+        EXPECT_EQ(sdkCall().count, 0) << c.id;
+        EXPECT_EQ(orbi_hw_sim_accessCount(), 0) << c.id;
+        EXPECT_EQ(wrapper.setParameterWithType(c.id, longest.c_str(), 0, VALUE_TYPE_STRING), c.longestResult)
+            << c.id;
     }
-    EXPECT_EQ(wrapper.calls.size(), 1u);
-    EXPECT_EQ(sdkCall().count, 1);
+}
+
+// In the register space the value's bytes go through unconverted, as many as the register holds
+// (4 here: the runtime lists no width for it); a value type that is no scalar is refused untouched.
+TEST_F(AppletWrapperTest, RegistersTakeTheBytesOfScalarValuesOnly) {
+    constexpr std::int32_t registerId = 7;
+    constexpr std::int32_t id = DIRECT_REGISTER_ID_BASE + registerId;
+    wrapper.enableRegisters(true);
+    const double aDouble = 1.1;
+    std::uint64_t doubleBits = 0;
+    std::memcpy(&doubleBits, &aDouble, sizeof doubleBits);
+    struct Case {
+        std::int32_t valueType;
+        std::uint64_t bytes;
+        std::int32_t result;
+    } cases[] = {
+        {VALUE_TYPE_INT32, 0x1122334455667788u, 0},
+        {VALUE_TYPE_UINT32, 0x1122334455667788u, 0},
+        {VALUE_TYPE_INT64, 0x1122334455667788u, 0},
+        {VALUE_TYPE_UINT64, 0x1122334455667788u, 0},
+        {VALUE_TYPE_DOUBLE, doubleBits, 0},
+        {VALUE_TYPE_STRING_ALLOCATED, 0x1122334455667788u, ERR_INVALID_ARGUMENT},
+        {VALUE_TYPE_FIELD_RANGE, 0x1122334455667788u, ERR_INVALID_ARGUMENT},
+        {VALUE_TYPE_FIELD_ELEMENT, 0x1122334455667788u, ERR_INVALID_ARGUMENT},
+    };
+    for (const Case& c : cases) {
+        orbi_hw_sim_reset();
+        wrapper.setLastError(12345);
+        EXPECT_EQ(wrapper.setParameterWithType(id, &c.bytes, 0, c.valueType), c.result) << c.valueType;
+        EXPECT_EQ(wrapper.lastErrorCode(), c.result) << c.valueType;
+        std::uint64_t stored = 0;
+        const std::int32_t written = orbi_hw_sim_peek(0, registerId, &stored);
+        if (c.result == 0) {
+            EXPECT_EQ(written, 0) << c.valueType;
+            EXPECT_EQ(stored, c.bytes & 0xFFFFFFFFu) << c.valueType;
+            continue;
+        }
+        EXPECT_EQ(written, 1) << c.valueType << " reached the register";
+        std::uint64_t read = c.bytes;
+        EXPECT_EQ(wrapper.getParameterWithType(id, &read, 0, c.valueType), c.result) << c.valueType;
+        EXPECT_EQ(read, c.bytes) << c.valueType;
+        EXPECT_EQ(orbi_hw_sim_accessCount(), 0) << c.valueType;
+    }
+    EXPECT_TRUE(wrapper.calls.empty());
 }
 
 struct ThrownCase {
@@ -250,14 +314,22 @@ TEST_F(AppletWrapperTest, EventLookUps) {
 }
 
 TEST_F(AppletWrapperTest, DmaOperationsAreNotImplemented) {
-    EXPECT_THROW(wrapper.processChannelToDma(0), std::runtime_error);
-    EXPECT_THROW(wrapper.mapDmaToFormat(0), std::runtime_error);
-    EXPECT_THROW(wrapper.setDmaAlignment(0, 4), std::runtime_error);
-    try {
-        wrapper.getDmaAlignment(0);
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "getDmaAlignment() is not implemented.");
+    const struct {
+        std::function<void()> call;
+        const char* text;
+    } cases[] = {
+        {[&] { wrapper.processChannelToDma(0); }, "processChannelToDma() is not implemented."},
+        {[&] { wrapper.mapDmaToFormat(0); }, "mapDmaToFormat() is not implemented."},
+        {[&] { wrapper.setDmaAlignment(0, 4); }, "setDmaAlignment() is not implemented."},
+        {[&] { wrapper.getDmaAlignment(0); }, "getDmaAlignment() is not implemented."},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.text << " returned";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.text);
+        }
     }
     EXPECT_EQ(wrapper.processOfDmaIndex(0), 0);
     EXPECT_THROW(wrapper.processOfDmaIndex(1), std::int32_t);

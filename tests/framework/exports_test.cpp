@@ -162,19 +162,49 @@ TEST_F(ExportsTest, SixtyFourBitReadStartsFromZero) {
 
 TEST_F(ExportsTest, StrayExceptionsBecomeErrorResults) {
     std::int32_t value = 0;
-    // A get started from inside a get of the same wrapper: the lock refuses it with an exception.
+    // A get started from inside a get of the same wrapper: the lock refuses it with an exception
+    // that is neither a code nor bad_alloc.
+    std::int32_t inner = 12345;
     wrapper->onDispatch = [&](std::int32_t id, void*) {
         if (id == 100) {
-            Fg_getParameterWithType(&record, 101, &value, 0, VALUE_TYPE_INT32);
-            throw std::logic_error("should not get here");
+            inner = Fg_getParameterWithType(&record, 101, &value, 0, VALUE_TYPE_INT32);
+            EXPECT_EQ(Fg_getLastErrorNumber(&record), ERR_INTERNAL);
         }
     };
-    EXPECT_EQ(Fg_getParameterWithType(&record, 100, &value, 0, VALUE_TYPE_INT32), ERR_INTERNAL);
-    EXPECT_EQ(Fg_getLastErrorNumber(&record), ERR_INTERNAL);
+    EXPECT_EQ(Fg_getParameterWithType(&record, 100, &value, 0, VALUE_TYPE_INT32), 0);
+    EXPECT_EQ(inner, ERR_INTERNAL);
+    ASSERT_EQ(wrapper->calls.size(), 1u) << "the refused call reached the dispatcher";
     // The outer call released the lock: a later call goes through.
     wrapper->onDispatch = nullptr;
     EXPECT_EQ(Fg_setParameterWithType(&record, 100, &value, 0, VALUE_TYPE_INT32), 0);
     EXPECT_THROW(wrapper->processChannelToDma(0), std::runtime_error);
+}
+
+TEST_F(ExportsTest, ExhaustedMemoryInALookUpIsItsFailureResult) {
+    wrapper->mutableRegistry().eventMasks["Event"] = 32;
+    wrapper->mutableRegistry().eventNames[32] = "Event";
+    struct Case {
+        const char* name;
+        std::function<std::int64_t()> call;
+        std::int64_t failed;
+    };
+    const Case cases[] = {
+        {"Fg_getParameterInfoXML",
+         [&] {
+             std::uint32_t size = 0;
+             return Fg_getParameterInfoXML(&record, 0, nullptr, &size);
+         },
+         ERR_NOT_ENOUGH_MEMORY},
+        {"Fg_getEventName", [&] { return asNumber(Fg_getEventName(&record, 32)); }, 0},
+        {"Fg_getEventMask", [&] { return static_cast<std::int64_t>(Fg_getEventMask(&record, "Event")); }, 0},
+    };
+    for (const Case& c : cases) {
+        wrapper->onLookUp = nullptr;
+        EXPECT_NE(c.call(), c.failed) << c.name << " fails even with memory";
+        wrapper->onLookUp = [] { throw std::bad_alloc(); };
+        EXPECT_EQ(c.call(), c.failed) << c.name;
+        EXPECT_EQ(Fg_getLastErrorNumber(&record), ERR_NOT_ENOUGH_MEMORY) << c.name;
+    }
 }
 
 TEST_F(ExportsTest, ParameterInfoOnlyWithTheSdkFunctionAndABoardHandle) {

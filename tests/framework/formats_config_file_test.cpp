@@ -78,8 +78,9 @@ TEST(ConfigFileParser, RefusesTextsThatWouldNotReadBackUnchanged) {
         {"a;b", false},
         {"line\nbreak", false},
         {"cr\rhere", false},
-        {std::string(240, 'x'), true},
-        {std::string(250, 'x'), false},
+        // "FG_FILE='", the text, "';" and the line end fill a 255-character piece at most
+        {std::string(243, 'x'), true},
+        {std::string(244, 'x'), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -93,7 +94,7 @@ TEST(ConfigFileParser, RefusesTextsThatWouldNotReadBackUnchanged) {
         if (!c.storable) continue;
         Fg_ConfigFileParser reader(nullptr, file.c_str(), true);
         char value[Fg_ConfigFileParser::kValueBufferSize];
-        ASSERT_EQ(reader.parseKeyFromPort(0, "FG_FILE", value), 0);
+        ASSERT_EQ(reader.parseKeyFromPort(0, "FG_FILE", value, sizeof value), 0);
         EXPECT_EQ(std::string(value), c.text);
     }
 }
@@ -143,10 +144,10 @@ TEST_F(ConfigFileReading, SectionLookUpsFollowTheFormat) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.key) + (lineEnd[0] == '\r' ? " CRLF" : " LF"));
             char value[Fg_ConfigFileParser::kValueBufferSize];
-            EXPECT_EQ(parser.parseKeyFromPort(0, c.key, value), c.result);
+            EXPECT_EQ(parser.parseKeyFromPort(0, c.key, value, sizeof value), c.result);
             EXPECT_STREQ(value, c.text);
         }
-        EXPECT_EQ(parser.parseKeyFromPort(0, nullptr, nullptr), -1);
+        EXPECT_EQ(parser.parseKeyFromPort(0, nullptr, nullptr, 0), -1);
     }
 }
 
@@ -184,15 +185,15 @@ TEST_F(ConfigFileReading, TypedReadersConvertOrReportMissingKeys) {
 TEST_F(ConfigFileReading, WholeFileLookUpTakesTheFirstLineHoldingTheKey) {
     Fg_ConfigFileParser& parser = open(kSample);
     char value[Fg_ConfigFileParser::kValueBufferSize];
-    EXPECT_EQ(parser.parseKeyFromLine("Typ", value), 0);
+    EXPECT_EQ(parser.parseKeyFromLine("Typ", value, sizeof value), 0);
     EXPECT_STREQ(value, "Velmora");
-    EXPECT_EQ(parser.parseKeyFromLine("Version", value), 0);
+    EXPECT_EQ(parser.parseKeyFromLine("Version", value, sizeof value), 0);
     EXPECT_STREQ(value, "2.0;\n");  // "ConfigFileVersion" holds the key text
-    EXPECT_EQ(parser.parseKeyFromLine("Nowhere", value), ERR_KEY_NOT_FOUND);
+    EXPECT_EQ(parser.parseKeyFromLine("Nowhere", value, sizeof value), ERR_KEY_NOT_FOUND);
     EXPECT_STREQ(value, "Error");
 
     open("Typ=Velmora;\n");
-    EXPECT_EQ(parser_->parseKeyFromLine("Typ", value), 0);
+    EXPECT_EQ(parser_->parseKeyFromLine("Typ", value, sizeof value), 0);
     EXPECT_STREQ(value, "Velmora;\n");
 }
 
@@ -205,7 +206,7 @@ TEST_F(ConfigFileReading, LongLinesAreReadInPiecesAndCopiesStayInTheBuffer) {
     EXPECT_EQ(value, 5);
     char text[Fg_ConfigFileParser::kValueBufferSize + 8];
     std::memset(text, '#', sizeof text);
-    EXPECT_EQ(parser.parseKeyFromPort(0, "FG_LONG", text), 0);
+    EXPECT_EQ(parser.parseKeyFromPort(0, "FG_LONG", text, Fg_ConfigFileParser::kValueBufferSize), 0);
     EXPECT_EQ(std::strlen(text), 255u - std::strlen("FG_LONG='"));
     EXPECT_EQ(text[Fg_ConfigFileParser::kValueBufferSize], '#');
     char small[4];
@@ -214,13 +215,60 @@ TEST_F(ConfigFileReading, LongLinesAreReadInPiecesAndCopiesStayInTheBuffer) {
 }
 
 TEST_F(ConfigFileReading, AParserWithoutFileFindsNothing) {
-    Fg_ConfigFileParser parser(nullptr, "missing_file.tcf", true);
-    EXPECT_FALSE(parser.isOpen());
+    formats_test::ScratchFolder folder("_folder.tcf");
+    for (const char* name : {"missing_file.tcf", folder.c_str()}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(name));
+        for (bool readOnly : {true, false}) {
+            Fg_ConfigFileParser parser(nullptr, name, readOnly);
+            EXPECT_FALSE(parser.isOpen());
+            char value[Fg_ConfigFileParser::kValueBufferSize];
+            std::int32_t number = 3;
+            EXPECT_EQ(parser.parseKeyFromLine("Typ", value, sizeof value), ERR_KEY_NOT_FOUND);
+            EXPECT_EQ(parser.parseIntKeyFromPort(0, "FG_WIDTH", &number), -1);
+            EXPECT_EQ(number, 3);
+        }
+    }
+}
+
+TEST_F(ConfigFileReading, OnlyPortsZeroToTwentyFiveHaveASection) {
+    struct Case {
+        std::int32_t port;
+        const char* name;
+    };
+    for (Case c : {Case{0, "[Port A]"},
+                   {25, "[Port Z]"},
+                   {26, ""},
+                   {-1, ""},
+                   {std::numeric_limits<std::int32_t>::max(), ""},
+                   {std::numeric_limits<std::int32_t>::min(), ""}}) {
+        SCOPED_TRACE(c.port);
+        EXPECT_EQ(Fg_ConfigFileParser::portSectionName(c.port), c.name);
+    }
+    // "[Port @]" would be port -1's section if the name were computed for any port.
+    Fg_ConfigFileParser& parser = open("[Port @]\nFG_WIDTH=2;\n[Port Z]\nFG_WIDTH=3;\n");
     char value[Fg_ConfigFileParser::kValueBufferSize];
-    std::int32_t number = 3;
-    EXPECT_EQ(parser.parseKeyFromLine("Typ", value), ERR_KEY_NOT_FOUND);
-    EXPECT_EQ(parser.parseIntKeyFromPort(0, "FG_WIDTH", &number), -1);
-    EXPECT_EQ(number, 3);
+    std::int32_t i32 = 7;
+    double real = 7;
+    EXPECT_EQ(parser.parseKeyFromPort(25, "FG_WIDTH", value, sizeof value), 0);
+    EXPECT_STREQ(value, "3");
+    for (std::int32_t port : {-1, 26, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(port);
+        EXPECT_EQ(parser.parseKeyFromPort(port, "FG_WIDTH", value, sizeof value), ERR_KEY_NOT_FOUND);
+        EXPECT_STREQ(value, "Error");
+        EXPECT_EQ(parser.parseIntKeyFromPort(port, "FG_WIDTH", &i32), -1);
+        EXPECT_EQ(parser.parseDoubleKeyFromPort(port, "FG_WIDTH", &real), -1);
+    }
+    EXPECT_EQ(i32, 7);
+    EXPECT_EQ(real, 7);
+
+    ScratchFile file(".tcf");
+    Fg_ConfigFileParser writer(nullptr, nullptr, false);
+    ASSERT_TRUE(writer.setSaveFile(file.c_str()));
+    writer.writePortHeader(26);
+    EXPECT_TRUE(writer.writeFailed());
+    EXPECT_FALSE(writer.close());
+    EXPECT_EQ(readBytes(file.path()), "");
 }
 
 TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
@@ -287,6 +335,8 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
 TEST(ConfigFileValues, NumbersStayClassicUnderADecimalCommaLocale) {
     ScratchFile file(".tcf");
     formats_test::DecimalCommaLocale locale;
+    if (!locale.cLocaleChanged()) GTEST_SKIP() << formats_test::DecimalCommaLocale::kNotInstalled;
+    ASSERT_EQ(formats_test::printedByC(12345.5), "12345,5");
     {
         Fg_ConfigFileParser writer(nullptr, nullptr, false);
         ASSERT_TRUE(writer.setSaveFile(file.c_str()));

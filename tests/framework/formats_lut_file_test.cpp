@@ -155,11 +155,17 @@ TEST(LutFile, KeysAreReadAsDecimalNumbers) {
 
 TEST(LutFile, MissingFilesAndShortTablesFail) {
     LutFile lut;
-    EXPECT_FALSE(lut.exists("no_such_file.lut"));
     LutChannel r, g = channel(1, {4, 5}), b = channel(2, {6});
-    EXPECT_EQ(lut.readRgbLut("no_such_file.lut", r, g, b, 16384), -1);
-    EXPECT_EQ(g.values, (std::vector<std::int32_t>{4, 5}));
-    EXPECT_EQ(b.values, std::vector<std::int32_t>{6});
+    formats_test::ScratchFolder folder("_folder.lut");
+    for (const char* path : {"no_such_file.lut", folder.c_str()}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(lut.exists(path));
+        EXPECT_EQ(lut.readRgbLut(path, r, g, b, 16384), -1);
+        EXPECT_EQ(g.values, (std::vector<std::int32_t>{4, 5}));
+        EXPECT_EQ(b.values, std::vector<std::int32_t>{6});
+        LutChannel grey = channel(3, {7});
+        EXPECT_EQ(lut.readLutChannel(path, grey, "[gray]", 65536), -1);
+    }
 
     ScratchFile file(".lut");
     LutChannel shortChannel = channel(0, {1});

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "framework/error_codes.h"
 #include "framework/parameter_info.h"
@@ -261,19 +262,46 @@ TEST(ParameterInfoTable, ChildrenArrayAlwaysHoldsExactlyTheChildren) {
 }
 
 TEST(ParameterInfoTable, LockedPortsRefuseNodesUntilReset) {
+    using Constructor = std::function<ParameterInfoNode*(ParameterInfoTable&, ParameterInfoNode*)>;
+    const std::pair<const char*, Constructor> constructors[] = {
+        {"top-level category", [](auto& t, auto*) { return t.addCategory(0, nullptr, "X"); }},
+        {"child category", [](auto& t, auto* c) { return t.addCategory(0, c, "X"); }},
+        {"uint32", [](auto& t, auto* c) { return t.addUInt32(c, "X", "FG_X", 0, 1, 1, 3, 1, 1, "", 1, 0); }},
+        {"int32", [](auto& t, auto* c) { return t.addInt32(c, "X", "FG_X", 0, 1, 1, 3, 1, 1, "", 1, 0); }},
+        {"uint64", [](auto& t, auto* c) { return t.addUInt64(c, "X", "FG_X", 0, 1, 1, 3, 1, 1, "", 1, 0); }},
+        {"int64", [](auto& t, auto* c) { return t.addInt64(c, "X", "FG_X", 0, 1, 1, 3, 1, 1, "", 1, 0); }},
+        {"double", [](auto& t, auto* c) { return t.addDouble(c, "X", "FG_X", 0, 1, 1, 3, 1, 1, "", 1, 0); }},
+        {"enumeration",
+         [](auto& t, auto* c) { return t.addEnumeration(c, "X", "FG_X", 2, 3, 1, 1, "", 1, 0); }},
+        {"string", [](auto& t, auto* c) { return t.addString(c, "X", "FG_X", "*", 3, 1, 1, "", 1, 0); }},
+        {"uint32 array",
+         [](auto& t, auto* c) { return t.addUInt32Array(c, "X", "FG_X", 4, 0, 1, 1, 3, 1, 1, "", 1, 0); }},
+        {"uint32 array of kind 13",
+         [](auto& t, auto* c) { return t.addUInt32Array13(c, "X", "FG_X", 4, 0, 1, 1, 3, 1, 1, "", 1, 0); }},
+        {"double array",
+         [](auto& t, auto* c) { return t.addDoubleArray(c, "X", "FG_X", 4, 0, 1, 1, 3, 1, 1, "", 1, 0); }},
+    };
     ParameterInfoTable table(2);
     ParameterInfoNode* open = table.addCategory(1, nullptr, "Other port");
     ParameterInfoNode* category = table.addCategory(0, nullptr, "C");
     table.addUInt32(category, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 1, 0);
     table.lockPort(0);
-    EXPECT_EQ(table.addCategory(0, nullptr, "X"), nullptr);
-    EXPECT_EQ(table.addUInt32(category, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 1, 0), nullptr);
+    for (const auto& [label, construct] : constructors) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(construct(table, category), nullptr);
+    }
     EXPECT_EQ(table.topLevel(0), category);
+    EXPECT_EQ(category->value.category.childCount, 1);
 
     table.resetPort(0);
     EXPECT_EQ(table.topLevel(0), nullptr);
     EXPECT_EQ(table.topLevel(1), open);
-    EXPECT_NE(table.addCategory(0, nullptr, "Again"), nullptr);
+    ParameterInfoNode* again = table.addCategory(0, nullptr, "Again");
+    ASSERT_NE(again, nullptr);
+    for (const auto& [label, construct] : constructors) {
+        SCOPED_TRACE(label);
+        EXPECT_NE(construct(table, again), nullptr);
+    }
     table.resetPort(5);  // ignored
 }
 

@@ -6,11 +6,13 @@
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <locale>
 #include <string>
+#include <system_error>
 
 namespace formats_test {
 
@@ -53,6 +55,31 @@ private:
     std::string path_;
 };
 
+// A folder named like a file of the test, removed when the test ends.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const char* extension) : path_(testFileName(extension)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directory(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+    const char* c_str() const { return path_.c_str(); }
+
+private:
+    std::string path_;
+};
+
+// The value as the C library's printf writes it in the current C locale.
+inline std::string printedByC(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
 struct CommaPunct : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
     char do_thousands_sep() const override { return '.'; }
@@ -60,9 +87,13 @@ struct CommaPunct : std::numpunct<char> {
 };
 
 // While alive, the host process formats numbers with a decimal comma: the C++ global locale always,
-// and the C locale too when the system has such a locale installed.
+// and the C locale too when the system has such a locale installed. A test that relies on the C
+// locale skips itself when cLocaleChanged() is false, giving kNotInstalled as the reason.
 class DecimalCommaLocale {
 public:
+    static constexpr char kNotInstalled[] =
+        "no C locale with a decimal comma is installed (de_DE.UTF-8; check.sh generates it as root)";
+
     DecimalCommaLocale()
         : previousGlobal_(std::locale::global(std::locale(std::locale::classic(), new CommaPunct))) {
         previousC_ = std::setlocale(LC_ALL, nullptr);

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,11 @@ public:
         parser->writeConfigFile("FG_DEBUGFILE", debugFile.c_str());
     }
     bool loadParameters(Fg_ConfigFileParser* parser) override {
-        char text[1024] = {};
+        char text[Fg_ConfigFileParser::kValueBufferSize] = {};
         return parser->parseIntKeyFromPort(0, "FG_WIDTH", &width) == 0 &&
                parser->parseDoubleKeyFromPort(0, "FG_FRAMESPERSEC", &framesPerSecond) == 0 &&
-               parser->parseKeyFromPort(0, "FG_DEBUGFILE", text) == 0 && (debugFile = text, true);
+               parser->parseKeyFromPort(0, "FG_DEBUGFILE", text, sizeof text) == 0 &&
+               (debugFile = text, true);
     }
     const char* getVendorName() override { return "Orbisk GmbH"; }
     const char* getAppletName() override { return appletName; }
@@ -92,6 +92,8 @@ TEST(WrapperConfigFiles, SaveWritesTheFileAndLoadRestoresIt) {
 TEST(WrapperConfigFiles, RoundTripIgnoresTheHostLocale) {
     ScratchFile file(".tcf");
     formats_test::DecimalCommaLocale locale;
+    if (!locale.cLocaleChanged()) GTEST_SKIP() << formats_test::DecimalCommaLocale::kNotInstalled;
+    ASSERT_EQ(formats_test::printedByC(12345.5), "12345,5");
     TinyApplet saved;
     saved.framesPerSecond = 1.0 / 3.0;
     ASSERT_EQ(saved.saveConfig(nullptr, file.c_str()), 0);
@@ -170,7 +172,10 @@ TEST(WrapperConfigFiles, LoadRefusesFilesThatAreNotThisAppletsSet) {
     }
     ScratchFile wrongName(".cfg");
     writeBytes(wrongName.path(), kSavedFile);
-    for (const char* name : {"missing.tcf", wrongName.c_str(), static_cast<const char*>(nullptr)}) {
+    formats_test::ScratchFolder folder("_folder.tcf");
+    for (const char* name :
+         {"missing.tcf", wrongName.c_str(), folder.c_str(), static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(name == nullptr ? "null" : name);
         TinyApplet applet;
         EXPECT_EQ(applet.loadConfig(nullptr, name), ERR_FILE_NOT_FOUND);
         EXPECT_EQ(applet.lastErrorCode(), ERR_CONFIG_LOAD_FAILED);
@@ -189,9 +194,7 @@ protected:
         return std::string(buffer.data());
     }
 
-    // Held by pointer: the wrapper's destructor may throw, the fixture's may not.
-    std::unique_ptr<TinyApplet> owner = std::make_unique<TinyApplet>();
-    TinyApplet& applet = *owner;
+    TinyApplet applet;
 };
 
 TEST_F(WrapperXml, SizeQueryThenCopy) {

@@ -42,6 +42,10 @@ TEST(ParameterInfoBuilderXML, WritesTheWholeDocumentOfASmallTree) {
     table.setEnumEntry(mode, 0, "Off", 0, "FG_OFF");
     table.setEnumEntry(mode, 1, "On", 1, "FG_ON");
     table.addString(image, "", "FG_FILE", "*.tcf", 1, 1, 1, "", 102, 0);
+    table.addDouble(image, "Frame rate", "FG_FRAMESPERSEC", 0.5, 1000, 0.1, 3, 1, 1, "fps", 103, 0);
+    table.addString(image, "Debug file", "FG_DEBUGFILE", "x.raw", 3, 1, 1, "", 104, 0);
+    ParameterInfoNode* zero = table.addEnumeration(image, "Zero", "FG_ZERO", 5, 3, 1, 1, nullptr, 0, 0);
+    table.setEnumEntry(zero, 0, "Only", 5, "FG_ONLY");
     EXPECT_EQ(buildXml(table), std::string(kHeader) +
                                    "<IntReg Name=\"FG_WIDTH_Reg\">\n"
                                    "<Address>100</Address>\n"
@@ -78,6 +82,38 @@ TEST(ParameterInfoBuilderXML, WritesTheWholeDocumentOfASmallTree) {
                                    "<AccessMode>RO</AccessMode>\n"
                                    "<pPort>DevicePort</pPort>\n"
                                    "</StringReg>\n\r"
+                                   "<FloatReg Name=\"FG_FRAMESPERSEC_Reg\">\n"
+                                   "<Address>103</Address>\n"
+                                   "<Length>8</Length>\n"
+                                   "<AccessMode>RW</AccessMode>\n"
+                                   "<pPort>DevicePort</pPort>\n"
+                                   "<Endianess>LittleEndian</Endianess>\n"
+                                   "</FloatReg>\n"
+                                   "<Float Name=\"FG_FRAMESPERSEC\">\n"
+                                   "<Description>Frame rate</Description>\n"
+                                   "<pValue>FG_FRAMESPERSEC_Reg</pValue>\n"
+                                   "<Min>0.5</Min>\n"
+                                   "<Max>1000</Max>\n"
+                                   "</Float>\n\r"
+                                   "<StringReg Name=\"FG_DEBUGFILE\">\n"
+                                   "<Description>Debug file</Description>\n"
+                                   "<Address>104</Address>\n"
+                                   "<Length>4096</Length>\n"
+                                   "<AccessMode>RW</AccessMode>\n"
+                                   "<pPort>DevicePort</pPort>\n"
+                                   "</StringReg>\n\r"
+                                   "<Enumeration Name='FG_ZERO'>\n"
+                                   "<Description>Zero</Description>\n"
+                                   "<EnumEntry Name=\"FG_ONLY\">\n<Value>5</Value>\n</EnumEntry>\n"
+                                   "<pValue>FG_ZERO_Reg</pValue>\n"
+                                   "</Enumeration>\n\n"
+                                   "<IntReg Name=\"FG_ZERO_Reg\">\n"
+                                   "<Length>4</Length>\n"
+                                   "<AccessMode>RW</AccessMode>\n"
+                                   "<pPort>DevicePort</pPort>\n"
+                                   "<Sign>Unsigned</Sign>\n"
+                                   "<Endianess>LittleEndian</Endianess>\n"
+                                   "</IntReg>\n\r"
                                    "<Category Name='Root' NameSpace='Standard' >\n"
                                    "<pFeature>ImageSize</pFeature>\n"
                                    "</Category>\n"
@@ -85,6 +121,9 @@ TEST(ParameterInfoBuilderXML, WritesTheWholeDocumentOfASmallTree) {
                                    "<pFeature>FG_WIDTH</pFeature>\n"
                                    "<pFeature>FG_MODE</pFeature>\n"
                                    "<pFeature>FG_FILE</pFeature>\n"
+                                   "<pFeature>FG_FRAMESPERSEC</pFeature>\n"
+                                   "<pFeature>FG_DEBUGFILE</pFeature>\n"
+                                   "<pFeature>FG_ZERO</pFeature>\n"
                                    "</Category>\n"
                                    "<Port Name=\"DevicePort\"></Port>\n"
                                    "</RegisterDescription>\n");

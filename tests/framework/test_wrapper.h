@@ -22,6 +22,8 @@ public:
 
     // Runs inside the dispatchers after the call is recorded; may throw.
     std::function<void(std::int32_t id, void* value)> onDispatch;
+    // Runs first in the event look-ups and the GenApi XML export; may throw.
+    std::function<void()> onLookUp;
     std::vector<DispatchedCall> calls;
     bool* destroyed = nullptr;
 
@@ -48,6 +50,20 @@ public:
     const char* getVersion() override { return "2.5"; }
     std::int32_t getLoadAppletId() override { return 0; }
 
+    std::uint64_t getEventMask(const char* name) override {
+        lookingUp();
+        return AppletWrapper::getEventMask(name);
+    }
+    const char* getEventName(std::uint64_t mask) override {
+        lookingUp();
+        return AppletWrapper::getEventName(mask);
+    }
+    std::int32_t getParameterInfoXML(void* exportHandle, std::int32_t port, char* buffer,
+                                     std::uint32_t* size) override {
+        lookingUp();
+        return AppletWrapper::getParameterInfoXML(exportHandle, port, buffer, size);
+    }
+
     void setSdkParameter(std::int32_t id, const void* value, std::uint32_t dmaIndex,
                          std::int32_t valueType) override {
         calls.push_back({true, id, dmaIndex, valueType});
@@ -59,6 +75,13 @@ public:
         calls.push_back({false, id, dmaIndex, valueType});
         if (onDispatch) {
             onDispatch(id, value);
+        }
+    }
+
+private:
+    void lookingUp() {
+        if (onLookUp) {
+            onLookUp();
         }
     }
 };

@@ -80,7 +80,45 @@ TEST(ElementCopy, ElementsFitChecksPointerAndBounds) {
     };
     for (const Case& c : cases) {
         ParameterArrayAccess access{VALUE_TYPE_INT32, c.first, c.count, c.values};
-        EXPECT_EQ(elementsFit(access, 16), c.fits) << c.first << "+" << c.count;
+        EXPECT_EQ(elementsFit(access, 16, 4), c.fits) << c.first << "+" << c.count;
+    }
+}
+
+// A whole-table record that elementsFit accepts never reaches the guard bytes behind the table in
+// either direction; one whose elements are wider or narrower than the table's is refused.
+TEST(ElementCopy, ElementsFitRefusesAnElementWidthOtherThanTheTables) {
+    constexpr std::uint32_t elements = 4;
+    constexpr std::size_t guard = 16;
+    struct Case {
+        std::int32_t elementType;
+        std::size_t tableWidth;
+        bool fits;
+    } cases[] = {
+        {VALUE_TYPE_INT32, 4, true},  {VALUE_TYPE_UINT32, 4, true}, {VALUE_TYPE_INT64, 4, false},
+        {VALUE_TYPE_UINT64, 4, false}, {VALUE_TYPE_DOUBLE, 4, false}, {VALUE_TYPE_INT32, 8, false},
+        {VALUE_TYPE_UINT32, 8, false}, {VALUE_TYPE_INT64, 8, true},  {VALUE_TYPE_DOUBLE, 8, true},
+        // Types that copy nothing fit any table.
+        {VALUE_TYPE_FIELD_ELEMENT, 4, true}, {VALUE_TYPE_STRING, 4, true},
+        {VALUE_TYPE_STRING_ALLOCATED, 8, true},
+    };
+    for (const Case& c : cases) {
+        const std::size_t tableBytes = elements * c.tableWidth;
+        std::vector<unsigned char> caller(elements * 8 + guard, 0x11);
+        ParameterArrayAccess access{c.elementType, 0, elements, caller.data()};
+        EXPECT_EQ(elementsFit(access, elements, c.tableWidth), c.fits)
+            << c.elementType << " on a table of width " << c.tableWidth;
+        if (!c.fits) {
+            continue;
+        }
+        std::vector<unsigned char> table(tableBytes + guard, 0xAA);
+        copyValuesIn(table.data(), &access);
+        std::vector<unsigned char> back(tableBytes + guard, 0x55);
+        access.values = back.data();
+        copyValuesOut(table.data(), &access);
+        for (std::size_t i = tableBytes; i < tableBytes + guard; ++i) {
+            EXPECT_EQ(table[i], 0xAA) << c.elementType << ": table byte " << i;
+            EXPECT_EQ(back[i], 0x55) << c.elementType << ": caller byte " << i;
+        }
     }
 }
 

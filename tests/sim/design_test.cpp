@@ -20,7 +20,7 @@ TEST(DesignDescription, ReadsEveryRecordKind) {
     const auto design =
         morvik::parseDesign(reinterpret_cast<const char*>(sim_test_design), sim_test_design_size, &error);
     ASSERT_TRUE(design) << error;
-    ASSERT_EQ(design->parameters.size(), 12u);
+    ASSERT_EQ(design->parameters.size(), 14u);
     const morvik::ParameterSpec& width = design->parameters[0];
     EXPECT_EQ(width.path, "Device1_Process0_Width");
     EXPECT_EQ(width.type, ParamType::U32);
@@ -38,6 +38,16 @@ TEST(DesignDescription, ReadsEveryRecordKind) {
     EXPECT_EQ(design->parameters[9].length, 8u);
     EXPECT_EQ(design->parameters[9].max, 255u);
     EXPECT_EQ(design->parameters[11].type, ParamType::Double);
+    const morvik::ParameterSpec& mode = design->parameters[12];
+    EXPECT_EQ(mode.type, ParamType::I32);
+    EXPECT_EQ(mode.initial, 1u);
+    EXPECT_EQ(morvik::asSigned(mode.min), -2);
+    EXPECT_EQ(morvik::asSigned(mode.max), 5);
+    ASSERT_EQ(mode.entries.size(), 4u);
+    EXPECT_EQ(mode.entries[2].name, "Auto");
+    EXPECT_EQ(mode.entries[2].value, 5);
+    EXPECT_EQ(mode.entries[3].value, -2);
+    EXPECT_TRUE(design->parameters[0].entries.empty());
     ASSERT_EQ(design->registers.size(), 2u);
     EXPECT_EQ(design->registers[1].name, "Wide64");
     EXPECT_EQ(design->registers[1].id, 7);
@@ -83,6 +93,16 @@ TEST(DesignDescription, RefusesMalformedTextWithReason) {
         {"orbi-design 1\narray A i32 4 rw\n", "array elements must be"},
         {"orbi-design 1\narray A u32 0 rw\n", "array length"},
         {"orbi-design 1\narray A u32 1048577 rw\n", "array length"},
+        {"orbi-design 1\nenum E rw 0\n", "enum needs"},
+        {"orbi-design 1\nenum E rw 0 Off\n", "bad enum entry 'Off'"},
+        {"orbi-design 1\nenum E rw 0 Off=x\n", "bad enum entry"},
+        {"orbi-design 1\nenum E rw 0 O/f=0\n", "bad enum entry"},
+        {"orbi-design 1\nenum E rw 0 Off=2147483648\n", "bad enum entry"},
+        {"orbi-design 1\nenum E rw 0 Off=0 Off=1\n", "enum entry given twice: 'Off=1'"},
+        {"orbi-design 1\nenum E rw 0 Off=0 On=0\n", "enum entry given twice: 'On=0'"},
+        {"orbi-design 1\nenum E rw 2 Off=0 On=1\n", "line 2: initial value is no enum entry"},
+        {"orbi-design 1\nenum E rw -0x1 Off=0\n", "initial value is no enum entry"},
+        {"orbi-design 1\nparam E u32 rw 1\nenum E rw 0 Off=0\n", "path given twice"},
         {"orbi-design 1\nregister R 1000001 32 rw\n", "register id"},
         {"orbi-design 1\nregister R 1 65 rw\n", "register width"},
         {"orbi-design 1\nregister R 1 32 rw\nregister S 1 32 rw\n", "register id given twice"},
@@ -97,6 +117,18 @@ TEST(DesignDescription, RefusesMalformedTextWithReason) {
         std::string error;
         EXPECT_FALSE(parse(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << "got '" << error << "' for: " << c.text;
+    }
+}
+
+TEST(DesignDescription, NullTextIsRefusedWithoutBeingRead) {
+    const struct {
+        std::size_t size;
+        const char* reason;
+    } cases[] = {{0, "missing header"}, {5, "no description"}};
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(morvik::parseDesign(nullptr, c.size, &error)) << c.size;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << "got '" << error << "' for size " << c.size;
     }
 }
 

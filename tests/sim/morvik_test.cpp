@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "sim/morvik/design.h"
 #include "sim/morvik/morvik_sim.h"
 
 extern "C" const std::uint8_t sim_test_design[];
@@ -81,6 +83,20 @@ TEST(Runtime, BadImagesGiveNoHandleAndAReason) {
     EXPECT_EQ(morvik::sim::lastError(), "line 2: initial value outside min/max");
     EXPECT_EQ(morvik_openImage(nullptr, 10, 1), nullptr);
     EXPECT_EQ(morvik_openImage(sim_test_design, 0xffffffffu, 1), nullptr);
+    EXPECT_EQ(morvik::sim::lastError(), "description larger than 16 MiB");
+}
+
+TEST(Runtime, HapFileOverTheSizeLimitIsRefusedForItsSize) {
+    const char* name = "SimRuntimeTooLarge.hap";
+    {
+        std::ofstream out(name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(sim_test_design),
+                  static_cast<std::streamsize>(sim_test_design_size));
+    }
+    std::filesystem::resize_file(name, morvik::kMaxDescriptionBytes + 1);  // zero-filled tail
+    EXPECT_EQ(morvik_openHapFile(name, 1877, 1), nullptr);
+    EXPECT_EQ(morvik::sim::lastError(), "description larger than 16 MiB");
+    std::filesystem::remove(name);
 }
 
 TEST(Runtime, OpensHapFileByNameAndRecordsTheArguments) {

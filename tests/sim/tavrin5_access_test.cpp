@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -75,10 +76,96 @@ TEST_F(TypedAccess, NullValuesAndUnknownIdsAreRefused) {
     EXPECT_EQ(Fg_getParameterWithType(board, id("Flat"), nullptr, 0, 2), TAVRIN5_SIM_ERR_BAD_VALUE);
     std::uint32_t value = 1;
     EXPECT_EQ(Fg_setParameterWithType(board, 99, &value, 0, 2), TAVRIN5_SIM_ERR_UNKNOWN_PARAMETER);
+    // Looking up ids answers, found or not, without touching the last error.
+    EXPECT_NE(id("Flat"), 0);
+    EXPECT_EQ(id("Missing"), 0);
     EXPECT_EQ(Fg_getLastErrorNumber(board), TAVRIN5_SIM_ERR_UNKNOWN_PARAMETER);
     int notABoard = 0;
     EXPECT_EQ(Fg_getParameterWithType(&notABoard, id("Flat"), &value, 0, 2), TAVRIN5_SIM_ERR_BAD_HANDLE);
     EXPECT_EQ(Fg_getLastErrorNumber(&notABoard), TAVRIN5_SIM_ERR_BAD_HANDLE);
+}
+
+// A write with several faults reports the first in the order: value type, read-only, value.
+TEST_F(TypedAccess, WritesCheckTypeThenReadOnlyThenValue) {
+    const double notFinite = std::numeric_limits<double>::infinity();
+    std::vector<char> unterminated(1024, 'a');
+    double curve[2] = {notFinite, 0.5};
+    ParameterArrayAccess beyond{5, 2, 2, curve};
+    ParameterArrayAccess nullBlock{5, 0, 1, nullptr};
+    ParameterArrayAccess notFiniteBlock{5, 0, 2, curve};
+    ParameterArrayAccess wrongElements{2, 0, 1, curve};
+    const std::uint64_t big = 1ull << 40;
+    const struct {
+        const char* what;
+        const char* path;
+        const void* value;
+        std::int32_t valueType;
+        std::int32_t expected;
+    } cases[] = {
+        {"wrong type of a read-only scalar", "Device1_Process0_Counter", &big, 2, TAVRIN5_SIM_ERR_WRONG_TYPE},
+        {"wrong type of a read-only scalar, value beyond it", "Device1_Process1_Status", &big, 4,
+         TAVRIN5_SIM_ERR_WRONG_TYPE},
+        {"non-finite into a read-only double", "Device1_Process0_Temperature", &notFinite, 5,
+         TAVRIN5_SIM_ERR_READ_ONLY},
+        {"non-finite into a writable double", "Device1_Process0_Gain", &notFinite, 5,
+         TAVRIN5_SIM_ERR_BAD_VALUE},
+        {"unterminated text into a read-only string", "Device1_Process0_BuildTime", unterminated.data(), 6,
+         TAVRIN5_SIM_ERR_READ_ONLY},
+        {"unterminated text into a writable string", "Device1_Process0_File", unterminated.data(), 6,
+         TAVRIN5_SIM_ERR_BAD_VALUE},
+        {"wrong element type of a read-only array", "Device1_Process0_Curve", &wrongElements, 0x1000,
+         TAVRIN5_SIM_ERR_WRONG_TYPE},
+        {"block beyond a read-only array", "Device1_Process0_Curve", &beyond, 0x1000,
+         TAVRIN5_SIM_ERR_READ_ONLY},
+        {"null block of a read-only array", "Device1_Process0_Curve", &nullBlock, 0x1000,
+         TAVRIN5_SIM_ERR_READ_ONLY},
+        {"non-finite element of a read-only array", "Device1_Process0_Curve", &notFiniteBlock, 0x1000,
+         TAVRIN5_SIM_ERR_READ_ONLY},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Fg_setParameterWithType(board, id(c.path), c.value, 0, c.valueType), c.expected) << c.what;
+    }
+}
+
+TEST_F(TypedAccess, EnumerationsTakeAnyIntegerTypeAndOnlyTheirEntries) {
+    const std::int32_t mode = id("Device1_Process0_Mode");
+    for (const std::int32_t valueType : {1, 2, 3, 4}) {
+        std::uint64_t value = 0xdeadbeefdeadbeefull;
+        EXPECT_EQ(Fg_getParameterWithType(board, mode, &value, 0, valueType), 0) << valueType;
+        EXPECT_EQ(valueType <= 2 ? (value & 0xffffffffu) : value, 1u) << valueType;
+    }
+    double asDouble = 0;
+    EXPECT_EQ(Fg_getParameterWithType(board, mode, &asDouble, 0, 5), TAVRIN5_SIM_ERR_WRONG_TYPE);
+
+    const struct {
+        std::int32_t valueType;
+        std::int64_t bits;
+        std::int32_t expected;
+        std::int32_t after;  // the value read back
+    } writes[] = {
+        {2, 5, 0, 5},
+        {1, -2, 0, -2},
+        {4, 0, 0, 0},
+        {3, 1, 0, 1},
+        {2, 3, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 1},             // between entries
+        {4, 0x100000005ll, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 1},  // an entry only in its low bits
+        {5, 0, TAVRIN5_SIM_ERR_WRONG_TYPE, 1},
+    };
+    for (const auto& w : writes) {
+        std::int64_t value = w.bits;
+        if (w.valueType == 5) {
+            const double zero = 0.0;
+            std::memcpy(&value, &zero, sizeof zero);
+        }
+        EXPECT_EQ(Fg_setParameterWithType(board, mode, &value, 0, w.valueType), w.expected)
+            << w.valueType << " " << w.bits;
+        std::int32_t read = 99;
+        EXPECT_EQ(get("Device1_Process0_Mode", &read, 1), 0);
+        EXPECT_EQ(read, w.after) << w.valueType << " " << w.bits;
+    }
+    char text[16];
+    EXPECT_EQ(get("Device1_Process0_Mode", text, 6), 0);
+    EXPECT_STREQ(text, "1");
 }
 
 TEST_F(TypedAccess, ScalarsReadAsTextAndStringsWrite) {

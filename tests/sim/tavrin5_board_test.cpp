@@ -179,7 +179,7 @@ TEST_F(BoardLife, OwnParameterTreeHasOneNodePerParameter) {
             work.push_back(node->nextTopLevel);
         }
     }
-    EXPECT_EQ(leaves.size(), 12u + 9u);
+    EXPECT_EQ(leaves.size(), 14u + 9u);
     const tavrin5::ParameterInfoNode* width = leaves.at("Device1_Process0_Width");
     EXPECT_EQ(width->kind, tavrin5::NODE_UINT32);
     EXPECT_EQ(width->id, id("Device1_Process0_Width"));
@@ -198,6 +198,18 @@ TEST_F(BoardLife, OwnParameterTreeHasOneNodePerParameter) {
     EXPECT_EQ(leaves.at("Device1_Process0_Lut")->kind, tavrin5::NODE_UINT32_ARRAY);
     EXPECT_EQ(leaves.at("Device1_Process0_Lut")->value.uint32Array.elementCount, 8);
     EXPECT_EQ(leaves.at("Device1_Process0_Curve")->kind, tavrin5::NODE_DOUBLE_ARRAY);
+    const tavrin5::ParameterInfoNode* mode = leaves.at("Device1_Process0_Mode");
+    EXPECT_EQ(mode->kind, tavrin5::NODE_ENUMERATION);
+    EXPECT_EQ(mode->id, id("Device1_Process0_Mode"));
+    EXPECT_EQ(mode->access, 7);
+    ASSERT_EQ(mode->value.enumeration.entryCount, 4);
+    const char* const names[] = {"Off", "On", "Auto", "Reverse"};
+    const std::int32_t values[] = {0, 1, 5, -2};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(mode->value.enumeration.entryNames[i], names[i]) << i;
+        EXPECT_EQ(mode->value.enumeration.entryValues[i], values[i]) << i;
+    }
+    EXPECT_EQ(mode->value.enumeration.entrySymbols, nullptr);
     EXPECT_EQ(leaves.at("FG_TIMEOUT")->id, 600);
     EXPECT_EQ(leaves.at("FG_TRANSFER_LEN")->kind, tavrin5::NODE_UINT64);
 #if UINTPTR_MAX == 0xFFFFFFFFu

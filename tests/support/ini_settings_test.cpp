@@ -95,12 +95,26 @@ TEST(IniSettings, WithoutSectionsEveryLineIsAKeyLine) {
     EXPECT_TRUE(settings.keysOfSection("S").empty());
 }
 
-TEST(IniSettings, MissingFileChangesNothing) {
+TEST(IniSettings, UnreadablePathChangesNothing) {
     orbi::test::TempDir dir;
-    IniSettings settings(true, true);
-    ASSERT_TRUE(settings.set("S::a", "1"));
-    EXPECT_FALSE(settings.load((dir.path() / "missing.ini").string(), false, true));
-    EXPECT_EQ(settings.get("S::a"), "1");
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"missing file", (dir.path() / "missing.ini").string()},
+        {"directory", dir.path().string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool merge : {false, true}) {
+            IniSettings settings(true, true);
+            ASSERT_TRUE(settings.set("S::a", "1"));
+            EXPECT_FALSE(settings.load(c.path, merge, true));
+            bool found = false;
+            EXPECT_EQ(settings.get("S::a", &found), "1");
+            EXPECT_TRUE(found);
+        }
+    }
 }
 
 TEST(IniSettings, MergeAndOverwriteAcrossFiles) {

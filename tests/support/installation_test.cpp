@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -86,6 +88,27 @@ TEST(InstallationDirectory, FromEnvironment) {
         EXPECT_EQ(describe(installationDirectoryFromEnvironment(c.orbidir5_32, c.orbidir5, c.isSeparator)),
                   describe(c.expected))
             << describe(c.orbidir5_32) << " / " << describe(c.orbidir5);
+    }
+}
+
+// The main path, with a real module: a library that lies in <dir>/x/bin reports that path for its
+// own code, and the walk from there gives <dir>/x. (The cached lookup itself belongs to this test
+// program, which lies outside any installation folder.)
+TEST(InstallationDirectory, FromTheRealPathOfALoadedModule) {
+    orbi::test::TempDir dir;
+    const std::filesystem::path installation = dir.path() / "x";
+    // Not under the dispatcher's own name, which the logging service of this program looks for.
+    const std::string installed = orbi::test::installTravenne(installation, "orbi_module_probe");
+    {
+        DynamicLibrary library(installed, true, true);
+        ASSERT_NE(library.handle(), nullptr) << library.loadErrorText();
+        const void* symbol = library.getProcAddress("logging_dispatcher_descriptor");
+        ASSERT_NE(symbol, nullptr);
+
+        const std::string modulePath = orbi::os::modulePathOf(symbol);
+        EXPECT_EQ(modulePath, installed);
+        EXPECT_EQ(describe(installationDirectoryFromModulePath(modulePath, &orbi::os::isPathSeparator)),
+                  describe(installation.string()));
     }
 }
 

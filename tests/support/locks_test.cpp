@@ -19,6 +19,9 @@ using orbi::templates::patterns::GenericLockGuard;
 using orbi::templates::platform::CriticalSection;
 using orbi::templates::platform::CriticalSectionGuard;
 using orbi::templates::platform::ReadWriteLock;
+using orbi::templates::platform::ReadWriteLockGuard;
+using orbi::templates::platform::RecursiveMutex;
+using orbi::templates::platform::RecursiveMutexGuard;
 using orbi::templates::platform::SpinLockVariableGuard;
 
 // Counts what GenericLock asks of the underlying lock.
@@ -64,6 +67,12 @@ std::uint32_t word(const volatile std::uint32_t& value) {
 template <typename Predicate>
 void waitUntil(Predicate done) {
     while (!done()) std::this_thread::yield();
+}
+
+// A bounded number of yields while another thread tries for a lock this one holds. Whether it got
+// in is checked by state, never by time: a broken lock is caught on almost every run.
+void giveOtherThreadsAChance() {
+    for (int i = 0; i < 2000; ++i) std::this_thread::yield();
 }
 
 TEST(GenericLock, MisuseRaisesItsFixedTexts) {
@@ -208,7 +217,10 @@ TEST(ReadWriteLock, SecondWriterWaitsForTheFirst) {
 TEST(SpinLockVariableGuard, WithOwnerWordReentersOnTheHoldingThreadOnly) {
     volatile std::uint32_t lockWord = 0;
     volatile std::uint32_t ownerWord = 0;
+    std::atomic<bool> holderInside{true};
+    std::atomic<bool> otherStarted{false};
     std::atomic<bool> otherGot{false};
+    std::atomic<bool> otherSawHolderInside{false};
     std::thread other;
     {
         SpinLockVariableGuard outer(&lockWord, &ownerWord);
@@ -223,15 +235,110 @@ TEST(SpinLockVariableGuard, WithOwnerWordReentersOnTheHoldingThreadOnly) {
         EXPECT_EQ(word(ownerWord), orbi::os::currentThreadId());
 
         other = std::thread([&] {
+            otherStarted = true;
             SpinLockVariableGuard guard(&lockWord, &ownerWord);
+            otherSawHolderInside = holderInside.load();
             otherGot = true;
         });
+        waitUntil([&] { return otherStarted.load(); });
+        giveOtherThreadsAChance();
         EXPECT_FALSE(otherGot);
+        EXPECT_EQ(word(ownerWord), orbi::os::currentThreadId());  // the other thread did not take it
+        holderInside = false;
     }
     other.join();
     EXPECT_TRUE(otherGot);
+    EXPECT_FALSE(otherSawHolderInside);
     EXPECT_EQ(word(lockWord), 0u);
     EXPECT_EQ(word(ownerWord), 0u);
+}
+
+TEST(SpinLockVariableGuard, WithoutOwnerWordExcludesOtherThreads) {
+    volatile std::uint32_t lockWord = 0;
+    std::atomic<int> occupants{0};
+    std::atomic<bool> overlapped{false};
+    long counter = 0;  // deliberately not atomic: only the lock keeps the increments whole
+    constexpr int threadCount = 4;
+    constexpr int rounds = 5000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < rounds; ++i) {
+                SpinLockVariableGuard guard(&lockWord, nullptr);
+                if (!guard.locked || ++occupants != 1) overlapped = true;
+                ++counter;
+                --occupants;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_FALSE(overlapped);
+    EXPECT_EQ(counter, long{threadCount} * rounds);
+    EXPECT_EQ(word(lockWord), 0u);
+}
+
+TEST(RecursiveMutexGuard, NestsOnTheOwningThreadAndHoldsUntilTheOuterGuardEnds) {
+    RecursiveMutex mutex;
+    std::atomic<bool> holderInside{true};
+    std::atomic<bool> otherStarted{false};
+    std::atomic<bool> otherGot{false};
+    std::atomic<bool> otherSawHolderInside{false};
+    std::thread other;
+    {
+        RecursiveMutexGuard outer(&mutex);
+        {
+            RecursiveMutexGuard inner(&mutex);  // would deadlock on a non-recursive mutex
+        }
+        mutex.lock();  // a bare lock and unlock nest the same way
+        mutex.unlock();
+
+        // Still held by the outer guard: another thread must wait for it.
+        other = std::thread([&] {
+            otherStarted = true;
+            RecursiveMutexGuard guard(&mutex);
+            otherSawHolderInside = holderInside.load();
+            otherGot = true;
+        });
+        waitUntil([&] { return otherStarted.load(); });
+        giveOtherThreadsAChance();
+        EXPECT_FALSE(otherGot);
+        holderInside = false;
+    }
+    other.join();
+    EXPECT_TRUE(otherGot);
+    EXPECT_FALSE(otherSawHolderInside);
+}
+
+TEST(ReadWriteLockGuard, TakesTheHoldItsModeNamesAndNoneForOtherModes) {
+    struct Case {
+        std::int32_t mode;
+        std::int32_t readers;
+        bool writer;
+    };
+    const Case cases[] = {
+        {ReadWriteLockGuard::Shared, 1, false},
+        {ReadWriteLockGuard::Exclusive, 0, true},
+        {0, 0, false},
+        {3, 0, false},
+        {-1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ReadWriteLock rw;
+        {
+            ReadWriteLockGuard guard(&rw, c.mode);
+            const ReadWriteLock::State held = rw.state();
+            EXPECT_EQ(held.activeReaders, c.readers);
+            EXPECT_EQ(held.writerActive, c.writer);
+            EXPECT_EQ(held.waitingWriters, 0);
+        }
+        // Released exactly what was taken: an extra unlock would drive the reader count negative.
+        const ReadWriteLock::State after = rw.state();
+        EXPECT_EQ(after.activeReaders, 0);
+        EXPECT_FALSE(after.writerActive);
+        rw.lockWrite();  // and the lock is free for a writer again
+        rw.unlock();
+    }
 }
 
 }  // namespace

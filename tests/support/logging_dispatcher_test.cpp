@@ -1,91 +1,17 @@
-// The logging service connected to the simulated dispatcher. The service is process-wide and finds
-// its dispatcher once, so the environment is prepared before the first test and every test uses
-// logger names and ids of its own.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
+// The logging service connected to the simulated dispatcher; every test uses logger names and ids
+// of its own. Detaching is final for the process, so that case has a test program of its own.
 #include <thread>
 
-#include "support/logging.h"
-#include "support/platform/os.h"
-#include "tests/common/temp_dir.h"
+#include "tests/support/logging_dispatcher_fixture.h"
 
 namespace {
 
-using orbi::tools::logging::Logger;
-using orbi::tools::logging::Logging;
+using orbi::test::Logger;
+using orbi::test::Logging;
+using orbi::test::LoggingWithDispatcher;
+using orbi::test::travenne;
 
-// The test functions of the dispatcher, bound from the very file the service loads.
-struct Travenne {
-    void (*capture)(int);
-    int (*count)();
-    const char* (*captured)(int);
-    int (*capturedLevel)(int);
-    std::uint32_t (*capturedId)(int);
-    const char* (*capturedLogger)(int);
-    void (*clear)();
-    int (*setIdAndThreshold)(const char*, std::uint32_t, std::uint32_t);
-    int (*fireLevelChanged)(std::uint32_t, std::uint32_t);
-    int (*fireDetached)();
-    int (*connections)();
-    int (*connectCallbacks)();
-};
-
-Travenne travenne{};
-
-template <typename F>
-void bind(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(orbi::os::findSymbol(library, name));
-    ASSERT_NE(function, nullptr) << name;
-}
-
-class InstalledDispatcher : public ::testing::Environment {
-public:
-    void SetUp() override {
-        dir_ = std::make_unique<orbi::test::TempDir>();
-        const std::string path = orbi::test::installTravenne(dir_->path());
-        orbi::os::unsetEnv("ORBIDIR5_32");
-        orbi::os::setEnv("ORBIDIR5", dir_->path().string().c_str());
-        orbi::os::unsetEnv("TRAVENNE_LEVEL");
-        orbi::os::setEnv("TRAVENNE_CALLBACK_ON_CONNECT", "1");
-
-        std::uint32_t code = 0;
-        std::string text;
-        void* library = orbi::os::loadLibrary(path.c_str(), &code, &text);
-        ASSERT_NE(library, nullptr) << text;
-        bind(library, "travenne_test_capture", travenne.capture);
-        bind(library, "travenne_test_count", travenne.count);
-        bind(library, "travenne_test_captured", travenne.captured);
-        bind(library, "travenne_test_captured_level", travenne.capturedLevel);
-        bind(library, "travenne_test_captured_id", travenne.capturedId);
-        bind(library, "travenne_test_captured_logger", travenne.capturedLogger);
-        bind(library, "travenne_test_clear", travenne.clear);
-        bind(library, "travenne_test_set_id_and_threshold", travenne.setIdAndThreshold);
-        bind(library, "travenne_test_fire_level_changed", travenne.fireLevelChanged);
-        bind(library, "travenne_test_fire_detached", travenne.fireDetached);
-        bind(library, "travenne_test_connections", travenne.connections);
-        bind(library, "travenne_test_connect_callbacks", travenne.connectCallbacks);
-    }
-    void TearDown() override { dir_.reset(); }
-
-private:
-    std::unique_ptr<orbi::test::TempDir> dir_;
-};
-
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new InstalledDispatcher);
-
-class LoggingWithDispatcher : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NE(Logging::instance(), nullptr);
-        ASSERT_EQ(travenne.connections(), 1) << "the service did not connect the installed dispatcher";
-        travenne.clear();
-        travenne.capture(1);
-    }
-    void TearDown() override { travenne.capture(0); }
-};
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new orbi::test::InstalledDispatcher);
 
 TEST_F(LoggingWithDispatcher, ConnectMayCallBackOnTheCreatingThread) {
     // The dispatcher called the level callback from inside connect, which re-entered
@@ -156,24 +82,6 @@ TEST_F(LoggingWithDispatcher, MutedThreadSendsNothingWhileOtherThreadsDo) {
     EXPECT_FALSE(logger->setThreadEnabled(true));
     logAt(logger, 0, "unmuted");
     EXPECT_EQ(travenne.count(), 2);
-}
-
-// Detaching is final for the process, so this test comes last.
-TEST_F(LoggingWithDispatcher, AfterDetachEveryNameGetsTheDefaultLoggerAndMessagesAreDropped) {
-    travenne.setIdAndThreshold("detach.before", 45, 2);
-    Logger* before = Logging::getLogger("detach.before");
-    EXPECT_EQ(travenne.fireDetached(), 1);
-
-    Logger* after = Logging::getLogger("detach.after");
-    EXPECT_NE(after, before);
-    EXPECT_EQ(after->id(), 0u);
-    EXPECT_EQ(after->threshold(), 7u);
-    EXPECT_EQ(Logging::getLogger("detach.before"), after);
-
-    before->log(5, "dropped", 0, 0);
-    EXPECT_EQ(travenne.count(), 0);
-    EXPECT_EQ(before->id(), 45u);
-    EXPECT_EQ(before->threshold(), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 TEST(Platform, InterlockedWordOperationsReturnThePreviousValue) {
@@ -22,8 +25,16 @@ TEST(Platform, MissingLibraryGivesErrorCodeAndNull) {
 }
 
 TEST(Platform, EnvironmentRoundTrip) {
-    orbi::os::setEnv("ORBI_PLATFORM_TEST_VAR", "x1");
-    EXPECT_EQ(orbi::os::getEnv("ORBI_PLATFORM_TEST_VAR").value_or(""), "x1");
+    for (const std::string& value : {std::string("x1"), std::string(), std::string(5000, 'v')}) {
+        SCOPED_TRACE(value.size());
+        orbi::os::setEnv("ORBI_PLATFORM_TEST_VAR", value.c_str());
+        // A failed call just before must not make a set but empty variable look unset.
+        std::uint32_t code = 0;
+        orbi::os::loadLibrary("no-such-library-here", &code, nullptr);
+        const std::optional<std::string> read = orbi::os::getEnv("ORBI_PLATFORM_TEST_VAR");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, value);
+    }
     orbi::os::unsetEnv("ORBI_PLATFORM_TEST_VAR");
     EXPECT_FALSE(orbi::os::getEnv("ORBI_PLATFORM_TEST_VAR").has_value());
 }

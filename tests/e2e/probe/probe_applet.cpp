@@ -4,9 +4,12 @@
 #include "framework/value_types.h"
 #include "framework/runtime_imports.h"
 #include "support/logging.h"
+#include "support/platform/os.h"
 
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -38,6 +41,13 @@ void requireSuccess(std::int32_t result) {
     }
 }
 
+void runOutOfMemoryIfNamed(const char* step) {
+    const std::optional<std::string> named = orbi::os::getEnv(PROBE_OUT_OF_MEMORY_STEP);
+    if (named && *named == step) {
+        throw std::bad_alloc();
+    }
+}
+
 }  // namespace
 
 ProbeWrapper::ProbeWrapper(std::int32_t portCount) : AppletWrapper(portCount) {
@@ -48,10 +58,7 @@ ProbeWrapper::ProbeWrapper(std::int32_t portCount) : AppletWrapper(portCount) {
 }
 
 orbi::tools::logging::Logger* ProbeWrapper::logger() {
-    if (appletLogger == nullptr) {
-        appletLogger = orbi::tools::logging::Logging::getLogger("orbi.wrapper.Probelet");
-    }
-    return appletLogger;
+    return cachedLogger(appletLogger, "orbi.wrapper.Probelet");
 }
 
 bool ProbeWrapper::loadParameters(Fg_ConfigFileParser*) {
@@ -61,6 +68,7 @@ bool ProbeWrapper::loadParameters(Fg_ConfigFileParser*) {
 void ProbeWrapper::saveParameters(Fg_ConfigFileParser*) {}
 
 void ProbeWrapper::initParameterRegistry() {
+    runOutOfMemoryIfNamed("initParameterRegistry");
     registry.dmaIndexTable[0] = 0;
     for (const ProbeParameter& parameter : probeParameters) {
         registry.sdkParameterIds[parameter.name] = parameter.id;
@@ -116,6 +124,7 @@ void ProbeWrapper::initParameterRegistry() {
 }
 
 void ProbeWrapper::resolveDesignParameterIds() {
+    runOutOfMemoryIfNamed("resolveDesignParameterIds");
     for (const ProbeParameter& parameter : probeParameters) {
         const std::int32_t id = sdkGetParameterIdByName(parameter.designPath);
         designParameterIds[&parameter] = designIdFound(id) ? id : 0;
@@ -123,6 +132,7 @@ void ProbeWrapper::resolveDesignParameterIds() {
 }
 
 void ProbeWrapper::buildParameterInfo() {
+    runOutOfMemoryIfNamed("buildParameterInfo");
     ParameterInfoTable& table = parameterInfoTable();
     ParameterInfoNode* category = table.addCategory(0, nullptr, "Probe");
     for (const ProbeParameter& parameter : probeParameters) {
@@ -179,9 +189,12 @@ void ProbeWrapper::buildParameterInfo() {
     }
 }
 
-void ProbeWrapper::readDesignInfo() {}
+void ProbeWrapper::readDesignInfo() {
+    runOutOfMemoryIfNamed("readDesignInfo");
+}
 
 void ProbeWrapper::applyDefaultParameters() {
+    runOutOfMemoryIfNamed("applyDefaultParameters");
     // Defaults go through the setters; a rejected one leaves the design as it is.
     try {
         const std::int32_t width = PROBE_DEFAULT_WIDTH;
@@ -302,7 +315,7 @@ void ProbeWrapper::setTable(const void* value, std::int32_t valueType) {
     if (valueType == VALUE_TYPE_FIELD_RANGE) {
         const auto* access = static_cast<const ParameterArrayAccess*>(value);
         requireType((access->elementType == VALUE_TYPE_INT32 || access->elementType == VALUE_TYPE_UINT32) &&
-                    elementsFit(*access, PROBE_TABLE_SIZE));
+                    elementsFit(*access, PROBE_TABLE_SIZE, sizeof tableValues[0]));
         copyValuesIn(updated, access);
     } else {
         requireType(valueType == VALUE_TYPE_FIELD_ELEMENT);
@@ -319,7 +332,7 @@ void ProbeWrapper::getTable(void* value, std::int32_t valueType) {
     if (valueType == VALUE_TYPE_FIELD_RANGE) {
         auto* access = static_cast<ParameterArrayAccess*>(value);
         requireType((access->elementType == VALUE_TYPE_INT32 || access->elementType == VALUE_TYPE_UINT32) &&
-                    elementsFit(*access, PROBE_TABLE_SIZE));
+                    elementsFit(*access, PROBE_TABLE_SIZE, sizeof tableValues[0]));
         copyValuesOut(tableValues, access);
     } else {
         requireType(valueType == VALUE_TYPE_FIELD_ELEMENT);

@@ -4,6 +4,7 @@
 
 #include "framework/applet_wrapper.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 
@@ -26,6 +27,10 @@ constexpr std::uint32_t PROBE_TABLE_SIZE = 16;
 constexpr std::int32_t PROBE_DEFAULT_WIDTH = 640;
 // The design parameter that the probe exposes directly as "DZOA_" + path.
 constexpr const char* PROBE_DIRECT_PATH = "Device1_Process0_Probe_Wide";
+// Environment variable naming the start-up step (initParameterRegistry, resolveDesignParameterIds,
+// buildParameterInfo, readDesignInfo or applyDefaultParameters) that throws std::bad_alloc, so
+// that tests can reach Std_entry's clean-up after exhausted memory.
+constexpr const char* PROBE_OUT_OF_MEMORY_STEP = "PROBE_OUT_OF_MEMORY_IN";
 
 class ProbeWrapper : public AppletWrapper {
 public:
@@ -57,7 +62,7 @@ private:
     void setTable(const void* value, std::int32_t valueType);
     void getTable(void* value, std::int32_t valueType);
 
-    orbi::tools::logging::Logger* appletLogger = nullptr;
+    std::atomic<orbi::tools::logging::Logger*> appletLogger{nullptr};
     std::map<std::int32_t, const ProbeParameter*> parametersById;
     std::map<const ProbeParameter*, std::int32_t> designParameterIds;
     std::int32_t tableValues[PROBE_TABLE_SIZE] = {};
