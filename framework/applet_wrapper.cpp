@@ -1,16 +1,16 @@
 #include "framework/applet_wrapper.h"
 
-#include "framework/error_codes.h"
-#include "framework/value_types.h"
-#include "framework/runtime_imports.h"
-#include "support/platform/os.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "framework/error_codes.h"
+#include "framework/runtime_imports.h"
+#include "framework/value_types.h"
+#include "support/platform/os.h"
 
 using orbi::templates::platform::CriticalSectionGuard;
 
@@ -127,8 +127,8 @@ std::int32_t AppletWrapper::writeRegister(std::int32_t id, const void* value, st
     if (width == 8) {
         std::memcpy(&high, static_cast<const unsigned char*>(value) + 4, 4);
     }
-    return orbi_hw_writeRegister(static_cast<std::uint32_t>(boardIndex()), static_cast<std::uint32_t>(registerId),
-                                 low, high);
+    return orbi_hw_writeRegister(static_cast<std::uint32_t>(boardIndex()),
+                                 static_cast<std::uint32_t>(registerId), low, high);
 }
 
 std::int32_t AppletWrapper::readRegister(std::int32_t id, void* value, std::int32_t valueType) {
@@ -155,7 +155,8 @@ std::int32_t AppletWrapper::readRegister(std::int32_t id, void* value, std::int3
 std::int32_t AppletWrapper::freeParameterStringWithType(std::int32_t id, char* text, std::uint32_t dmaIndex,
                                                         std::int32_t valueType) {
     if (id > DIRECT_PARAMETER_ID_BASE) {
-        return setLastError(sdkFreeParameterStringWithType(id - DIRECT_PARAMETER_ID_BASE, text, dmaIndex, valueType));
+        return setLastError(
+            sdkFreeParameterStringWithType(id - DIRECT_PARAMETER_ID_BASE, text, dmaIndex, valueType));
     }
     std::int32_t process = 0;
     try {

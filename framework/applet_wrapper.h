@@ -4,12 +4,12 @@
 // supplies its start-up steps and its get and set dispatchers.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/fg_zo_wrapper.h"
 #include "framework/handed_out_strings.h"
 #include "framework/parameter_registry.h"
 #include "support/locks.h"
-
-#include <cstdint>
 
 // SDK parameter ids above these address the other two id spaces.
 constexpr std::int32_t DIRECT_REGISTER_ID_BASE = 1000000;

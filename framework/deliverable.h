@@ -13,6 +13,9 @@
 
 class AppletWrapper;
 
+// The applet id that every deliverable has: the id of its HAP file load and its Info 0x880 answer.
+constexpr std::int32_t APPLET_ID = 1877;
+
 struct DeliverableDescription {
     // Plain file name without directory: the applet name followed by ".hap".
     const char* hapFileName;

@@ -3,12 +3,12 @@
 // a stray one becomes its error result and the wrapper's last error.
 #include "framework/exports.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "framework/error_codes.h"
 #include "framework/fg_zo_wrapper.h"
 #include "framework/value_types.h"
-
-#include <cstring>
-#include <type_traits>
 
 namespace {
 
@@ -59,8 +59,10 @@ std::int32_t shading(FgSdkRecord* handle, Call call) {
 
 extern "C" {
 
-std::int32_t Fg_AcquireEx(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    return withWrapper(handle, [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_AcquireEx, a, b, c, d); });
+std::int32_t Fg_AcquireEx(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c,
+                          std::int32_t d) {
+    return withWrapper(
+        handle, [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_AcquireEx, a, b, c, d); });
 }
 
 void* Fg_AllocShading(FgSdkRecord* handle, std::int32_t a, std::int32_t b) {
@@ -106,7 +108,8 @@ std::int32_t Fg_freeParameterStringWithType(FgSdkRecord* handle, std::int32_t id
 }
 
 std::int32_t Fg_getAppletId(FgSdkRecord* handle, std::int32_t a) {
-    return withWrapper(handle, [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_getAppletId, a); });
+    return withWrapper(handle,
+                       [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_getAppletId, a); });
 }
 
 std::uint64_t Fg_getEventMask(FgSdkRecord* handle, const char* name) {
@@ -121,16 +124,16 @@ std::int32_t Fg_getLastErrorNumber(FgSdkRecord* handle) {
     return withWrapper(handle, [](FgZoWrapper& w) { return w.lastErrorCode(); });
 }
 
-std::int32_t Fg_getLastPicNumberBlockingEx(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c,
-                                           std::int32_t d) {
+std::int32_t Fg_getLastPicNumberBlockingEx(FgSdkRecord* handle, std::int32_t a, std::int32_t b,
+                                           std::int32_t c, std::int32_t d) {
     return withWrapper(handle, [&](FgZoWrapper& w) {
         return forward(w, w.functionTable().Fg_getLastPicNumberBlockingEx, a, b, c, d);
     });
 }
 
 std::int32_t Fg_getLastPicNumberEx(FgSdkRecord* handle, std::int32_t a, std::int32_t b) {
-    return withWrapper(handle,
-                       [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_getLastPicNumberEx, a, b); });
+    return withWrapper(
+        handle, [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_getLastPicNumberEx, a, b); });
 }
 
 std::int32_t Fg_getNrOfParameter(FgSdkRecord* handle) {
@@ -154,16 +157,19 @@ ParameterInfoNode* Fg_getParameterInfo(FgSdkRecord* handle, std::int32_t port) {
     });
 }
 
-std::int32_t Fg_getParameterInfoXML(FgSdkRecord* handle, std::int32_t port, char* buffer, std::uint32_t* size) {
-    return withWrapper(handle, [&](FgZoWrapper& w) { return w.getParameterInfoXML(handle, port, buffer, size); });
+std::int32_t Fg_getParameterInfoXML(FgSdkRecord* handle, std::int32_t port, char* buffer,
+                                    std::uint32_t* size) {
+    return withWrapper(handle,
+                       [&](FgZoWrapper& w) { return w.getParameterInfoXML(handle, port, buffer, size); });
 }
 
 const char* Fg_getParameterName(FgSdkRecord* handle, std::int32_t index) {
-    return withWrapper<const char*>(handle, nullptr, [&](FgZoWrapper& w) { return w.getParameterName(index); });
+    return withWrapper<const char*>(handle, nullptr,
+                                    [&](FgZoWrapper& w) { return w.getParameterName(index); });
 }
 
-std::int32_t Fg_getParameterWithType(FgSdkRecord* handle, std::int32_t id, void* value, std::uint32_t dmaIndex,
-                                     std::int32_t valueType) {
+std::int32_t Fg_getParameterWithType(FgSdkRecord* handle, std::int32_t id, void* value,
+                                     std::uint32_t dmaIndex, std::int32_t valueType) {
     return withWrapper(handle, [&](FgZoWrapper& w) {
         // A read that fills fewer bytes (a register of up to 32 bits) leaves a clean 64-bit value.
         if (value != nullptr && (valueType == VALUE_TYPE_INT64 || valueType == VALUE_TYPE_UINT64)) {
@@ -173,9 +179,10 @@ std::int32_t Fg_getParameterWithType(FgSdkRecord* handle, std::int32_t id, void*
     });
 }
 
-std::int32_t Fg_getStatusEx(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    return withWrapper(handle,
-                       [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_getStatusEx, a, b, c, d); });
+std::int32_t Fg_getStatusEx(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c,
+                            std::int32_t d) {
+    return withWrapper(
+        handle, [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_getStatusEx, a, b, c, d); });
 }
 
 std::int32_t Fg_loadConfig(FgSdkRecord* handle, const char* fileName) {
@@ -188,12 +195,13 @@ std::int32_t Fg_saveConfig(FgSdkRecord* handle, const char* fileName) {
 
 std::int32_t Fg_setParameterWithType(FgSdkRecord* handle, std::int32_t id, const void* value,
                                      std::uint32_t dmaIndex, std::int32_t valueType) {
-    return withWrapper(handle, [&](FgZoWrapper& w) { return w.setParameterWithType(id, value, dmaIndex, valueType); });
+    return withWrapper(
+        handle, [&](FgZoWrapper& w) { return w.setParameterWithType(id, value, dmaIndex, valueType); });
 }
 
 std::int32_t Fg_stopAcquireEx(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c) {
-    return withWrapper(handle,
-                       [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_stopAcquireEx, a, b, c); });
+    return withWrapper(
+        handle, [&](FgZoWrapper& w) { return forward(w, w.functionTable().Fg_stopAcquireEx, a, b, c); });
 }
 
 std::int32_t Shad_FreeAccess(FgSdkRecord* handle, std::int32_t a) {
@@ -208,16 +216,18 @@ std::int32_t Shad_GetMaxLine(FgSdkRecord* handle, std::int32_t a) {
     return shading(handle, [&](FgZoWrapper& w) { return w.getMaxLine(a); });
 }
 
-std::int32_t Shad_SetFixedPatternNoiseLine(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c,
-                                           std::int32_t d) {
+std::int32_t Shad_SetFixedPatternNoiseLine(FgSdkRecord* handle, std::int32_t a, std::int32_t b,
+                                           std::int32_t c, std::int32_t d) {
     return shading(handle, [&](FgZoWrapper& w) { return w.setFixedPatternNoiseLine(a, b, c, d); });
 }
 
-std::int32_t Shad_SetMultValueLine(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c, float d) {
+std::int32_t Shad_SetMultValueLine(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c,
+                                   float d) {
     return shading(handle, [&](FgZoWrapper& w) { return w.setMultValueLine(a, b, c, d); });
 }
 
-std::int32_t Shad_SetSubValueLine(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c, float d) {
+std::int32_t Shad_SetSubValueLine(FgSdkRecord* handle, std::int32_t a, std::int32_t b, std::int32_t c,
+                                  float d) {
     return shading(handle, [&](FgZoWrapper& w) { return w.setSubValueLine(a, b, c, d); });
 }
 

@@ -1,13 +1,13 @@
 #include "framework/fg_zo_wrapper.h"
 
+#include <atomic>
+#include <cstring>
+
 #include "framework/error_codes.h"
 #include "framework/fg_zo_wrapper_private.h"
 #include "framework/runtime_imports.h"
 #include "support/logging.h"
 #include "support/platform/os.h"
-
-#include <atomic>
-#include <cstring>
 
 namespace {
 
@@ -138,12 +138,15 @@ std::int32_t FgZoWrapper::initSdkHandle(const char* hapFileName, std::int32_t bo
         bindSymbol(library, state.Fg_getLastErrorNumber, "Fg_getLastErrorNumber");
     }
     if (state.Fg_InitHandleSlaveAware == nullptr && state.Fg_InitHandle == nullptr) {
-        logAt(6, [] { return std::string("cannot resolve function 'Fg_InitHandle' and/or 'Fg_InitHandleSlaveAware'"); });
+        logAt(6, [] {
+            return std::string("cannot resolve function 'Fg_InitHandle' and/or 'Fg_InitHandleSlaveAware'");
+        });
         return setLastError(ERR_INTERNAL);
     }
     const bool slaveAware = state.Fg_InitHandleSlaveAware != nullptr;
-    state.sdkHandle = slaveAware ? state.Fg_InitHandleSlaveAware(hapFileName, boardIndex, runtimeHandle, flags)
-                                 : state.Fg_InitHandle(hapFileName, boardIndex, runtimeHandle);
+    state.sdkHandle = slaveAware
+                          ? state.Fg_InitHandleSlaveAware(hapFileName, boardIndex, runtimeHandle, flags)
+                          : state.Fg_InitHandle(hapFileName, boardIndex, runtimeHandle);
     if (state.sdkHandle != nullptr) {
         rememberedBoardIndex(boardIndex);
         rememberedAppletHandle(runtimeHandle);
@@ -186,19 +189,22 @@ std::int32_t FgZoWrapper::sdkGetParameterIdByName(const char* path) {
 std::int32_t FgZoWrapper::sdkGetParameterWithType(std::int32_t id, void* value, std::uint32_t dmaIndex,
                                                   std::int32_t valueType) {
     Fg_getParameterWithType_t function = privateState->functions->Fg_getParameterWithType;
-    return function != nullptr ? function(privateState->sdkHandle, id, value, dmaIndex, valueType) : ERR_INTERNAL;
+    return function != nullptr ? function(privateState->sdkHandle, id, value, dmaIndex, valueType)
+                               : ERR_INTERNAL;
 }
 
 std::int32_t FgZoWrapper::sdkSetParameterWithType(std::int32_t id, const void* value, std::uint32_t dmaIndex,
                                                   std::int32_t valueType) {
     Fg_setParameterWithType_t function = privateState->functions->Fg_setParameterWithType;
-    return function != nullptr ? function(privateState->sdkHandle, id, value, dmaIndex, valueType) : ERR_INTERNAL;
+    return function != nullptr ? function(privateState->sdkHandle, id, value, dmaIndex, valueType)
+                               : ERR_INTERNAL;
 }
 
 std::int32_t FgZoWrapper::sdkFreeParameterStringWithType(std::int32_t id, char* text, std::uint32_t dmaIndex,
                                                          std::int32_t valueType) {
     Fg_freeParameterStringWithType_t function = privateState->functions->Fg_freeParameterStringWithType;
-    return function != nullptr ? function(privateState->sdkHandle, id, text, dmaIndex, valueType) : ERR_INTERNAL;
+    return function != nullptr ? function(privateState->sdkHandle, id, text, dmaIndex, valueType)
+                               : ERR_INTERNAL;
 }
 
 ParameterInfoNode* FgZoWrapper::sdkGetParameterInfo() {

@@ -4,12 +4,12 @@
 // and declares the operations through which the exports reach the applet model.
 #pragma once
 
-#include "framework/parameter_info.h"
-#include "framework/sdk_functions.h"
-
 #include <atomic>
 #include <cstdint>
 #include <string>
+
+#include "framework/parameter_info.h"
+#include "framework/sdk_functions.h"
 
 namespace orbi::tools::logging {
 class Logger;

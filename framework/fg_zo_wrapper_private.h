@@ -2,11 +2,11 @@
 // parameter-information table and the last error.
 #pragma once
 
-#include "framework/fg_zo_wrapper.h"
-#include "framework/sdk_functions.h"
-
 #include <cstdint>
 #include <memory>
+
+#include "framework/fg_zo_wrapper.h"
+#include "framework/sdk_functions.h"
 
 struct FgZoWrapperPrivate {
     explicit FgZoWrapperPrivate(std::int32_t portCount);

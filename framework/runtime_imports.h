@@ -16,18 +16,18 @@ struct DesignEventRecord {
 };
 
 extern "C" {
-void* morvik_openImage(const void* image, std::uint32_t size, std::int32_t one);                // 143
-void* morvik_openHapFile(const char* hapFileName, std::int32_t appletId, std::int32_t one);      // 37
-std::int32_t morvik_release(void* handle);                                                     // 38
-std::int32_t morvik_registerCount(void* handle);                                               // 42
-const char* morvik_registerName(void* handle, std::int32_t indexFrom1);                        // 43
-std::int32_t morvik_registerId(void* handle, const char* name);                                // 45
-std::int32_t morvik_registerWidth(void* handle, std::int32_t registerId);                      // 46
-std::int32_t morvik_registerWritable(void* handle, std::int32_t registerId);                   // 49
-const DesignEventRecord* morvik_eventByIndex(void* handle, std::int32_t indexFrom0);           // 150
+void* morvik_openImage(const void* image, std::uint32_t size, std::int32_t one);             // 143
+void* morvik_openHapFile(const char* hapFileName, std::int32_t appletId, std::int32_t one);  // 37
+std::int32_t morvik_release(void* handle);                                                   // 38
+std::int32_t morvik_registerCount(void* handle);                                             // 42
+const char* morvik_registerName(void* handle, std::int32_t indexFrom1);                      // 43
+std::int32_t morvik_registerId(void* handle, const char* name);                              // 45
+std::int32_t morvik_registerWidth(void* handle, std::int32_t registerId);                    // 46
+std::int32_t morvik_registerWritable(void* handle, std::int32_t registerId);                 // 49
+const DesignEventRecord* morvik_eventByIndex(void* handle, std::int32_t indexFrom0);         // 150
 
 std::int32_t orbi_hw_writeRegister(std::uint32_t boardIndex, std::uint32_t registerId, std::uint32_t low,
-                                   std::uint32_t high);                                        // 12
+                                   std::uint32_t high);  // 12
 std::int32_t orbi_hw_readRegister(std::uint32_t boardIndex, std::uint32_t registerId,
-                                  std::uint64_t* value);                                       // 13
+                                  std::uint64_t* value);  // 13
 }

@@ -1,4 +1,6 @@
 // Std_entry: creates and starts the deliverable's wrapper for one board.
+#include <string>
+
 #include "framework/applet_wrapper.h"
 #include "framework/deliverable.h"
 #include "framework/error_codes.h"
@@ -6,15 +8,11 @@
 #include "framework/runtime_imports.h"
 #include "support/platform/os.h"
 
-#include <string>
-
 namespace {
-
-constexpr std::int32_t HAP_APPLET_ID = 1877;
 
 void* openAppletImage(const DeliverableDescription& deliverable) {
     if (orbi::os::getEnv("__ORBI_FORCE_EXTERNAL_HAP")) {
-        return morvik_openHapFile(deliverable.hapFileName, HAP_APPLET_ID, 1);
+        return morvik_openHapFile(deliverable.hapFileName, APPLET_ID, 1);
     }
     return morvik_openImage(deliverable.appletImage, deliverable.appletImageSize, 1);
 }

@@ -4,15 +4,15 @@
 
 std::size_t scalarValueWidth(std::int32_t valueType) {
     switch (valueType) {
-    case VALUE_TYPE_INT32:
-    case VALUE_TYPE_UINT32:
-        return 4;
-    case VALUE_TYPE_INT64:
-    case VALUE_TYPE_UINT64:
-    case VALUE_TYPE_DOUBLE:
-        return 8;
-    default:
-        return 0;
+        case VALUE_TYPE_INT32:
+        case VALUE_TYPE_UINT32:
+            return 4;
+        case VALUE_TYPE_INT64:
+        case VALUE_TYPE_UINT64:
+        case VALUE_TYPE_DOUBLE:
+            return 8;
+        default:
+            return 0;
     }
 }
 

@@ -26,7 +26,7 @@ struct ParameterArrayAccess {
     std::int32_t elementType;  // value type code of the elements
     std::uint32_t first;       // index of the first element in the parameter's array
     std::uint32_t count;
-    void* values;              // the caller's array of count elements
+    void* values;  // the caller's array of count elements
 };
 
 // Record of value type 4098: one element of an array parameter.

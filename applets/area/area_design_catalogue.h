@@ -190,7 +190,8 @@ struct DesignParamInfo {
 };
 
 constexpr DesignParamInfo designParamCatalogue[] = {
-#define ORBI_AREA_DESIGN_INFO(path, hasSet, hasGet, form) {#path, hasSet != 0, hasGet != 0, DesignValueForm::form},
+#define ORBI_AREA_DESIGN_INFO(path, hasSet, hasGet, form) \
+    {#path, hasSet != 0, hasGet != 0, DesignValueForm::form},
     ORBI_AREA_DESIGN_PARAMETERS(ORBI_AREA_DESIGN_INFO)
 #undef ORBI_AREA_DESIGN_INFO
 };

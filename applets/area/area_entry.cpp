@@ -8,7 +8,9 @@ const DeliverableDescription& areaDeliverableDescription() {
     static const DeliverableDescription description{
         areaAppletDefinition().hapFileName, areaAppletDefinition().appletImage.data,
         static_cast<std::uint32_t>(areaAppletDefinition().appletImage.size),
-        [](std::int32_t portCount) -> AppletWrapper* { return new FgZoWrapperImpl(portCount, areaAppletDefinition()); }};
+        [](std::int32_t portCount) -> AppletWrapper* {
+            return new FgZoWrapperImpl(portCount, areaAppletDefinition());
+        }};
     return description;
 }
 

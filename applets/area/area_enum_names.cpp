@@ -3,6 +3,7 @@
 
 namespace orbi::area {
 
+// clang-format off
 const EnumNameRow areaEnumNames[] = {
     {"FG_YES", 1}, {"FG_NO", 0}, {"FG_ON", 1}, {"FG_OFF", 0}, {"FG_APPLY", 1}, {"FG_ENDOFLINE", 0},
     {"FG_ENDOFFRAME", 1}, {"FG_STANDARD", 0}, {"FG_RISING_EDGE_ONLY", 1}, {"FG_VANTAGEPOINT_TOP_LEFT", 0},
@@ -30,5 +31,6 @@ const EnumNameRow areaEnumNames[] = {
     {"NOT_BYPASS_FRONT_GPI_3", 43}, {"PULSEGEN0", 0}, {"PULSEGEN1", 1}, {"PULSEGEN2", 2}, {"PULSEGEN3", 3},
     {"NOT_PULSEGEN0", 6}, {"NOT_PULSEGEN1", 7}, {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
 };
+// clang-format on
 
 }  // namespace orbi::area

@@ -1,11 +1,12 @@
 #include "applets/area/area_info.h"
 
-#include "framework/error_codes.h"
-#include "framework/fg_zo_wrapper.h"
-
 #include <map>
 #include <mutex>
 #include <string>
+
+#include "framework/deliverable.h"
+#include "framework/error_codes.h"
+#include "framework/fg_zo_wrapper.h"
 
 namespace orbi::area {
 
@@ -42,11 +43,13 @@ struct ConstantAnswer {
     std::int32_t result;
 };
 
+// clang-format off
 constexpr ConstantAnswer constantAnswers[] = {
     {0x410, 0}, {0x415, 1}, {0x700, 1}, {0x750, 1}, {0x760, 1}, {0x800, 0x20001}, {0x870, 0},
-    {0x880, areaAppletId}, {0x890, 0}, {0xa00, 0}, {0xb00, 1}, {0xc00, 0}, {0xd00, 0},
+    {0x880, APPLET_ID}, {0x890, 0}, {0xa00, 0}, {0xb00, 1}, {0xc00, 0}, {0xd00, 0},
     {INFO_NR_OF_PROCESSES, 1},
 };
+// clang-format on
 
 // Codes that hand out one of the deliverable's info texts through the pointer argument.
 struct TextAnswer {
@@ -74,45 +77,45 @@ std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code,
         return 0;
     }
     switch (code) {
-    case 0x350:
-        return definition.infoColourCapability;
-    case 0x411:
-        putNumber(value, static_cast<std::int32_t>(definition.icon.size));
-        putPointer(pointer, definition.icon.data);
-        return 0;
-    case 0x412:
-        putNumber(value, static_cast<std::int32_t>(definition.appletImage.size));
-        putPointer(pointer, definition.appletImage.data);
-        return 0;
-    case 0x900:
-        putNumber(value, 0);
-        return 0;
-    case 0x1030:
-        if (value != nullptr) putNumber(value, rememberedBoardIndex(0));
-        return 0;
-    case 0x1040:
-        if (value != nullptr) *static_cast<void**>(value) = rememberedAppletHandle(nullptr);
-        return 0;
-    case 0x1050:
-        putPointer(pointer, definition.appletName);
-        return 0;
-    case 0x1100: {
-        if (value == nullptr) return ERR_INVALID_ARGUMENT;
-        const EnumValues& values = infoEnumValues(definition);
-        const auto found = values.find(static_cast<const char*>(value));
-        return found != values.end() ? found->second : ERR_INVALID_ARGUMENT;
-    }
-    case 0x1210:
-    case 0x1220:
-    case 0x1250:
-        return index == 0 ? 1 : ERR_INVALID_ARGUMENT;
-    case 0x1230:
-    case 0x1240:
-        return index == 0 && subIndex == 0 ? 0 : ERR_INVALID_ARGUMENT;
-    case 0x1260:
-        return index == 0 ? definition.infoProcessingChannels : ERR_INVALID_ARGUMENT;
-    default:
-        return ERR_NOT_IMPLEMENTED;
+        case 0x350:
+            return definition.infoColourCapability;
+        case 0x411:
+            putNumber(value, static_cast<std::int32_t>(definition.icon.size));
+            putPointer(pointer, definition.icon.data);
+            return 0;
+        case 0x412:
+            putNumber(value, static_cast<std::int32_t>(definition.appletImage.size));
+            putPointer(pointer, definition.appletImage.data);
+            return 0;
+        case 0x900:
+            putNumber(value, 0);
+            return 0;
+        case 0x1030:
+            if (value != nullptr) putNumber(value, rememberedBoardIndex(0));
+            return 0;
+        case 0x1040:
+            if (value != nullptr) *static_cast<void**>(value) = rememberedAppletHandle(nullptr);
+            return 0;
+        case 0x1050:
+            putPointer(pointer, definition.appletName);
+            return 0;
+        case 0x1100: {
+            if (value == nullptr) return ERR_INVALID_ARGUMENT;
+            const EnumValues& values = infoEnumValues(definition);
+            const auto found = values.find(static_cast<const char*>(value));
+            return found != values.end() ? found->second : ERR_INVALID_ARGUMENT;
+        }
+        case 0x1210:
+        case 0x1220:
+        case 0x1250:
+            return index == 0 ? 1 : ERR_INVALID_ARGUMENT;
+        case 0x1230:
+        case 0x1240:
+            return index == 0 && subIndex == 0 ? 0 : ERR_INVALID_ARGUMENT;
+        case 0x1260:
+            return index == 0 ? definition.infoProcessingChannels : ERR_INVALID_ARGUMENT;
+        default:
+            return ERR_NOT_IMPLEMENTED;
     }
 }
 

@@ -2,9 +2,9 @@
 // image and icon, enumeration values by name and the remembered board index and runtime handle.
 #pragma once
 
-#include "applets/area/area_tables.h"
-
 #include <cstdint>
+
+#include "applets/area/area_tables.h"
 
 namespace orbi::area {
 

@@ -4,6 +4,7 @@
 namespace orbi::area {
 
 // Identity, board status and the SDK library's own parameters (empty descriptions).
+// clang-format off
 const SdkParameterRow sdkRowsBase[] = {
     {"FG_TIMEOUT", 600,
      "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
@@ -45,13 +46,16 @@ const SdkParameterRow sdkRowsBase[] = {
     {"FG_CAM_PORT", 3090, ""},
     {"FG_APC_STOP_TIMEOUT", 601, ""},
 };
+// clang-format on
 
 // Camera link parameters; their place in the list differs between the designs.
+// clang-format off
 const SdkParameterRow sdkRowsCamera[] = {
     {"FG_PIXELFORMAT", 200368, "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
     {"FG_CXP_TRIGGER_PACKET_MODE", 200369,
      "Allows to send trigger rising edges only. Used for extreme trigger rates. This parameter can violate the CXP standard."},
 };
+// clang-format on
 
 // Debug image injection.
 const SdkParameterRow sdkRowsDebug[] = {
@@ -71,6 +75,7 @@ const SdkParameterRow sdkRowsDebug[] = {
 };
 
 // Image geometry, output format, camera simulator and image selector.
+// clang-format off
 const SdkParameterRow sdkRowsImage[] = {
     {"FG_VANTAGEPOINT", 300112,
      "Vantage point. Use for mirroring. If VantagePoint is set to TopRight or BottomRight Width + XOffset must be smaller than SensorWidth. If VantagePoint is set to BottomLeft or BottomRight the Height + YOffset must be smaller than SensorHeight."},
@@ -115,6 +120,7 @@ const SdkParameterRow sdkRowsImage[] = {
      "Select the length of an image sequence. Only a single image of the sequence is grabbed."},
     {"FG_IMG_SELECT", 25111, "Defines which image in a sequence is grabbed."},
 };
+// clang-format on
 
 // Lookup-table mode and widths.
 const SdkParameterRow sdkRowsLut[] = {
@@ -142,6 +148,7 @@ const SdkParameterRow sdkRowsProcessing[] = {
 };
 
 // Area trigger system and trigger outputs.
+// clang-format off
 const SdkParameterRow sdkRowsTrigger[] = {
     {"FG_AREATRIGGERMODE", 300200, "Trigger mode for the area trigger signal generation."},
     {"FG_TRIGGERSTATE", 300201, "State of the trigger system."},
@@ -219,5 +226,6 @@ const SdkParameterRow sdkRowsTrigger[] = {
     {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249, "Clear Missing Camera Frame Response Register."},
     {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242, "Select the pulse form generator for event monitoring."},
 };
+// clang-format on
 
 }  // namespace orbi::area

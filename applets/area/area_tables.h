@@ -3,11 +3,11 @@
 // between deliverables is a different row, span or constant.
 #pragma once
 
-#include "applets/area/area_design_catalogue.h"
-#include "applets/area/design_info.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "applets/area/area_design_catalogue.h"
+#include "applets/area/design_info.h"
 
 namespace orbi::area {
 
@@ -70,9 +70,9 @@ struct LutShape {
 
 // Everything that makes an area-scan deliverable its own.
 struct AreaAppletDefinition {
-    const char* appletName;  // also the HAP file's base name and Info 0x1050
-    const char* loggerName;  // "orbi.wrapper." followed by the applet name
-    const char* hapFileName; // the applet name followed by ".hap"
+    const char* appletName;   // also the HAP file's base name and Info 0x1050
+    const char* loggerName;   // "orbi.wrapper." followed by the applet name
+    const char* hapFileName;  // the applet name followed by ".hap"
 
     // Design list: the fixed design paths in list order, as ranges of the catalogue.
     TableSpan<AreaDesignRange> designRanges;
@@ -102,8 +102,6 @@ struct AreaAppletDefinition {
 constexpr const char* areaVendorName = "Orbisk GmbH";
 constexpr const char* areaVersion = "2.5";
 constexpr std::int32_t areaLoadAppletId = 0;
-// Applet id of the HAP file load and of Info 0x880.
-constexpr std::int32_t areaAppletId = 1877;
 constexpr const char* areaInfoCategory = "Capsetta:Area";
 constexpr const char* areaShortVersion = "2.1.2.5";
 

@@ -107,11 +107,13 @@ void readOutputFormatInputs(DesignStrings& design, std::int32_t& count, std::int
         const DesignText flag =
             readOrFail(design, indexed("Device1_Process0_OutputFormat_FG_FORMAT_InputFlag", j));
         input.convert = flag.text[0] == '1';
-        input.trashEnableId = input.convert
-                                  ? design.idByName(("Device1_Process0_OutputFormat_Convert" +
-                                                     std::to_string(j) + "_VirtualTrash_EnableTrash_Value")
-                                                        .c_str())
-                                  : 0;
+        input.trashEnableId = 0;
+        if (input.convert) {
+            const std::int32_t id = design.idByName(indexed("Device1_Process0_OutputFormat_Convert", j)
+                                                        .append("_VirtualTrash_EnableTrash_Value")
+                                                        .c_str());
+            if (designIdFound(id)) input.trashEnableId = id;
+        }
     }
 }
 
@@ -126,8 +128,8 @@ public:
     bool read(const char* path, char* text, std::size_t size) override {
         // The SDK library writes at most its documented string size; the buffer has that size.
         if (size < STRING_PARAMETER_SIZE) return false;
-        return wrapper_.sdkGetParameterWithType(wrapper_.sdkGetParameterIdByName(path), text, 0,
-                                                VALUE_TYPE_STRING) == 0;
+        const std::int32_t id = wrapper_.sdkGetParameterIdByName(path);
+        return designIdFound(id) && wrapper_.sdkGetParameterWithType(id, text, 0, VALUE_TYPE_STRING) == 0;
     }
     std::int32_t idByName(const char* path) override { return wrapper_.sdkGetParameterIdByName(path); }
 

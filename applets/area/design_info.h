@@ -15,8 +15,10 @@ namespace orbi::area {
 class DesignStrings {
 public:
     virtual ~DesignStrings() = default;
-    // False when the read fails. The text is zero-terminated within size bytes.
+    // False when the read fails or the design lacks the path. The text is zero-terminated within
+    // size bytes.
     virtual bool read(const char* path, char* text, std::size_t size) = 0;
+    // Below 1 when the design lacks the path.
     virtual std::int32_t idByName(const char* path) = 0;
 };
 

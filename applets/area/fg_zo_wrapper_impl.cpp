@@ -1,12 +1,12 @@
 #include "applets/area/fg_zo_wrapper_impl.h"
 
+#include <algorithm>
+
 #include "applets/area/library_location.h"
 #include "applets/area/parameter_registry.h"
 #include "framework/error_codes.h"
 #include "support/logging.h"
 #include "support/platform/os.h"
-
-#include <algorithm>
 
 namespace orbi::area {
 
@@ -62,13 +62,18 @@ FgZoWrapperImpl::FgZoWrapperImpl(std::int32_t portCount, const AreaAppletDefinit
 FgZoWrapperImpl::~FgZoWrapperImpl() = default;
 
 orbi::tools::logging::Logger* FgZoWrapperImpl::logger() {
-    if (appletLogger == nullptr) {
-        appletLogger = orbi::tools::logging::Logging::getLogger(definition_.loggerName);
-    }
-    return appletLogger;
+    return cachedLogger(appletLogger, definition_.loggerName);
 }
 
-const char* FgZoWrapperImpl::getVendorName() { return areaVendorName; }
-const char* FgZoWrapperImpl::getAppletName() { return definition_.appletName; }
-const char* FgZoWrapperImpl::getVersion() { return areaVersion; }
-std::int32_t FgZoWrapperImpl::getLoadAppletId() { return areaLoadAppletId; }
+const char* FgZoWrapperImpl::getVendorName() {
+    return areaVendorName;
+}
+const char* FgZoWrapperImpl::getAppletName() {
+    return definition_.appletName;
+}
+const char* FgZoWrapperImpl::getVersion() {
+    return areaVersion;
+}
+std::int32_t FgZoWrapperImpl::getLoadAppletId() {
+    return areaLoadAppletId;
+}

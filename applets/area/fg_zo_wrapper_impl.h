@@ -2,13 +2,14 @@
 // model, given the tables and constants of one deliverable through its AreaAppletDefinition.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <string>
+
 #include "applets/area/area_design_catalogue.h"
 #include "applets/area/area_tables.h"
 #include "framework/applet_wrapper.h"
 #include "support/ini_settings.h"
-
-#include <cstdint>
-#include <string>
 
 // One debug source of the design: where a test image can be injected (and, for an inject
 // monitor, the output watched).
@@ -23,7 +24,8 @@ struct OutputFormatInput {
     std::int32_t formatCode;
     std::int32_t bits;
     bool convert;
-    std::int32_t trashEnableId;  // design id of the converter's discard enable, 0 without converter
+    // Design id of the converter's discard enable; 0 without converter or when the design lacks it.
+    std::int32_t trashEnableId;
 };
 
 class FgZoWrapperImpl : public AppletWrapper {
@@ -53,7 +55,8 @@ public:
     // the configuration writer and loader come with the handlers (fg_zo_wrapper_impl_seams.cpp).
     void setSdkParameter(std::int32_t id, const void* value, std::uint32_t dmaIndex,
                          std::int32_t valueType) override;
-    void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex, std::int32_t valueType) override;
+    void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex,
+                         std::int32_t valueType) override;
     void buildParameterInfo() override;
     void readDesignInfo() override;
     void applyDefaultParameters() override;
@@ -61,11 +64,12 @@ public:
     void saveParameters(Fg_ConfigFileParser* parser) override;
 
     // Design parameters of the fixed list, by catalogue entry. A null value throws
-    // ERR_INVALID_ARGUMENT, a failing SDK call its result; both only with throwOnError set.
+    // ERR_INVALID_ARGUMENT, a path the design lacks (id below 1) ERR_INTERNAL without calling the
+    // SDK library, a failing SDK call its result; all only with throwOnError set.
     void setDesign(orbi::area::DesignParam param, const void* value, std::uint32_t dmaIndex,
                    std::int32_t valueType, bool throwOnError);
-    void getDesign(orbi::area::DesignParam param, void* value, std::uint32_t dmaIndex,
-                   std::int32_t valueType, bool throwOnError);
+    void getDesign(orbi::area::DesignParam param, void* value, std::uint32_t dmaIndex, std::int32_t valueType,
+                   bool throwOnError);
     // The resolved id of a design parameter (its element of designParameterIds).
     std::int32_t designParameterId(orbi::area::DesignParam param) const;
     // List index of a catalogue entry in this applet's design list, -1 when the design has none.
@@ -74,14 +78,14 @@ public:
     orbi::area::DesignParam designListEntry(std::size_t index) const { return designList_[index]; }
 
     // One accessor per design parameter and direction, named after its path.
-#define ORBI_AREA_SET_ACCESSOR_1(path)                                                                    \
+#define ORBI_AREA_SET_ACCESSOR_1(path)                                                                      \
     void set_##path(const void* value, std::uint32_t dmaIndex, std::int32_t valueType, bool throwOnError) { \
-        setDesign(orbi::area::DesignParam::path, value, dmaIndex, valueType, throwOnError);                  \
+        setDesign(orbi::area::DesignParam::path, value, dmaIndex, valueType, throwOnError);                 \
     }
 #define ORBI_AREA_SET_ACCESSOR_0(path)
-#define ORBI_AREA_GET_ACCESSOR_1(path)                                                              \
+#define ORBI_AREA_GET_ACCESSOR_1(path)                                                                \
     void get_##path(void* value, std::uint32_t dmaIndex, std::int32_t valueType, bool throwOnError) { \
-        getDesign(orbi::area::DesignParam::path, value, dmaIndex, valueType, throwOnError);            \
+        getDesign(orbi::area::DesignParam::path, value, dmaIndex, valueType, throwOnError);           \
     }
 #define ORBI_AREA_GET_ACCESSOR_0(path)
 #define ORBI_AREA_ACCESSORS(path, hasSet, hasGet, form) \
@@ -93,11 +97,19 @@ public:
 #undef ORBI_AREA_SET_ACCESSOR_0
 #undef ORBI_AREA_SET_ACCESSOR_1
 
-    const orbi::area::AreaAppletDefinition& definition() const { return definition_; }
-    orbi::tools::IniSettings& settings() { return inspectSettings; }
-    const std::string& libraryBaseName() const { return moduleBaseName; }
+    const orbi::area::AreaAppletDefinition& definition() const {
+        return definition_;
+    }
+    orbi::tools::IniSettings& settings() {
+        return inspectSettings;
+    }
+    const std::string& libraryBaseName() const {
+        return moduleBaseName;
+    }
     // First entry of the lookup table of a channel (0 to lutShape.channels - 1).
-    std::int32_t* lutChannel(std::int32_t channel) { return lutTables + channel * definition_.lutShape.entries; }
+    std::int32_t* lutChannel(std::int32_t channel) {
+        return lutTables + channel * definition_.lutShape.entries;
+    }
 
 private:
     const orbi::area::AreaAppletDefinition& definition_;
@@ -107,7 +119,7 @@ private:
 
 public:
     // The wrapper's state, by the names the handlers use; they are members and reach it directly.
-    orbi::tools::logging::Logger* appletLogger = nullptr;
+    std::atomic<orbi::tools::logging::Logger*> appletLogger{nullptr};
     orbi::tools::IniSettings inspectSettings{true, false};
     std::string moduleBaseName;
     char stringResult[stringResultSize];

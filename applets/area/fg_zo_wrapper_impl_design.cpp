@@ -1,7 +1,6 @@
 // The design parameters of the applet's fixed list: their ids, resolved once at start-up, and
 // the accessors through which the handlers read and write them.
 #include "applets/area/fg_zo_wrapper_impl.h"
-
 #include "framework/error_codes.h"
 
 using namespace orbi::area;
@@ -20,7 +19,8 @@ void FgZoWrapperImpl::resolveDesignParameterIds() {
         const char* path = designParamInfo(designList_[k]).path;
         designParameterIds[k] = sdkGetParameterIdByName(path);
         if (!designIdFound(designParameterIds[k])) {
-            logAt(4, [path] { return std::string("cannot retrieve ZO id for ZO parameter: '") + path + "'"; });
+            logAt(4,
+                  [path] { return std::string("cannot retrieve ZO id for ZO parameter: '") + path + "'"; });
         }
     }
 }
@@ -31,23 +31,21 @@ void FgZoWrapperImpl::setDesign(DesignParam param, const void* value, std::uint3
         if (throwOnError) throw static_cast<std::int32_t>(ERR_INVALID_ARGUMENT);
         return;
     }
-    const std::int32_t index = designListIndex(param);
-    // A path outside this applet's list has no id to write through.
-    const std::int32_t result = index < 0 ? ERR_INTERNAL
-                                          : sdkSetParameterWithType(designParameterIds[index], value, dmaIndex,
-                                                                    valueType);
+    // A path outside this applet's list or one the design lacks has no id to write through.
+    const std::int32_t id = designParameterId(param);
+    const std::int32_t result =
+        designIdFound(id) ? sdkSetParameterWithType(id, value, dmaIndex, valueType) : ERR_INTERNAL;
     if (throwOnError && result != 0) throw result;
 }
 
-void FgZoWrapperImpl::getDesign(DesignParam param, void* value, std::uint32_t dmaIndex, std::int32_t valueType,
-                                bool throwOnError) {
+void FgZoWrapperImpl::getDesign(DesignParam param, void* value, std::uint32_t dmaIndex,
+                                std::int32_t valueType, bool throwOnError) {
     if (value == nullptr) {
         if (throwOnError) throw static_cast<std::int32_t>(ERR_INVALID_ARGUMENT);
         return;
     }
-    const std::int32_t index = designListIndex(param);
-    const std::int32_t result = index < 0 ? ERR_INTERNAL
-                                          : sdkGetParameterWithType(designParameterIds[index], value, dmaIndex,
-                                                                    valueType);
+    const std::int32_t id = designParameterId(param);
+    const std::int32_t result =
+        designIdFound(id) ? sdkGetParameterWithType(id, value, dmaIndex, valueType) : ERR_INTERNAL;
     if (throwOnError && result != 0) throw result;
 }

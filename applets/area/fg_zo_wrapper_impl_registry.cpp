@@ -1,7 +1,6 @@
 // The registry of SDK parameters and events, filled once at start-up from the deliverable's tables,
 // the SDK library's own tree, the applet runtime and the library's settings section.
 #include "applets/area/fg_zo_wrapper_impl.h"
-
 #include "applets/area/parameter_registry.h"
 #include "framework/runtime_imports.h"
 
@@ -18,7 +17,9 @@ public:
         const char* name = morvik_registerName(wrapper_.appletHandle(), index);
         return name != nullptr ? name : "";
     }
-    std::int32_t registerId(const char* name) override { return morvik_registerId(wrapper_.appletHandle(), name); }
+    std::int32_t registerId(const char* name) override {
+        return morvik_registerId(wrapper_.appletHandle(), name);
+    }
     bool designEvent(std::int32_t index, std::string* name, std::uint32_t* type) override {
         const DesignEventRecord* record = morvik_eventByIndex(wrapper_.appletHandle(), index);
         if (record == nullptr) return false;

@@ -4,7 +4,6 @@
 // (with the start-up defaults skipped) and answers its look-ups and Info, while every typed
 // access to its own SDK parameters and every configuration file is refused as not implemented.
 #include "applets/area/fg_zo_wrapper_impl.h"
-
 #include "framework/error_codes.h"
 
 void FgZoWrapperImpl::setSdkParameter(std::int32_t, const void*, std::uint32_t, std::int32_t) {

@@ -1,11 +1,11 @@
 #include "applets/area/parameter_registry.h"
 
-#include "framework/parameter_info.h"
-#include "support/ini_settings.h"
-
 #include <locale>
 #include <set>
 #include <vector>
+
+#include "framework/parameter_info.h"
+#include "support/ini_settings.h"
 
 namespace orbi::area {
 
@@ -94,16 +94,16 @@ void registerEvents(ParameterRegistry& registry, const AreaAppletDefinition& def
 
 bool isDirectDesignKind(std::int32_t kind) {
     switch (kind) {
-    case NODE_UINT32:
-    case NODE_ENUMERATION:
-    case NODE_STRING:
-    case NODE_DOUBLE:
-    case NODE_UINT64:
-    case NODE_INT32:
-    case NODE_INT64:
-        return true;
-    default:
-        return false;
+        case NODE_UINT32:
+        case NODE_ENUMERATION:
+        case NODE_STRING:
+        case NODE_DOUBLE:
+        case NODE_UINT64:
+        case NODE_INT32:
+        case NODE_INT64:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -142,7 +142,8 @@ void buildParameterRegistry(ParameterRegistry& registry, const AreaAppletDefinit
             const std::string registerName = sources.registerName(i);
             if (registerName.empty()) continue;  // the tree has no node for it either
             const std::string name = directRegisterPrefix + registerName;
-            registry.sdkParameterIds[name] = sources.registerId(registerName.c_str()) + DIRECT_REGISTER_ID_BASE;
+            registry.sdkParameterIds[name] =
+                sources.registerId(registerName.c_str()) + DIRECT_REGISTER_ID_BASE;
             registry.sdkParameterNames.push_back(name);
         }
     }

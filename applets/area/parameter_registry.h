@@ -1,12 +1,12 @@
 // Building the area-scan applet model's registry of SDK parameters and events, once at start-up.
 #pragma once
 
-#include "applets/area/area_tables.h"
-#include "framework/applet_wrapper.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "applets/area/area_tables.h"
+#include "framework/applet_wrapper.h"
 
 struct ParameterInfoNode;
 

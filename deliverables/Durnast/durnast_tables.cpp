@@ -1,9 +1,9 @@
 #include "deliverables/Durnast/durnast_tables.h"
 
-#include "deliverables/Durnast/node_rows.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "deliverables/Durnast/node_rows.h"
 
 extern "C" const std::uint8_t durnast_image[];
 extern "C" const std::size_t durnast_image_size;
@@ -21,25 +21,31 @@ constexpr area::AreaDesignRange greyLut{DesignParam::Device1_Process0_LookupTabl
                                         DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent};
 
 constexpr area::AreaDesignRange designList[] = {
-    area::designRangeImage, greyLut, area::designRangeControl, area::designRangeTrigger,
+    area::designRangeImage,
+    greyLut,
+    area::designRangeControl,
+    area::designRangeTrigger,
 };
 
 const area::SdkParameterRow greyLutValueRows[] = {
     {"FG_LUT_VALUE", 300001, "Field with LUT Values."},
 };
 
+// clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsBase),  area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsDebug),
     area::spanOf(area::sdkRowsImage), area::spanOf(area::sdkRowsLut),     area::spanOf(greyLutValueRows),
     area::spanOf(area::sdkRowsProcessing), area::spanOf(area::sdkRowsTrigger),
 };
+// clang-format on
 
 const area::EnumNameRow formatNames[] = {
     {"Mono8", 257}, {"Mono10", 258},   {"Mono12", 259},   {"Mono14", 260},   {"Mono16", 261},
     {"FG_GRAY", 3}, {"FG_GRAY10", 21}, {"FG_GRAY12", 22}, {"FG_GRAY14", 23}, {"FG_GRAY16", 1},
 };
 
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames), area::spanOf(formatNames)};
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
+                                                        area::spanOf(formatNames)};
 
 }  // namespace
 
@@ -55,9 +61,11 @@ const area::AreaAppletDefinition& definition() {
         3,    // FG_GRAY
         {1, 65536},
         {
+            // clang-format off
             "Capsetta with support of Vantrex technology, 16 bit image processing, lookup table for one CoaXPress "
             "Gray area scan camera with 1 port (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to "
             "CXP-6 (6.250 Gbps).",
+            // clang-format on
             area::areaInfoCategory,
             "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=1",
             area::areaShortVersion,

@@ -1,9 +1,9 @@
 #include "deliverables/Tresquin/tresquin_tables.h"
 
-#include "deliverables/Tresquin/node_rows.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "deliverables/Tresquin/node_rows.h"
 
 extern "C" const std::uint8_t tresquin_image[];
 extern "C" const std::size_t tresquin_image_size;
@@ -22,7 +22,7 @@ constexpr area::AreaDesignRange lutEnableAndWhiteBalance{
     DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient};
 
 constexpr area::AreaDesignRange designList[] = {
-    area::designRangeImage, area::designRangeColourLut, area::designRangeControl,
+    area::designRangeImage,   area::designRangeColourLut, area::designRangeControl,
     lutEnableAndWhiteBalance, area::designRangeTrigger,
 };
 
@@ -36,6 +36,7 @@ const area::SdkParameterRow whiteBalanceRows[] = {
     {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."},
 };
 
+// clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsBase),    area::spanOf(area::sdkRowsCamera),
     area::spanOf(area::sdkRowsDebug),   area::spanOf(area::sdkRowsImage),
@@ -43,13 +44,17 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsColourLutValues), area::spanOf(area::sdkRowsProcessing),
     area::spanOf(whiteBalanceRows),     area::spanOf(area::sdkRowsTrigger),
 };
+// clang-format on
 
+// clang-format off
 const area::EnumNameRow formatNames[] = {
     {"RGB8", 1025}, {"RGB10", 1026}, {"RGB12", 1027}, {"RGB14", 1028}, {"RGB16", 1029},
     {"FG_COL24", 2}, {"FG_COL30", 5}, {"FG_COL36", 7}, {"FG_COL42", 9}, {"FG_COL48", 6},
 };
+// clang-format on
 
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames), area::spanOf(formatNames)};
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
+                                                        area::spanOf(formatNames)};
 
 }  // namespace
 
@@ -65,9 +70,11 @@ const area::AreaAppletDefinition& definition() {
         2,     // FG_COL24
         {3, 16384},
         {
+            // clang-format off
             "Capsetta with support of Vantrex technology, 16 bit image processing (per color component), "
             "white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB area scan camera with 1 port "
             "(25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
+            // clang-format on
             area::areaInfoCategory,
             "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cxp,lag=1",
             area::areaShortVersion,

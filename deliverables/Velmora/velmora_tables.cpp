@@ -1,9 +1,9 @@
 #include "deliverables/Velmora/velmora_tables.h"
 
-#include "deliverables/Velmora/node_rows.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "deliverables/Velmora/node_rows.h"
 
 extern "C" const std::uint8_t velmora_image[];
 extern "C" const std::size_t velmora_image_size;
@@ -22,10 +22,12 @@ constexpr area::AreaDesignRange bayerInit{DesignParam::Device1_Process0_Bayer_Wh
 constexpr area::AreaDesignRange bayerWhiteBalance{DesignParam::Device1_Process0_Bayer_White_GreenCoefficient,
                                                   DesignParam::Device1_Process0_Bayer_White_BlueCoefficient};
 
+// clang-format off
 constexpr area::AreaDesignRange designList[] = {
     area::designRangeImage, area::designRangeColourLut, bayerInit,
     area::designRangeControl, bayerWhiteBalance, area::designRangeTrigger,
 };
+// clang-format on
 
 const area::SdkParameterRow whiteBalanceRows[] = {
     {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Bayer white balancing."},
@@ -33,6 +35,7 @@ const area::SdkParameterRow whiteBalanceRows[] = {
     {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Bayer white balancing."},
 };
 
+// clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsBase),    area::spanOf(area::sdkRowsDebug),
     area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsImage),
@@ -40,6 +43,7 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsProcessing), area::spanOf(whiteBalanceRows),
     area::spanOf(area::sdkRowsTrigger),
 };
+// clang-format on
 
 const area::EnumNameRow formatNames[] = {
     {"BayerGR8", 785},  {"BayerGR10", 786}, {"BayerGR12", 787}, {"BayerGR14", 788}, {"BayerRG8", 801},
@@ -49,7 +53,8 @@ const area::EnumNameRow formatNames[] = {
     {"FG_COL48", 6},
 };
 
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames), area::spanOf(formatNames)};
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
+                                                        area::spanOf(formatNames)};
 
 }  // namespace
 
@@ -65,9 +70,11 @@ const area::AreaAppletDefinition& definition() {
         2,    // FG_COL24
         {3, 16384},
         {
+            // clang-format off
             "Capsetta with support of Vantrex technology, 14 bit image processing (per color component), "
             "white balancing and lookup table for one CoaXPress Bayer area scan camera with 1 port (12.5 Gbps) "
             "and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
+            // clang-format on
             area::areaInfoCategory,
             "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=1",
             area::areaShortVersion,

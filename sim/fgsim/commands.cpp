@@ -23,7 +23,8 @@ struct ErrorName {
 };
 
 // The framework's codes under their own names; the values come from its enumerators.
-#define ORBI_ERROR_NAME(code) {code, #code}
+#define ORBI_ERROR_NAME(code) \
+    { code, #code }
 const ErrorName errorNames[] = {
     ORBI_ERROR_NAME(ERR_FAILED),
     ORBI_ERROR_NAME(ERR_NOT_AVAILABLE),

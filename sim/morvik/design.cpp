@@ -542,8 +542,8 @@ bool Parser::enumeration(const Fields& f) {
         if (!names.insert(item.substr(0, equals)).second || !values.insert(value).second) {
             return fail("enum entry given twice: " + shown(item));
         }
-        p.entries.push_back(EnumEntry{std::string(item.substr(0, equals)),
-                                      static_cast<std::int32_t>(asSigned(value))});
+        p.entries.push_back(
+            EnumEntry{std::string(item.substr(0, equals)), static_cast<std::int32_t>(asSigned(value))});
         if (i == 4 || less(p.type, value, p.min)) {
             p.min = value;
         }

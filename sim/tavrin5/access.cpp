@@ -342,8 +342,8 @@ std::int32_t writeParameter(Parameter& p, const void* value, std::int32_t valueT
         // The caller's buffer has no known size: read no further than a string may be long.
         const auto* text = static_cast<const char*>(value);
         const void* end = std::memchr(text, '\0', kStringBufferSize);
-        *shown = end != nullptr ? std::string(text, static_cast<const char*>(end))
-                                : std::string(text, 64) + "...";
+        *shown =
+            end != nullptr ? std::string(text, static_cast<const char*>(end)) : std::string(text, 64) + "...";
         if (!p.writable) {
             return TAVRIN5_SIM_ERR_READ_ONLY;
         }

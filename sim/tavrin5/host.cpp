@@ -15,17 +15,18 @@ void bindOne(void* module, const char* name, T& slot) {
     slot = reinterpret_cast<T>(orbi::os::findSymbol(module, name));
 }
 
-#define ORBI_HOST_EXPORTS(X)                                                                                 \
-    X(Fg_AcquireEx)                                                                                          \
-    X(Fg_AllocShading) X(Fg_FreeGrabber) X(Fg_FreeShading) X(Fg_freeParameterStringWithType)                 \
-        X(Fg_getAppletId) X(Fg_getEventMask) X(Fg_getEventName) X(Fg_getLastErrorNumber)                     \
-            X(Fg_getLastPicNumberBlockingEx) X(Fg_getLastPicNumberEx) X(Fg_getNrOfParameter)                 \
-                X(Fg_getParameterId) X(Fg_getParameterIdByName) X(Fg_getParameterInfo)                       \
-                    X(Fg_getParameterInfoXML) X(Fg_getParameterName) X(Fg_getParameterWithType)              \
-                        X(Fg_getStatusEx) X(Fg_loadConfig) X(Fg_saveConfig) X(Fg_setParameterWithType)       \
-                            X(Fg_stopAcquireEx) X(Info) X(Shad_FreeAccess) X(Shad_GetAccess)                 \
-                                X(Shad_GetMaxLine) X(Shad_SetFixedPatternNoiseLine) X(Shad_SetMultValueLine) \
-                                    X(Shad_SetSubValueLine) X(Shad_WriteActLine) X(Std_entry)
+#define ORBI_HOST_EXPORTS(X)                                                                                \
+    X(Fg_AcquireEx)                                                                                         \
+    X(Fg_AllocShading)                                                                                      \
+    X(Fg_FreeGrabber) X(Fg_FreeShading) X(Fg_freeParameterStringWithType) X(Fg_getAppletId)                 \
+        X(Fg_getEventMask) X(Fg_getEventName) X(Fg_getLastErrorNumber) X(Fg_getLastPicNumberBlockingEx)     \
+            X(Fg_getLastPicNumberEx) X(Fg_getNrOfParameter) X(Fg_getParameterId) X(Fg_getParameterIdByName) \
+                X(Fg_getParameterInfo) X(Fg_getParameterInfoXML) X(Fg_getParameterName)                     \
+                    X(Fg_getParameterWithType) X(Fg_getStatusEx) X(Fg_loadConfig) X(Fg_saveConfig)          \
+                        X(Fg_setParameterWithType) X(Fg_stopAcquireEx) X(Info) X(Shad_FreeAccess)           \
+                            X(Shad_GetAccess) X(Shad_GetMaxLine) X(Shad_SetFixedPatternNoiseLine)           \
+                                X(Shad_SetMultValueLine) X(Shad_SetSubValueLine) X(Shad_WriteActLine)       \
+                                    X(Std_entry)
 
 // The value-type code that the typed get and set pass for a value of C++ type T.
 template <typename T>

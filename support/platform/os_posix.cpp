@@ -1,6 +1,4 @@
 // POSIX backend: the standard library and dlopen/dladdr.
-#include "support/platform/os.h"
-
 #include <dlfcn.h>
 #include <pthread.h>
 #include <sched.h>
@@ -13,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include "support/platform/os.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -20,15 +20,29 @@
 namespace orbi::os {
 
 NativeCriticalSection::NativeCriticalSection() : impl_(new std::recursive_mutex) {}
-NativeCriticalSection::~NativeCriticalSection() { delete static_cast<std::recursive_mutex*>(impl_); }
-void NativeCriticalSection::enter() { static_cast<std::recursive_mutex*>(impl_)->lock(); }
-bool NativeCriticalSection::tryEnter() { return static_cast<std::recursive_mutex*>(impl_)->try_lock(); }
-void NativeCriticalSection::leave() { static_cast<std::recursive_mutex*>(impl_)->unlock(); }
+NativeCriticalSection::~NativeCriticalSection() {
+    delete static_cast<std::recursive_mutex*>(impl_);
+}
+void NativeCriticalSection::enter() {
+    static_cast<std::recursive_mutex*>(impl_)->lock();
+}
+bool NativeCriticalSection::tryEnter() {
+    return static_cast<std::recursive_mutex*>(impl_)->try_lock();
+}
+void NativeCriticalSection::leave() {
+    static_cast<std::recursive_mutex*>(impl_)->unlock();
+}
 
 NativeMutex::NativeMutex() : impl_(new std::recursive_mutex) {}
-NativeMutex::~NativeMutex() { delete static_cast<std::recursive_mutex*>(impl_); }
-void NativeMutex::lock() { static_cast<std::recursive_mutex*>(impl_)->lock(); }
-void NativeMutex::unlock() { static_cast<std::recursive_mutex*>(impl_)->unlock(); }
+NativeMutex::~NativeMutex() {
+    delete static_cast<std::recursive_mutex*>(impl_);
+}
+void NativeMutex::lock() {
+    static_cast<std::recursive_mutex*>(impl_)->lock();
+}
+void NativeMutex::unlock() {
+    static_cast<std::recursive_mutex*>(impl_)->unlock();
+}
 
 namespace {
 struct EventState {
@@ -39,7 +53,9 @@ struct EventState {
 }  // namespace
 
 NativeEvent::NativeEvent(bool signalled) : impl_(new EventState{{}, {}, signalled}) {}
-NativeEvent::~NativeEvent() { delete static_cast<EventState*>(impl_); }
+NativeEvent::~NativeEvent() {
+    delete static_cast<EventState*>(impl_);
+}
 void NativeEvent::set() {
     auto* e = static_cast<EventState*>(impl_);
     {
@@ -81,7 +97,9 @@ void cpuPause() {
 #endif
 }
 
-std::uint32_t currentThreadId() { return static_cast<std::uint32_t>(::syscall(SYS_gettid)); }
+std::uint32_t currentThreadId() {
+    return static_cast<std::uint32_t>(::syscall(SYS_gettid));
+}
 
 bool performanceFrequency(std::int64_t* ticksPerSecond) {
     *ticksPerSecond = 1000000000;
@@ -113,7 +131,9 @@ void* findSymbol(void* library, const char* name) {
     if (library == nullptr) return nullptr;
     return ::dlsym(library, name);
 }
-bool freeLibrary(void* library) { return library != nullptr && ::dlclose(library) == 0; }
+bool freeLibrary(void* library) {
+    return library != nullptr && ::dlclose(library) == 0;
+}
 
 std::string modulePathOf(const void* address) {
     Dl_info info{};
@@ -121,16 +141,26 @@ std::string modulePathOf(const void* address) {
     return info.dli_fname;
 }
 
-char pathSeparator() { return '/'; }
-bool isPathSeparator(char c) { return c == '/'; }
-const char* libraryExtension() { return ".so"; }
+char pathSeparator() {
+    return '/';
+}
+bool isPathSeparator(char c) {
+    return c == '/';
+}
+const char* libraryExtension() {
+    return ".so";
+}
 
 std::optional<std::string> getEnv(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr) return std::nullopt;
     return std::string(value);
 }
-void setEnv(const char* name, const char* value) { ::setenv(name, value, 1); }
-void unsetEnv(const char* name) { ::unsetenv(name); }
+void setEnv(const char* name, const char* value) {
+    ::setenv(name, value, 1);
+}
+void unsetEnv(const char* name) {
+    ::unsetenv(name);
+}
 
 }  // namespace orbi::os

@@ -1,11 +1,11 @@
 // Win32 backend.
-#include "support/platform/os.h"
-
+#include <intrin.h>
 #include <windows.h>
 
-#include <intrin.h>
 #include <cstdlib>
 #include <vector>
+
+#include "support/platform/os.h"
 
 namespace orbi::os {
 
@@ -19,23 +19,41 @@ NativeCriticalSection::~NativeCriticalSection() {
     DeleteCriticalSection(cs);
     delete cs;
 }
-void NativeCriticalSection::enter() { EnterCriticalSection(static_cast<CRITICAL_SECTION*>(impl_)); }
+void NativeCriticalSection::enter() {
+    EnterCriticalSection(static_cast<CRITICAL_SECTION*>(impl_));
+}
 bool NativeCriticalSection::tryEnter() {
     return TryEnterCriticalSection(static_cast<CRITICAL_SECTION*>(impl_)) != 0;
 }
-void NativeCriticalSection::leave() { LeaveCriticalSection(static_cast<CRITICAL_SECTION*>(impl_)); }
+void NativeCriticalSection::leave() {
+    LeaveCriticalSection(static_cast<CRITICAL_SECTION*>(impl_));
+}
 
 NativeMutex::NativeMutex() : impl_(CreateMutexA(nullptr, FALSE, nullptr)) {}
-NativeMutex::~NativeMutex() { CloseHandle(static_cast<HANDLE>(impl_)); }
-void NativeMutex::lock() { WaitForSingleObject(static_cast<HANDLE>(impl_), INFINITE); }
-void NativeMutex::unlock() { ReleaseMutex(static_cast<HANDLE>(impl_)); }
+NativeMutex::~NativeMutex() {
+    CloseHandle(static_cast<HANDLE>(impl_));
+}
+void NativeMutex::lock() {
+    WaitForSingleObject(static_cast<HANDLE>(impl_), INFINITE);
+}
+void NativeMutex::unlock() {
+    ReleaseMutex(static_cast<HANDLE>(impl_));
+}
 
 NativeEvent::NativeEvent(bool signalled)
     : impl_(CreateEventA(nullptr, TRUE, signalled ? TRUE : FALSE, nullptr)) {}
-NativeEvent::~NativeEvent() { CloseHandle(static_cast<HANDLE>(impl_)); }
-void NativeEvent::set() { SetEvent(static_cast<HANDLE>(impl_)); }
-void NativeEvent::reset() { ResetEvent(static_cast<HANDLE>(impl_)); }
-void NativeEvent::wait() { WaitForSingleObject(static_cast<HANDLE>(impl_), INFINITE); }
+NativeEvent::~NativeEvent() {
+    CloseHandle(static_cast<HANDLE>(impl_));
+}
+void NativeEvent::set() {
+    SetEvent(static_cast<HANDLE>(impl_));
+}
+void NativeEvent::reset() {
+    ResetEvent(static_cast<HANDLE>(impl_));
+}
+void NativeEvent::wait() {
+    WaitForSingleObject(static_cast<HANDLE>(impl_), INFINITE);
+}
 
 std::uint32_t interlockedCompareExchange(volatile std::uint32_t* word, std::uint32_t exchange,
                                          std::uint32_t comparand) {
@@ -52,9 +70,13 @@ std::uint32_t atomicLoadRelaxed(const volatile std::uint32_t* word) {
 void atomicStoreRelaxed(volatile std::uint32_t* word, std::uint32_t value) {
     __atomic_store_n(word, value, __ATOMIC_RELAXED);
 }
-void cpuPause() { YieldProcessor(); }
+void cpuPause() {
+    YieldProcessor();
+}
 
-std::uint32_t currentThreadId() { return GetCurrentThreadId(); }
+std::uint32_t currentThreadId() {
+    return GetCurrentThreadId();
+}
 
 bool performanceFrequency(std::int64_t* ticksPerSecond) {
     LARGE_INTEGER f;
@@ -67,7 +89,9 @@ std::int64_t performanceCounter() {
     QueryPerformanceCounter(&c);
     return c.QuadPart;
 }
-void sleepMilliseconds(std::uint32_t milliseconds) { Sleep(milliseconds); }
+void sleepMilliseconds(std::uint32_t milliseconds) {
+    Sleep(milliseconds);
+}
 
 void* loadLibrary(const char* path, std::uint32_t* errorCode, std::string* errorText) {
     HMODULE handle = LoadLibraryA(path);
@@ -81,10 +105,9 @@ void* loadLibrary(const char* path, std::uint32_t* errorCode, std::string* error
     if (errorText != nullptr) {
         errorText->clear();
         char* buffer = nullptr;
-        DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
-                                     FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                                 nullptr, code, LANG_USER_DEFAULT, reinterpret_cast<LPSTR>(&buffer), 0,
-                                 nullptr);
+        DWORD n = FormatMessageA(
+            FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER,
+            nullptr, code, LANG_USER_DEFAULT, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
         if (n != 0 && buffer != nullptr) errorText->assign(buffer, n);
         if (buffer != nullptr) LocalFree(buffer);
     }
@@ -108,9 +131,15 @@ std::string modulePathOf(const void* address) {
     return std::string(buffer, n);
 }
 
-char pathSeparator() { return '\\'; }
-bool isPathSeparator(char c) { return c == '\\'; }
-const char* libraryExtension() { return ".dll"; }
+char pathSeparator() {
+    return '\\';
+}
+bool isPathSeparator(char c) {
+    return c == '\\';
+}
+const char* libraryExtension() {
+    return ".dll";
+}
 
 std::optional<std::string> getEnv(const char* name) {
     // GetEnvironmentVariableA sees what SetEnvironmentVariableA set; the C runtime's copy may not.
@@ -134,7 +163,11 @@ std::optional<std::string> getEnv(const char* name) {
         n = got;
     }
 }
-void setEnv(const char* name, const char* value) { SetEnvironmentVariableA(name, value); }
-void unsetEnv(const char* name) { SetEnvironmentVariableA(name, nullptr); }
+void setEnv(const char* name, const char* value) {
+    SetEnvironmentVariableA(name, value);
+}
+void unsetEnv(const char* name) {
+    SetEnvironmentVariableA(name, nullptr);
+}
 
 }  // namespace orbi::os

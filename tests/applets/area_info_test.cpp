@@ -1,14 +1,15 @@
 // Info of the three area-scan deliverables, answered from their definitions.
 #include "applets/area/area_info.h"
-#include "deliverables/Durnast/durnast_tables.h"
-#include "deliverables/Tresquin/tresquin_tables.h"
-#include "deliverables/Velmora/velmora_tables.h"
-#include "framework/error_codes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+
+#include "deliverables/Durnast/durnast_tables.h"
+#include "deliverables/Tresquin/tresquin_tables.h"
+#include "deliverables/Velmora/velmora_tables.h"
+#include "framework/error_codes.h"
 
 using namespace orbi::area;
 
@@ -24,12 +25,13 @@ struct InfoCase {
     const char* buildVersion;
     const char* firstIdentifier;
     const char* secondIdentifier;
-    const char* ownFormat;     // an enumeration name of its own
+    const char* ownFormat;  // an enumeration name of its own
     std::int32_t ownValue;
-    const char* foreignFormat; // one of another deliverable
+    const char* foreignFormat;  // one of another deliverable
     std::size_t enumNames;
 };
 
+// clang-format off
 const InfoCase infoCases[] = {
     {"Velmora", orbi::velmora::definition, 0, 10,
      "Capsetta with support of Vantrex technology, 14 bit image processing (per color component), white balancing and "
@@ -52,11 +54,12 @@ const InfoCase infoCases[] = {
      "2.1.2.5.20180718.125548", "0e5b8c27-d493-4a1f-b6c0-7f21e9d48a3b", "92c6f0a1-4b7e-45d8-8a39-c5e1076bd3e7",
      "Mono16", 261, "FG_COL24", 105},
 };
+// clang-format on
 
 class AreaInfo : public ::testing::TestWithParam<InfoCase> {
 protected:
-    std::int32_t info(std::int32_t code, std::int32_t index = 0, std::int32_t subIndex = 0, void* value = nullptr,
-                      const char** pointer = nullptr) {
+    std::int32_t info(std::int32_t code, std::int32_t index = 0, std::int32_t subIndex = 0,
+                      void* value = nullptr, const char** pointer = nullptr) {
         return areaInfo(GetParam().definition(), code, index, subIndex, value, pointer);
     }
     std::string text(std::int32_t code) {
@@ -71,9 +74,9 @@ TEST_P(AreaInfo, ConstantAnswers) {
     const struct {
         std::int32_t code;
         std::int32_t result;
-    } constants[] = {{0x350, c.colour}, {0x410, 0}, {0x415, 1}, {0x700, 1}, {0x750, 1}, {0x760, 1},
-                     {0x800, 0x20001}, {0x870, 0}, {0x880, 1877}, {0x890, 0}, {0xa00, 0}, {0xb00, 1},
-                     {0xc00, 0}, {0xd00, 0}, {0x1200, 1}};
+    } constants[] = {{0x350, c.colour}, {0x410, 0},       {0x415, 1}, {0x700, 1},    {0x750, 1},
+                     {0x760, 1},        {0x800, 0x20001}, {0x870, 0}, {0x880, 1877}, {0x890, 0},
+                     {0xa00, 0},        {0xb00, 1},       {0xc00, 0}, {0xd00, 0},    {0x1200, 1}};
     for (const auto& k : constants) {
         std::int32_t value = 77;
         const char* pointer = "untouched";

@@ -1,19 +1,20 @@
 // The tables of the three area-scan deliverables: design lists, SDK parameter lists, events.
 #include "applets/area/area_tables.h"
-#include "applets/area/fg_zo_wrapper_impl.h"
-#include "applets/area/parameter_registry.h"
-#include "deliverables/Durnast/durnast_tables.h"
-#include "deliverables/Tresquin/tresquin_tables.h"
-#include "deliverables/Velmora/velmora_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "applets/area/fg_zo_wrapper_impl.h"
+#include "applets/area/parameter_registry.h"
+#include "deliverables/Durnast/durnast_tables.h"
+#include "deliverables/Tresquin/tresquin_tables.h"
+#include "deliverables/Velmora/velmora_tables.h"
 
 using namespace orbi::area;
 
@@ -37,7 +38,8 @@ const DeliverableCase deliverables[] = {
 std::vector<DesignParam> designList(const AreaAppletDefinition& definition) {
     std::vector<DesignParam> list;
     for (const AreaDesignRange& range : definition.designRanges) {
-        for (std::size_t p = static_cast<std::size_t>(range.first); p <= static_cast<std::size_t>(range.last); ++p) {
+        for (std::size_t p = static_cast<std::size_t>(range.first); p <= static_cast<std::size_t>(range.last);
+             ++p) {
             list.push_back(static_cast<DesignParam>(p));
         }
     }
@@ -90,8 +92,9 @@ TEST_P(AreaTables, SdkParametersHaveUniqueNamesAndIdsBelowTheOtherIdSpaces) {
         if (*row.description == '\0') withoutDescription.insert(row.name);
     }
     // Only the SDK library's own parameters go without a description.
-    const std::set<std::string> sdkOwn = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS", "FG_NR_OF_CAMS",
-                                          "FG_DMA_PORT",     "FG_CAM_PORT",        "FG_APC_STOP_TIMEOUT"};
+    const std::set<std::string> sdkOwn = {"FG_TRANSFER_LEN",    "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
+                                          "FG_NR_OF_CAMS",      "FG_DMA_PORT",        "FG_CAM_PORT",
+                                          "FG_APC_STOP_TIMEOUT"};
     EXPECT_EQ(sdkOwn, withoutDescription);
     EXPECT_EQ(0u, names.count("FG_PARAM_DESCR"));
     EXPECT_STREQ("FG_TIMEOUT", rows.front().name);
@@ -114,8 +117,8 @@ TEST_P(AreaTables, EventTableHasThirtyTwoDistinctNamedEvents) {
 // What the embedded applet image declares, by path: "param <type>", "array <type>" or "string".
 std::map<std::string, std::string> imageDeclarations(const AreaAppletDefinition& definition) {
     std::map<std::string, std::string> declared;
-    std::istringstream text(std::string(reinterpret_cast<const char*>(definition.appletImage.data),
-                                         definition.appletImage.size));
+    std::istringstream text(
+        std::string(reinterpret_cast<const char*>(definition.appletImage.data), definition.appletImage.size));
     std::string line;
     while (std::getline(text, line)) {
         std::istringstream fields(line);
@@ -131,12 +134,18 @@ std::map<std::string, std::string> imageDeclarations(const AreaAppletDefinition&
 
 std::string declarationOf(DesignValueForm form) {
     switch (form) {
-    case DesignValueForm::UInt32: return "param u32";
-    case DesignValueForm::Int32: return "param i32";
-    case DesignValueForm::UInt64: return "param u64";
-    case DesignValueForm::Double: return "param double";
-    case DesignValueForm::String: return "string";
-    case DesignValueForm::Field: return "array u32";
+        case DesignValueForm::UInt32:
+            return "param u32";
+        case DesignValueForm::Int32:
+            return "param i32";
+        case DesignValueForm::UInt64:
+            return "param u64";
+        case DesignValueForm::Double:
+            return "param double";
+        case DesignValueForm::String:
+            return "string";
+        case DesignValueForm::Field:
+            return "array u32";
     }
     return "?";
 }
@@ -167,7 +176,9 @@ TEST_P(AreaTables, AppletImageDeclaresEveryFixedPathWithItsForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, AreaTables, ::testing::ValuesIn(deliverables),
-                         [](const ::testing::TestParamInfo<DeliverableCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<DeliverableCase>& info) {
+                             return info.param.name;
+                         });
 
 // Rows that place a parameter differently in the three lists: {deliverable, index, name, id}.
 struct PlacedRow {
@@ -240,16 +251,22 @@ TEST(AreaTables, DesignListPositions) {
     const Position positions[] = {
         {orbi::velmora::definition, 21, DesignParam::Device1_Process0_Bayer_White_BayerInit},
         {orbi::velmora::definition, 64, DesignParam::Device1_Process0_Bayer_White_GreenCoefficient},
-        {orbi::velmora::definition, 67, DesignParam::Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number},
-        {orbi::tresquin::definition, 21, DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode},
+        {orbi::velmora::definition, 67,
+         DesignParam::Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number},
+        {orbi::tresquin::definition, 21,
+         DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode},
         {orbi::tresquin::definition, 62, DesignParam::Device1_Process0_LookupTable_EnableLUT_Value},
         {orbi::tresquin::definition, 63, DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient},
         {orbi::tresquin::definition, 65, DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient},
-        {orbi::tresquin::definition, 151, DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select},
+        {orbi::tresquin::definition, 151,
+         DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select},
         {orbi::durnast::definition, 18, DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
-        {orbi::durnast::definition, 19, DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode},
-        {orbi::durnast::definition, 60, DesignParam::Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number},
-        {orbi::durnast::definition, 145, DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select},
+        {orbi::durnast::definition, 19,
+         DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode},
+        {orbi::durnast::definition, 60,
+         DesignParam::Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number},
+        {orbi::durnast::definition, 145,
+         DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select},
     };
     for (const Position& p : positions) {
         const std::vector<DesignParam> list = designList(p.definition());

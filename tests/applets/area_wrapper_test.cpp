@@ -1,4 +1,10 @@
 // The area-scan wrapper as the constructor leaves it, before Std_entry binds anything.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "applets/area/library_location.h"
 #include "deliverables/Durnast/durnast_tables.h"
@@ -7,12 +13,6 @@
 #include "framework/error_codes.h"
 #include "support/platform/os.h"
 #include "tests/common/scoped_env.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
 
 using namespace orbi::area;
 
@@ -49,7 +49,8 @@ TEST_P(AreaConstruction, IdentityAndDefaults) {
     EXPECT_EQ(2047, wrapper->cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD);
     EXPECT_DOUBLE_EQ(4.0, wrapper->cached_FG_TRIGGER_PULSEFORMGEN3_WIDTH);
     EXPECT_EQ(61, wrapper->cached_FG_TRIGGEROUT_SELECT_FRONT_GPO_1);
-    EXPECT_TRUE(std::all_of(std::begin(wrapper->lutTables), std::end(wrapper->lutTables), [](std::int32_t v) { return v == 0; }));
+    EXPECT_TRUE(std::all_of(std::begin(wrapper->lutTables), std::end(wrapper->lutTables),
+                            [](std::int32_t v) { return v == 0; }));
     EXPECT_TRUE(std::all_of(std::begin(wrapper->designParameterIds), std::end(wrapper->designParameterIds),
                             [](std::int32_t v) { return v == 0; }));
     EXPECT_EQ(c.designPaths, wrapper->designListSize());
@@ -61,7 +62,7 @@ TEST_P(AreaConstruction, LoggerIsNamedAfterTheAppletAndKept) {
     orbi::tools::logging::Logger* first = wrapper->logger();
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(first, wrapper->logger());
-    EXPECT_EQ(first, wrapper->appletLogger);
+    EXPECT_EQ(first, wrapper->appletLogger.load());
 }
 
 TEST_P(AreaConstruction, DesignListIndexFollowsTheDeliverablesList) {
@@ -72,19 +73,21 @@ TEST_P(AreaConstruction, DesignListIndexFollowsTheDeliverablesList) {
     }
     EXPECT_EQ(0, wrapper->designListIndex(DesignParam::Device1_Process0_Buffer_0_SensorWidth));
     EXPECT_EQ(c.designPaths - 1,
-              static_cast<std::size_t>(
-                  wrapper->designListIndex(DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select)));
+              static_cast<std::size_t>(wrapper->designListIndex(
+                  DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, AreaConstruction, ::testing::ValuesIn(constructionCases),
-                         [](const ::testing::TestParamInfo<ConstructionCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ConstructionCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(AreaWrapperSettings, DirectRegisterAccessFollowsTheEnvironment) {
     const struct {
         const char* value;
         bool on;
-    } cases[] = {{"YES", true}, {"True", true}, {"On", true}, {"1", true}, {"yes ", false},
-                 {"2", false},  {"enable", false}, {"", false}, {nullptr, false}};
+    } cases[] = {{"YES", true}, {"True", true},    {"On", true}, {"1", true},     {"yes ", false},
+                 {"2", false},  {"enable", false}, {"", false},  {nullptr, false}};
     for (const auto& c : cases) {
         ScopedEnv dra("ORBI_ENABLE_DRA", c.value);
         auto wrapper = std::make_unique<FgZoWrapperImpl>(1, orbi::velmora::definition());
@@ -95,7 +98,8 @@ TEST(AreaWrapperSettings, DirectRegisterAccessFollowsTheEnvironment) {
 TEST(AreaWrapperSettings, SettingsSectionIsNamedAfterTheLibraryFile) {
     auto wrapper = std::make_unique<FgZoWrapperImpl>(1, orbi::velmora::definition());
     // In this test program the model lies in the program itself.
-    const LibraryLocation self = splitLibraryPath(orbi::os::modulePathOf(reinterpret_cast<const void*>(&splitLibraryPath)));
+    const LibraryLocation self =
+        splitLibraryPath(orbi::os::modulePathOf(reinterpret_cast<const void*>(&splitLibraryPath)));
     EXPECT_EQ(self.baseName, wrapper->libraryBaseName());
     EXPECT_TRUE(wrapper->settings().caseSensitive());
     EXPECT_TRUE(wrapper->settings().sectionsEnabled());

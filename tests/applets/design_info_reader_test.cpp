@@ -146,6 +146,21 @@ TEST(OutputFormats, ReadsInputsFlagsAndDiscardIds) {
     }
 }
 
+// Ids below 1 are the SDK library's answer for a path the design lacks.
+TEST(OutputFormats, DiscardIdsBelowOneAreNone) {
+    for (const std::int32_t id : {0, -1, -2070}) {
+        FakeDesign d = threeInputs();
+        d.ids["Device1_Process0_OutputFormat_Convert2_VirtualTrash_EnableTrash_Value"] = id;
+        std::int32_t count = 0, maxBits = 0;
+        OutputFormatInput inputs[16] = {};
+        readOutputFormatInputs(d, count, maxBits, inputs, 16);
+        ASSERT_EQ(count, 3) << id;
+        EXPECT_TRUE(inputs[2].convert) << id;
+        EXPECT_EQ(inputs[2].trashEnableId, 0) << id;
+        EXPECT_EQ(inputs[0].trashEnableId, 501) << id;
+    }
+}
+
 TEST(OutputFormats, EveryFormatOfTheTable) {
     const std::pair<const char*, std::pair<int, int>> table[] = {
         {"FG_GRAY", {3, 8}},      {"FG_GRAY10", {21, 10}},  {"FG_GRAY12", {22, 12}},

@@ -183,13 +183,19 @@ public:
         text_ = std::regex_replace(text_, line, "$1string " + path + " ro " + value);
     }
 
+    // Drops the record (string or parameter) of a path: the design lacks it.
+    void remove(const std::string& path) {
+        const std::regex line("(^|\n)(string|param)[ \t]+" + path + "[ \t][^\n]*");
+        text_ = std::regex_replace(text_, line, "$1");
+    }
+
     // Std_entry's code (0 when it started); inspect sees the started board.
     std::int32_t start(const std::function<void(Board&)>& inspect = {}) {
         const std::filesystem::path previous = std::filesystem::current_path();
         const std::filesystem::path folder =
-            previous / ("area2_image_" + name_ + "_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                        std::to_string(++runs_));
+            previous /
+            ("area2_image_" + name_ + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+             "_" + std::to_string(++runs_));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / (name_ + ".hap"), std::ios::binary) << text_;
         std::filesystem::current_path(folder);
@@ -241,6 +247,31 @@ TEST_F(VelmoraDesignInfo, DesignStringsNotAsExpectedFailStartUpCleanly) {
         EXPECT_EQ(tavrin5_sim_openBoardCount(), 0) << c.what;
         EXPECT_EQ(morvik_sim_openHandleCount(), 0) << c.what;
     }
+}
+
+// A string the design lacks fails start-up like an unreadable one, without a read through the id
+// that the SDK library gave for it.
+TEST_F(VelmoraDesignInfo, DesignStringsTheDesignLacksFailStartUpUnread) {
+    for (const char* path :
+         {"Device1_Process0_Debug_Name1", "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag3"}) {
+        ExternalImage image("Velmora");
+        image.remove(path);
+        const std::uint64_t mark = tavrin5::sim::mark();
+        EXPECT_EQ(image.start(), -2031) << path;
+        for (const auto& e : tavrin5::sim::journalSince(mark, TAVRIN5_SIM_READ))
+            EXPECT_NE(e.name.front(), '#') << path << ": read through an unknown id";
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), 0) << path;
+    }
+}
+
+// A converter whose discard enable the design lacks keeps its flag and gets no id.
+TEST_F(VelmoraDesignInfo, DiscardEnableTheDesignLacksIsNoId) {
+    ExternalImage image("Velmora");
+    image.remove("Device1_Process0_OutputFormat_Convert1_VirtualTrash_EnableTrash_Value");
+    OutputFormatInput input{};
+    EXPECT_EQ(image.start([&](Board& board) { input = wrapperOf(board).outputFormatInputs[1]; }), 0);
+    EXPECT_TRUE(input.convert);
+    EXPECT_EQ(input.trashEnableId, 0);
 }
 
 TEST_F(VelmoraDesignInfo, MaximumBitsReadAsADecimalNumber) {

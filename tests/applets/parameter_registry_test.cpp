@@ -1,11 +1,5 @@
 // The area-scan registry built against a fake SDK library and runtime.
 #include "applets/area/parameter_registry.h"
-#include "deliverables/Durnast/durnast_tables.h"
-#include "deliverables/Tresquin/tresquin_tables.h"
-#include "deliverables/Velmora/velmora_tables.h"
-#include "framework/parameter_info.h"
-#include "support/ini_settings.h"
-#include "tests/common/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +10,13 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "deliverables/Durnast/durnast_tables.h"
+#include "deliverables/Tresquin/tresquin_tables.h"
+#include "deliverables/Velmora/velmora_tables.h"
+#include "framework/parameter_info.h"
+#include "support/ini_settings.h"
+#include "tests/common/scoped_env.h"
 
 using namespace orbi::area;
 
@@ -40,7 +41,9 @@ public:
         return found == designIds.end() ? 0 : found->second;
     }
     std::int32_t registerCount() override { return static_cast<std::int32_t>(registers.size()); }
-    std::string registerName(std::int32_t index) override { return registers.at(static_cast<std::size_t>(index - 1)).first; }
+    std::string registerName(std::int32_t index) override {
+        return registers.at(static_cast<std::size_t>(index - 1)).first;
+    }
     std::int32_t registerId(const char* name) override {
         for (const auto& [registerName, id] : registers) {
             if (registerName == name) return id;
@@ -53,9 +56,7 @@ public:
         *type = events[static_cast<std::size_t>(index)].type;
         return true;
     }
-    void logAtLevel4(const std::function<std::string()>& text) override {
-        lines.push_back(text());
-    }
+    void logAtLevel4(const std::function<std::string()>& text) override { lines.push_back(text()); }
 };
 
 using orbi::test::ScopedEnv;
@@ -108,7 +109,8 @@ TEST_F(AreaRegistry, ListsTheFixedParametersInTableOrderWithIdsAndDescriptions) 
 
 TEST_F(AreaRegistry, DirectRegisterAccessListsTheRegistersAfterTheFixedParameters) {
     // Registers without a name (the runtime gives none) are left out, as the tree leaves them out.
-    sources.registers = {{"CxpLinkStatus", 3}, {"", 5}, {"LedControl", 12}, {"", 20}, {"TriggerPulseCounter", 40}};
+    sources.registers = {
+        {"CxpLinkStatus", 3}, {"", 5}, {"LedControl", 12}, {"", 20}, {"TriggerPulseCounter", 40}};
     const ParameterRegistry withRegisters = build(orbi::velmora::definition(), true);
     ASSERT_EQ(164u, withRegisters.sdkParameterNames.size());
     EXPECT_EQ("DRA_CxpLinkStatus", withRegisters.sdkParameterNames[161]);
@@ -126,14 +128,14 @@ TEST_F(AreaRegistry, SwitchedOnSettingsExposeKnownDesignPathsInByteOrder) {
     sources.registers = {{"CxpLinkStatus", 3}};
     // Ids below 1 mean the design lacks the path; -2031 is what an SDK library without the
     // look-up by name answers.
-    sources.designIds = {{"b_Path", 7}, {"a_Path", 5}, {"Z_Path", 9}, {"unknown_Path", 0}, {"lookup_Path", -2031},
-                         {"minus_Path", -1}};
+    sources.designIds = {{"b_Path", 7},       {"a_Path", 5},          {"Z_Path", 9},
+                         {"unknown_Path", 0}, {"lookup_Path", -2031}, {"minus_Path", -1}};
     const struct {
         const char* key;
         const char* value;
-    } entries[] = {{"b_Path", "On"},          {"a_Path", "YES"},      {"Z_Path", "1"},
-                   {"c_Path", "true"},        {"off_Path", "off"},    {"zero_Path", "0"},
-                   {"unknown_Path", "on"},    {"blank_Path", "yes "}, {"lookup_Path", "on"},
+    } entries[] = {{"b_Path", "On"},       {"a_Path", "YES"},      {"Z_Path", "1"},
+                   {"c_Path", "true"},     {"off_Path", "off"},    {"zero_Path", "0"},
+                   {"unknown_Path", "on"}, {"blank_Path", "yes "}, {"lookup_Path", "on"},
                    {"minus_Path", "yes"}};
     for (const auto& entry : entries) settings.set(std::string("Velmora::") + entry.key, entry.value);
     settings.set("Other::a_Path", "on");
@@ -143,11 +145,15 @@ TEST_F(AreaRegistry, SwitchedOnSettingsExposeKnownDesignPathsInByteOrder) {
     sources.designIds["blank_Path"] = 14;
 
     const ParameterRegistry registry = build(orbi::velmora::definition(), true);
-    const std::vector<std::string> tail(registry.sdkParameterNames.begin() + 161, registry.sdkParameterNames.end());
-    EXPECT_EQ((std::vector<std::string>{"DRA_CxpLinkStatus", "DZOA_Z_Path", "DZOA_a_Path", "DZOA_b_Path", "DZOA_c_Path"}),
+    const std::vector<std::string> tail(registry.sdkParameterNames.begin() + 161,
+                                        registry.sdkParameterNames.end());
+    EXPECT_EQ((std::vector<std::string>{"DRA_CxpLinkStatus", "DZOA_Z_Path", "DZOA_a_Path", "DZOA_b_Path",
+                                        "DZOA_c_Path"}),
               tail);
-    EXPECT_EQ((std::map<std::string, std::int32_t, std::less<>>{
-                  {"DZOA_Z_Path", 2000009}, {"DZOA_a_Path", 2000005}, {"DZOA_b_Path", 2000007}, {"DZOA_c_Path", 2000011}}),
+    EXPECT_EQ((std::map<std::string, std::int32_t, std::less<>>{{"DZOA_Z_Path", 2000009},
+                                                                {"DZOA_a_Path", 2000005},
+                                                                {"DZOA_b_Path", 2000007},
+                                                                {"DZOA_c_Path", 2000011}}),
               registry.directParameterIds);
     EXPECT_EQ(0u, registry.sdkParameterIds.count("DZOA_a_Path"));
 }
@@ -161,9 +167,10 @@ public:
         ParameterInfoNode* nested = category("Nested");
         ParameterInfoNode* second = category("Second");
         ParameterInfoNode* leafTop = leaf(NODE_UINT32, "Top_Leaf");
-        addChildren(first, {leaf(NODE_UINT32, "P_u32"), leaf(NODE_ENUMERATION, "P_enum"), leaf(NODE_STRING, "P_string"),
-                            leaf(NODE_UINT32_ARRAY, "P_array"), nested});
-        addChildren(nested, {leaf(NODE_DOUBLE, "P_double"), leaf(NODE_UINT64, "P_u64"), leaf(NODE_DOUBLE_ARRAY, "P_darray")});
+        addChildren(first, {leaf(NODE_UINT32, "P_u32"), leaf(NODE_ENUMERATION, "P_enum"),
+                            leaf(NODE_STRING, "P_string"), leaf(NODE_UINT32_ARRAY, "P_array"), nested});
+        addChildren(nested, {leaf(NODE_DOUBLE, "P_double"), leaf(NODE_UINT64, "P_u64"),
+                             leaf(NODE_DOUBLE_ARRAY, "P_darray")});
         addChildren(second, {leaf(NODE_INT32, "P_i32"), leaf(NODE_INT64, "P_i64")});
         ParameterInfoNode* third = category("Third");
         addChildren(third, {leaf(NODE_UINT32, "Never")});
@@ -200,14 +207,14 @@ private:
 TEST_F(AreaRegistry, EnableDzoaMarksEveryDesignValueOfTheSdkTree) {
     SdkTree tree;
     sources.tree = tree.root;
-    for (const char* path : {"P_u32", "P_enum", "P_string", "P_double", "P_u64", "P_i32", "P_i64", "P_array", "Never",
-                             "Top_Leaf"}) {
+    for (const char* path : {"P_u32", "P_enum", "P_string", "P_double", "P_u64", "P_i32", "P_i64", "P_array",
+                             "Never", "Top_Leaf"}) {
         sources.designIds[path] = 100;
     }
     const struct {
         const char* value;
         bool walks;
-    } cases[] = {{"yes", true}, {"TRUE", true}, {"On", true}, {"1", true},
+    } cases[] = {{"yes", true}, {"TRUE", true},     {"On", true},    {"1", true},
                  {"2", false},  {"enabled", false}, {"yes ", false}, {"", false}};
     for (const auto& c : cases) {
         orbi::tools::IniSettings fresh(true, true);
@@ -215,8 +222,9 @@ TEST_F(AreaRegistry, EnableDzoaMarksEveryDesignValueOfTheSdkTree) {
         ParameterRegistry registry;
         buildParameterRegistry(registry, orbi::velmora::definition(), false, fresh, "Velmora", sources);
         const std::set<std::string> expected =
-            c.walks ? std::set<std::string>{"P_double", "P_enum", "P_i32", "P_i64", "P_string", "P_u32", "P_u64"}
-                    : std::set<std::string>{};
+            c.walks
+                ? std::set<std::string>{"P_double", "P_enum", "P_i32", "P_i64", "P_string", "P_u32", "P_u64"}
+                : std::set<std::string>{};
         EXPECT_EQ(expected, fresh.keysOfSection("Velmora")) << "'" << c.value << "'";
         EXPECT_EQ(161 + expected.size(), registry.sdkParameterNames.size());
     }
@@ -233,7 +241,8 @@ TEST_F(AreaRegistry, EnableDzoaMarksEveryDesignValueOfTheSdkTree) {
 TEST_F(AreaRegistry, NamedEventsShareTheMaskOfTheirDesignEvent) {
     const AreaAppletDefinition& definition = orbi::velmora::definition();
     const std::string frameStart = "Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameStart";
-    sources.events = {{"E0", 1}, {"E1", 2}, {"E2", 1}, {"E3", 1}, {"E4", 1}, {frameStart, 1}, {"Typeless", 7}};
+    sources.events = {{"E0", 1}, {"E1", 2},       {"E2", 1},      {"E3", 1},
+                      {"E4", 1}, {frameStart, 1}, {"Typeless", 7}};
     const ParameterRegistry registry = build(definition);
     EXPECT_EQ(32u, registry.eventMasks.at(frameStart));
     EXPECT_EQ(32u, registry.eventMasks.at("FG_START_OF_FRAME_CAM_PORT_0"));
@@ -245,7 +254,8 @@ TEST_F(AreaRegistry, NamedEventsShareTheMaskOfTheirDesignEvent) {
     EXPECT_EQ(0u, registry.eventNames.count(2));
     // The other 31 named events are missing, each with one line, in table order.
     ASSERT_EQ(31u, sources.lines.size());
-    EXPECT_EQ("cannot retrieve event id for internal event: 'Device1_Process0_Overflow_Overflow'", sources.lines[0]);
+    EXPECT_EQ("cannot retrieve event id for internal event: 'Device1_Process0_Overflow_Overflow'",
+              sources.lines[0]);
 }
 
 TEST_F(AreaRegistry, EveryMaskHasOneBitAndBothDirectionsAgree) {
@@ -278,7 +288,8 @@ TEST_F(AreaRegistry, OnlyTheFirst64EventsGetMasks) {
 
 TEST(AreaSettingSwitch, AcceptsTheFourWordsInAnyCaseOnly) {
     for (const char* on : {"yes", "YES", "True", "on", "ON", "1"}) EXPECT_TRUE(settingSwitchOn(on)) << on;
-    for (const char* off : {"", "off", "0", "2", "yes ", " on", "enable"}) EXPECT_FALSE(settingSwitchOn(off)) << off;
+    for (const char* off : {"", "off", "0", "2", "yes ", " on", "enable"})
+        EXPECT_FALSE(settingSwitchOn(off)) << off;
 }
 
 }  // namespace

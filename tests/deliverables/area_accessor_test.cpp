@@ -1,9 +1,10 @@
 // The design-parameter accessors of a wrapper started in process on the simulated board.
-#include "tests/deliverables/area_fixture.h"
+#include <functional>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "sim/morvik/morvik.h"
 #include "sim/tavrin5/sim_control.h"
+#include "tests/deliverables/area_fixture.h"
 
 using namespace orbi::test;
 using orbi::area::DesignParam;
@@ -16,7 +17,8 @@ protected:
         Dispatcher::instance();
         const orbi::area::AreaAppletDefinition& definition = orbi::velmora::definition();
         wrapper = std::make_unique<FgZoWrapperImpl>(1, definition);
-        const std::string sdk = (outputDirectory() / (std::string("tavrin5") + orbi::os::libraryExtension())).string();
+        const std::string sdk =
+            (outputDirectory() / (std::string("tavrin5") + orbi::os::libraryExtension())).string();
         ASSERT_EQ(0, wrapper->loadSdkLibrary(sdk.c_str()));
         void* runtime = morvik_openImage(definition.appletImage.data,
                                          static_cast<std::uint32_t>(definition.appletImage.size), 1);
@@ -36,7 +38,8 @@ protected:
 
 TEST_F(AreaAccessor, EveryFixedPathHasAnId) {
     for (std::size_t k = 0; k < wrapper->designListSize(); ++k) {
-        EXPECT_GE(wrapper->designParameterIds[k], 1) << orbi::area::designParamInfo(wrapper->designListEntry(k)).path;
+        EXPECT_GE(wrapper->designParameterIds[k], 1)
+            << orbi::area::designParamInfo(wrapper->designListEntry(k)).path;
     }
 }
 
@@ -66,6 +69,32 @@ TEST_F(AreaAccessor, FailingSdkCallIsThrownUnchangedOnlyWithTheFlag) {
     }
     EXPECT_NO_THROW(wrapper->set_Device1_Process0_Buffer_0_XOffset(&one, 0, 2, false));
     EXPECT_EQ(0, wrapper->lastErrorCode());
+}
+
+// A path whose id is below 1 is one the design lacks: no SDK call goes through it.
+TEST_F(AreaAccessor, IdsBelowOneAreRefusedWithoutAnSdkCall) {
+    const DesignParam param = DesignParam::Device1_Process0_Buffer_0_XOffset;
+    const std::int32_t index = wrapper->designListIndex(param);
+    ASSERT_GE(index, 0);
+    for (const std::int32_t id : {0, -1, -2070}) {
+        wrapper->designParameterIds[index] = id;
+        const std::uint64_t mark = tavrin5::sim::mark();
+        std::uint32_t value = 1;
+        const std::function<void(bool)> accesses[] = {
+            [&](bool flag) { wrapper->setDesign(param, &value, 0, 2, flag); },
+            [&](bool flag) { wrapper->getDesign(param, &value, 0, 2, flag); },
+        };
+        for (const auto& access : accesses) {
+            try {
+                access(true);
+                ADD_FAILURE() << id << ": no throw";
+            } catch (std::int32_t code) {
+                EXPECT_EQ(-2031, code) << id;
+            }
+            EXPECT_NO_THROW(access(false)) << id;
+        }
+        EXPECT_EQ(0u, tavrin5::sim::journalSince(mark).size()) << id;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,15 @@
 // what the library logs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "applets/area/area_tables.h"
 #include "deliverables/Durnast/durnast_tables.h"
 #include "deliverables/Tresquin/tresquin_tables.h"
@@ -10,15 +19,7 @@
 #include "support/platform/os.h"
 #include "tests/common/scoped_env.h"
 #include "tests/common/temp_dir.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
+#include "tests/common/travenne_capture.h"
 
 namespace orbi::test {
 
@@ -42,29 +43,17 @@ inline std::string caseName(const ::testing::TestParamInfo<DeliverableCase>& inf
     return info.param.name;
 }
 
-// One captured log line.
-struct LogLine {
-    std::string logger;
-    std::int32_t level;
-    std::string text;
-};
+using LogLine = CapturedLine;
 
-// The dispatcher, installed once per process in a folder that ORBIDIR5 names, in capture mode.
+// The dispatcher, installed once per process, in capture mode.
 class Dispatcher {
 public:
     static Dispatcher& instance() {
         static Dispatcher dispatcher;
         return dispatcher;
     }
-    void clear() { clear_(); }
-    std::vector<LogLine> lines() const {
-        std::vector<LogLine> out;
-        for (int i = 0; i < count_(); ++i) {
-            const char* logger = logger_(i);
-            out.push_back({logger ? logger : "", level_(i), captured_(i)});
-        }
-        return out;
-    }
+    void clear() { travenne_.clear(); }
+    std::vector<LogLine> lines() const { return travenne_.lines(); }
     // The text of the lines of a logger that contain a piece, each without its thread prefix.
     std::vector<std::string> linesOf(const std::string& logger, const std::string& piece) const {
         std::vector<std::string> out;
@@ -79,35 +68,9 @@ public:
     }
 
 private:
-    Dispatcher() {
-        const std::string target = installTravenne(dir_.path());
-        os::setEnv("ORBIDIR5", dir_.path().string().c_str());
-        std::uint32_t code = 0;
-        std::string error;
-        library_ = os::loadLibrary(target.c_str(), &code, &error);
-        if (library_ == nullptr) throw std::runtime_error("travenne: " + error);
-        bind(capture_, "travenne_test_capture");
-        bind(count_, "travenne_test_count");
-        bind(captured_, "travenne_test_captured");
-        bind(level_, "travenne_test_captured_level");
-        bind(logger_, "travenne_test_captured_logger");
-        bind(clear_, "travenne_test_clear");
-        capture_(1);
-    }
-    template <typename F>
-    void bind(F& function, const char* name) {
-        function = reinterpret_cast<F>(os::findSymbol(library_, name));
-        if (function == nullptr) throw std::runtime_error(std::string("travenne lacks ") + name);
-    }
+    Dispatcher() { travenne_.capture(true); }
 
-    TempDir dir_;
-    void* library_ = nullptr;
-    void (*capture_)(int) = nullptr;
-    int (*count_)() = nullptr;
-    const char* (*captured_)(int) = nullptr;
-    int (*level_)(int) = nullptr;
-    const char* (*logger_)(int) = nullptr;
-    void (*clear_)() = nullptr;
+    TravenneCapture travenne_;
 };
 
 // A library stays loaded for the rest of the process, as the logging service that it creates on
@@ -124,7 +87,8 @@ inline std::shared_ptr<tavrin5::host::AppletLibrary> loadedLibrary(const std::st
 }
 
 // Starts a board of the deliverable (defaults skipped) and fails the test when it does not start.
-inline std::unique_ptr<tavrin5::host::Board> startBoard(const std::string& libraryPath, std::uint32_t boardIndex = 0) {
+inline std::unique_ptr<tavrin5::host::Board> startBoard(const std::string& libraryPath,
+                                                        std::uint32_t boardIndex = 0) {
     Dispatcher::instance();
     std::shared_ptr<tavrin5::host::AppletLibrary> library = loadedLibrary(libraryPath);
     if (library == nullptr) return nullptr;

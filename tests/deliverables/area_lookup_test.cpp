@@ -1,7 +1,6 @@
 // The parameter list and the events of a started area-scan deliverable, through its exports.
-#include "tests/deliverables/area_fixture.h"
-
 #include "applets/area/parameter_registry.h"
+#include "tests/deliverables/area_fixture.h"
 
 using namespace orbi::test;
 

@@ -1,13 +1,13 @@
 // Start-up of the area-scan deliverables on the simulated board: design ids, registry switches,
 // messages and what Info remembers.
-#include "applets/area/fg_zo_wrapper_impl.h"
-#include "tests/deliverables/area_fixture.h"
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
+
+#include "applets/area/fg_zo_wrapper_impl.h"
+#include "tests/deliverables/area_fixture.h"
 
 using namespace orbi::test;
 
@@ -26,14 +26,16 @@ TEST_P(AreaStartup, EveryFixedDesignPathAndEventResolvesWithoutAMessage) {
 }
 
 // The image as a HAP file, without the lines that contain any of the pieces.
-std::string imageWithout(const orbi::area::AreaAppletDefinition& definition, const std::vector<std::string>& pieces) {
+std::string imageWithout(const orbi::area::AreaAppletDefinition& definition,
+                         const std::vector<std::string>& pieces) {
     std::istringstream text(
         std::string(reinterpret_cast<const char*>(definition.appletImage.data), definition.appletImage.size));
     std::string kept;
     std::string line;
     while (std::getline(text, line)) {
-        const bool drop = std::any_of(pieces.begin(), pieces.end(),
-                                      [&line](const std::string& piece) { return line.find(piece) != std::string::npos; });
+        const bool drop = std::any_of(pieces.begin(), pieces.end(), [&line](const std::string& piece) {
+            return line.find(piece) != std::string::npos;
+        });
         if (!drop) kept += line + "\n";
     }
     return kept;
@@ -43,10 +45,11 @@ TEST_P(AreaStartup, MissingDesignPathsAndEventsAreLoggedAndStartUpGoesOn) {
     const DeliverableCase& c = GetParam();
     TempDir dir;
     dir.write(std::string(c.name) + ".hap",
-              imageWithout(c.definition(), {"Device1_Process0_Buffer_0_XLength ",
-                                            "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select ",
-                                            "Device1_Process0_Overflow_Overflow ",
-                                            "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent "}));
+              imageWithout(c.definition(),
+                           {"Device1_Process0_Buffer_0_XLength ",
+                            "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select ",
+                            "Device1_Process0_Overflow_Overflow ",
+                            "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent "}));
     // The runtime looks for the HAP file by its plain name, so from the working folder first.
     const std::string library = libraryOf(c);
     Dispatcher::instance().clear();
@@ -60,7 +63,8 @@ TEST_P(AreaStartup, MissingDesignPathsAndEventsAreLoggedAndStartUpGoesOn) {
     const Dispatcher& dispatcher = Dispatcher::instance();
     EXPECT_EQ((std::vector<std::string>{
                   "cannot retrieve ZO id for ZO parameter: 'Device1_Process0_Buffer_0_XLength'",
-                  "cannot retrieve ZO id for ZO parameter: 'Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select'"}),
+                  "cannot retrieve ZO id for ZO parameter: "
+                  "'Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select'"}),
               dispatcher.linesOf(loggerOf(c), "cannot retrieve ZO id"));
     EXPECT_EQ((std::vector<std::string>{
                   "cannot retrieve event id for internal event: 'Device1_Process0_Overflow_Overflow'",
@@ -103,8 +107,11 @@ TEST_P(AreaStartup, DirectRegisterAccessListsTheDesignRegisters) {
     const struct {
         const char* name;
         std::int32_t id;
-    } registers[] = {{"DRA_CxpLinkStatus", 1000003}, {"DRA_LedControl", 1000012}, {"DRA_TriggerPulseCounter", 1000040},
-                     {"DRA_GpioDirection", 1000041}, {"DRA_FirmwareRevision", 1000200}};
+    } registers[] = {{"DRA_CxpLinkStatus", 1000003},
+                     {"DRA_LedControl", 1000012},
+                     {"DRA_TriggerPulseCounter", 1000040},
+                     {"DRA_GpioDirection", 1000041},
+                     {"DRA_FirmwareRevision", 1000200}};
     ASSERT_EQ(n + 5, fn.Fg_getNrOfParameter(board->handle()));
     for (std::int32_t i = 0; i < 5; ++i) {
         EXPECT_STREQ(registers[i].name, fn.Fg_getParameterName(board->handle(), n + i));
@@ -142,7 +149,8 @@ TEST_P(AreaStartup, AboveLevel4NoMissingLineIsLoggedAndTheTablesAreTheSame) {
     const DeliverableCase& c = GetParam();
     TempDir dir;
     dir.write(std::string(c.name) + ".hap",
-              imageWithout(c.definition(), {"Device1_Process0_Buffer_0_XLength ", "Device1_Process0_Overflow_Overflow "}));
+              imageWithout(c.definition(),
+                           {"Device1_Process0_Buffer_0_XLength ", "Device1_Process0_Overflow_Overflow "}));
     // Each run starts its own copy of the library, whose logging service registers its logger anew
     // and so takes the threshold of that moment.
     const auto run = [&](const char* threshold) {
@@ -192,7 +200,8 @@ TEST_P(AreaStartup, InspectConfExposesSwitchedOnDesignPathsInByteOrder) {
     const auto& fn = board->fn();
     const std::int32_t n = c.fixedParameters;
     ASSERT_EQ(n + 3, fn.Fg_getNrOfParameter(board->handle()));
-    const char* expected[] = {"DZOA_Device1_Process0_AppletProperties_BuildTime", "DZOA_Device1_Process0_Buffer_0_XLength",
+    const char* expected[] = {"DZOA_Device1_Process0_AppletProperties_BuildTime",
+                              "DZOA_Device1_Process0_Buffer_0_XLength",
                               "DZOA_Device1_Process0_Buffer_0_XOffset"};
     for (std::int32_t i = 0; i < 3; ++i) {
         EXPECT_STREQ(expected[i], fn.Fg_getParameterName(board->handle(), n + i));
@@ -216,8 +225,8 @@ TEST_P(AreaStartup, SwitchedOnEnumerationIsCopiedWithItsEntries) {
     const DeliverableCase& c = GetParam();
     const std::string path = "Device1_Process0_Test_Mode";
     TempDir dir;
-    dir.write(std::string(c.name) + ".hap", imageWithout(c.definition(), {}) + "enum " + path +
-                                                 " rw 1 Off=0 On=1 Auto=-5\n");
+    dir.write(std::string(c.name) + ".hap",
+              imageWithout(c.definition(), {}) + "enum " + path + " rw 1 Off=0 On=1 Auto=-5\n");
     LibraryCopy copy(c, std::string("[") + c.name + "]\n" + path + "=on\n");
     ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "");
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -253,7 +262,8 @@ TEST_P(AreaStartup, EnableDzoaExposesEveryDesignParameterOfTheSdkTree) {
     const std::int32_t count = fn.Fg_getNrOfParameter(board->handle());
     ASSERT_GT(count, c.fixedParameters);
     std::vector<std::string> names;
-    for (std::int32_t i = c.fixedParameters; i < count; ++i) names.push_back(fn.Fg_getParameterName(board->handle(), i));
+    for (std::int32_t i = c.fixedParameters; i < count; ++i)
+        names.push_back(fn.Fg_getParameterName(board->handle(), i));
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     for (const std::string& name : names) EXPECT_EQ(0u, name.rfind("DZOA_Device1_", 0)) << name;
     EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "DZOA_Device1_Process0_Buffer_0_XLength"));

@@ -169,21 +169,26 @@ private:
     bool plus_ = false;
 };
 
-std::set<std::string> peExports(const Bytes& file) {
+// Each exported name with its ordinal: the directory's ordinal base plus the name's entry in the
+// ordinal table, which runs parallel to the name table.
+std::map<std::string, std::uint32_t> peExports(const Bytes& file) {
     const Pe pe(file);
-    std::set<std::string> names;
+    std::map<std::string, std::uint32_t> ordinals;
     const std::uint32_t exportRva = pe.directory(0);
     if (exportRva == 0) {
-        return names;
+        return ordinals;
     }
     const std::uint64_t directory = pe.fileOffset(exportRva);
+    const std::uint32_t base = readAt<std::uint32_t>(file, directory + 16);
     const std::uint32_t nameCount = readAt<std::uint32_t>(file, directory + 24);
     const std::uint64_t nameTable = pe.fileOffset(readAt<std::uint32_t>(file, directory + 32));
+    const std::uint64_t ordinalTable = pe.fileOffset(readAt<std::uint32_t>(file, directory + 36));
     for (std::uint32_t i = 0; i < nameCount; ++i) {
-        names.insert(
-            stringAt(file, pe.fileOffset(readAt<std::uint32_t>(file, nameTable + std::uint64_t{i} * 4))));
+        const std::string name =
+            stringAt(file, pe.fileOffset(readAt<std::uint32_t>(file, nameTable + std::uint64_t{i} * 4)));
+        ordinals[name] = base + readAt<std::uint16_t>(file, ordinalTable + std::uint64_t{i} * 2);
     }
-    return names;
+    return ordinals;
 }
 
 std::map<std::string, ImportedModule> peImports(const Bytes& file) {
@@ -240,9 +245,21 @@ std::set<std::string> exportedNames(const std::string& path) {
         return elfExports(file);
     }
     if (isPe(file)) {
-        return peExports(file);
+        std::set<std::string> names;
+        for (const auto& named : peExports(file)) {
+            names.insert(named.first);
+        }
+        return names;
     }
     throw std::runtime_error(path + " is neither ELF nor PE");
+}
+
+std::map<std::string, std::uint32_t> exportOrdinals(const std::string& path) {
+    const Bytes file = readFile(path);
+    if (!isPe(file)) {
+        throw std::runtime_error(path + " is no PE file");
+    }
+    return peExports(file);
 }
 
 std::map<std::string, ImportedModule> importedModules(const std::string& path) {

@@ -1,5 +1,3 @@
-#include "sim/tavrin5/host.h"
-#include "support/platform/os.h"
 #include "tests/e2e/export_table.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "sim/tavrin5/host.h"
+#include "support/platform/os.h"
+
 namespace {
 
+// clang-format off
 const std::set<std::string> appletInterface = {
     "Fg_AcquireEx", "Fg_AllocShading", "Fg_FreeGrabber", "Fg_FreeShading", "Fg_freeParameterStringWithType",
     "Fg_getAppletId", "Fg_getEventMask", "Fg_getEventName", "Fg_getLastErrorNumber",
@@ -20,6 +22,7 @@ const std::set<std::string> appletInterface = {
     "Fg_stopAcquireEx", "Info", "Shad_FreeAccess", "Shad_GetAccess", "Shad_GetMaxLine",
     "Shad_SetFixedPatternNoiseLine", "Shad_SetMultValueLine", "Shad_SetSubValueLine", "Shad_WriteActLine",
     "Std_entry"};
+// clang-format on
 
 std::string listed(const std::set<std::string>& names) {
     std::string text;
@@ -49,6 +52,29 @@ TEST(ExportTable, EveryAppletLibraryExportsExactlyTheInterface) {
         }
         EXPECT_TRUE(missing.empty()) << name << " lacks" << listed(missing);
         EXPECT_TRUE(extra.empty()) << name << " also exports" << listed(extra);
+    }
+}
+
+// On Windows the SDK library may bind by ordinal: each name is numbered by its place in byte order.
+TEST(ExportTable, EveryAppletLibraryNumbersItsExportsInNameOrder) {
+    if (std::string(orbi::os::libraryExtension()) != ".dll") {
+        GTEST_SKIP() << "ordinals are a PE matter";
+    }
+    std::stringstream deliverables(ORBI_CHECKED_DELIVERABLES);
+    std::string name;
+    while (std::getline(deliverables, name, ',')) {
+        const std::map<std::string, std::uint32_t> ordinals =
+            exportOrdinals(tavrin5::host::libraryBeside(name));
+        EXPECT_EQ(ordinals.size(), appletInterface.size()) << name;
+        EXPECT_EQ(ordinals.count("Info") ? ordinals.at("Info") : 0u, 24u) << name;
+        EXPECT_EQ(ordinals.count("Std_entry") ? ordinals.at("Std_entry") : 0u, 32u) << name;
+        // std::set orders std::string by bytes, as unsigned char.
+        std::uint32_t position = 0;
+        for (const std::string& expected : appletInterface) {
+            ++position;
+            const auto found = ordinals.find(expected);
+            EXPECT_EQ(found == ordinals.end() ? 0u : found->second, position) << name << " " << expected;
+        }
     }
 }
 

@@ -1,14 +1,14 @@
 // Typed access through the exports in the three id spaces, handed-out strings and look-ups, on a
 // started probe board.
-#include "framework/error_codes.h"
-#include "sim/orbi_hw/orbi_hw.h"
-#include "tests/e2e/probe_board.h"
-
 #include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
+
+#include "framework/error_codes.h"
+#include "sim/orbi_hw/orbi_hw.h"
+#include "tests/e2e/probe_board.h"
 
 namespace {
 
@@ -74,11 +74,13 @@ TEST_F(ProbeTest, RefusedCallsStoreTheirCode) {
     const Case cases[] = {
         {"read-only", [&] { return b.setRaw(probeStatus, &value, VALUE_TYPE_INT32); }, ERR_NOT_AVAILABLE},
         {"unknown id", [&] { return b.getRaw(999, &value, VALUE_TYPE_INT32); }, ERR_INVALID_ARGUMENT},
-        {"other DMA index", [&] { return b.getRaw(probeWidth, &value, VALUE_TYPE_INT32, 1); }, ERR_INVALID_ARGUMENT},
-        {"null value", [&] { return b.getRaw(probeWidth, nullptr, VALUE_TYPE_INT64); }, ERR_INVALID_ARGUMENT},
-        {"block beyond the table", [&] { return b.setRaw("FG_PROBE_TABLE", &beyond, VALUE_TYPE_FIELD_RANGE); },
+        {"other DMA index", [&] { return b.getRaw(probeWidth, &value, VALUE_TYPE_INT32, 1); },
          ERR_INVALID_ARGUMENT},
-        {"block without values", [&] { return b.getRaw("FG_PROBE_TABLE", &nullValues, VALUE_TYPE_FIELD_RANGE); },
+        {"null value", [&] { return b.getRaw(probeWidth, nullptr, VALUE_TYPE_INT64); }, ERR_INVALID_ARGUMENT},
+        {"block beyond the table",
+         [&] { return b.setRaw("FG_PROBE_TABLE", &beyond, VALUE_TYPE_FIELD_RANGE); }, ERR_INVALID_ARGUMENT},
+        {"block without values",
+         [&] { return b.getRaw("FG_PROBE_TABLE", &nullValues, VALUE_TYPE_FIELD_RANGE); },
          ERR_INVALID_ARGUMENT},
         {"string too long", [&] { return b.setRaw("FG_PROBE_LABEL", tooLong.c_str(), VALUE_TYPE_STRING); },
          ERR_OUT_OF_RANGE},
@@ -168,7 +170,8 @@ TEST_F(ProbeTest, HandedOutStringsComeBackOnce) {
     // Given back from another thread, then again on this one.
     std::int32_t fromThread = 1;
     std::thread([&] {
-        fromThread = b.fn().Fg_freeParameterStringWithType(b.handle(), label, text, 0, VALUE_TYPE_STRING_ALLOCATED);
+        fromThread =
+            b.fn().Fg_freeParameterStringWithType(b.handle(), label, text, 0, VALUE_TYPE_STRING_ALLOCATED);
     }).join();
     EXPECT_EQ(fromThread, 0);
     EXPECT_EQ(b.fn().Fg_freeParameterStringWithType(b.handle(), label, text, 0, VALUE_TYPE_STRING_ALLOCATED),
@@ -181,7 +184,8 @@ TEST_F(ProbeTest, HandedOutStringsComeBackOnce) {
         for (int i = 0; i < 300; ++i) {
             char* own = nullptr;
             if (b.getRaw("FG_PROBE_LABEL", &own, VALUE_TYPE_STRING_ALLOCATED) != 0 ||
-                b.fn().Fg_freeParameterStringWithType(b.handle(), label, own, 0, VALUE_TYPE_STRING_ALLOCATED) != 0) {
+                b.fn().Fg_freeParameterStringWithType(b.handle(), label, own, 0,
+                                                      VALUE_TYPE_STRING_ALLOCATED) != 0) {
                 ++failures;
             }
         }
@@ -212,8 +216,12 @@ TEST_F(ProbeTest, LookUpsByNameIndexAndEvent) {
     struct EventCase {
         const char* name;
         std::uint64_t mask;
-    } events[] = {{"FG_PROBE_FRAME", 1}, {"Device1_Process0_Probe_Frame", 1}, {"Device1_Process0_Probe_Overflow", 4},
-                  {"Device1_Process0_Probe_Other", 0}, {"FG_PROBE_MISSING", 0}, {nullptr, 0}};
+    } events[] = {{"FG_PROBE_FRAME", 1},
+                  {"Device1_Process0_Probe_Frame", 1},
+                  {"Device1_Process0_Probe_Overflow", 4},
+                  {"Device1_Process0_Probe_Other", 0},
+                  {"FG_PROBE_MISSING", 0},
+                  {nullptr, 0}};
     for (const EventCase& e : events) {
         EXPECT_EQ(fn.Fg_getEventMask(b.handle(), e.name), e.mask) << (e.name ? e.name : "null");
         EXPECT_EQ(b.lastError(), e.mask != 0 ? 0 : ERR_INVALID_ARGUMENT);

@@ -2,15 +2,15 @@
 // afterwards that nothing the test started is left open.
 #pragma once
 
-#include "sim/morvik/morvik_sim.h"
-#include "sim/tavrin5/host.h"
-#include "sim/tavrin5/sim_control.h"
-#include "support/platform/os.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+#include "sim/morvik/morvik_sim.h"
+#include "sim/tavrin5/host.h"
+#include "sim/tavrin5/sim_control.h"
+#include "support/platform/os.h"
 
 inline std::string probeLibrary() {
     return tavrin5::host::libraryBeside("Probelet");

@@ -1,12 +1,12 @@
 // Std_entry on the simulated board: success, the flags word, the external HAP file and every
 // failure, each without leaving a board or runtime handle behind.
+#include <cstring>
+#include <functional>
+
 #include "framework/error_codes.h"
 #include "sim/morvik/morvik_sim.h"
 #include "tests/e2e/probe/probe_applet.h"
 #include "tests/e2e/probe_board.h"
-
-#include <cstring>
-#include <functional>
 
 namespace {
 
@@ -77,11 +77,12 @@ struct FailureCase {
 
 TEST_F(ProbeTest, EveryStartFailureCleansUp) {
     // The same probe under a name for which no HAP file exists.
-    static const auto* withoutHap =
-        new std::shared_ptr<AppletLibrary>(AppletLibrary::open(tavrin5::host::libraryBeside("ProbeletNoHap")));
+    static const auto* withoutHap = new std::shared_ptr<AppletLibrary>(
+        AppletLibrary::open(tavrin5::host::libraryBeside("ProbeletNoHap")));
     ASSERT_NE(*withoutHap, nullptr);
     const FailureCase cases[] = {
-        {"initialisation fails with an error number", [] { tavrin5_sim_failNextInit(-3008); }, probe(), -3008},
+        {"initialisation fails with an error number", [] { tavrin5_sim_failNextInit(-3008); }, probe(),
+         -3008},
         {"initialisation fails without an error number", [] { tavrin5_sim_failNextInit(0); }, probe(),
          ERR_INIT_FAILED},
         {"HAP file missing", [] { orbi::os::setEnv("__ORBI_FORCE_EXTERNAL_HAP", "1"); }, *withoutHap,

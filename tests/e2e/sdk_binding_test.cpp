@@ -1,14 +1,6 @@
 // Binding the SDK library and initialising the board handle, in-process with the probe wrapper:
 // the cases the SDK library cannot be made to show through Std_entry (no library, no initialisation
 // function, a forwarded function missing), and what each start-up failure logs.
-#include "framework/error_codes.h"
-#include "framework/exports.h"
-#include "sim/morvik/morvik.h"
-#include "sim/tavrin5/sim_control.h"
-#include "support/platform/os.h"
-#include "tests/e2e/probe/probe_applet.h"
-#include "tests/e2e/log_capture.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,6 +8,14 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "framework/error_codes.h"
+#include "framework/exports.h"
+#include "sim/morvik/morvik.h"
+#include "sim/tavrin5/sim_control.h"
+#include "support/platform/os.h"
+#include "tests/e2e/log_capture.h"
+#include "tests/e2e/probe/probe_applet.h"
 
 namespace {
 

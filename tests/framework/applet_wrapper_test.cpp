@@ -1,9 +1,3 @@
-#include "framework/error_codes.h"
-#include "framework/value_types.h"
-#include "sim/orbi_hw/orbi_hw_sim.h"
-#include "support/platform/os.h"
-#include "test_wrapper.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +5,12 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+
+#include "framework/error_codes.h"
+#include "framework/value_types.h"
+#include "sim/orbi_hw/orbi_hw_sim.h"
+#include "support/platform/os.h"
+#include "test_wrapper.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ TEST_P(IdSpaces, SetAndGetGoWhereTheIdBelongs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RegistersOff, IdSpaces,
-                         ::testing::Values(IdSpaceCase{-5, Route::Applet, -5}, IdSpaceCase{0, Route::Applet, 0},
+                         ::testing::Values(IdSpaceCase{-5, Route::Applet, -5},
+                                           IdSpaceCase{0, Route::Applet, 0},
                                            IdSpaceCase{1000000, Route::Applet, 1000000},
                                            IdSpaceCase{1000001, Route::Applet, 1000001},
                                            IdSpaceCase{1500000, Route::Applet, 1500000},
@@ -229,10 +230,10 @@ TEST_F(AppletWrapperTest, GiveBackRoutes) {
         std::int32_t sdkId;
         std::int32_t lastError;  // 99: unchanged
     } cases[] = {
-        {3050, 0, 0, 1, 3050, 99},                         // the SDK library's own parameter
+        {3050, 0, 0, 1, 3050, 99},  // the SDK library's own parameter
         {5210, 0, 0, 1, 5210, 99},
         {3050, 1, ERR_INVALID_ARGUMENT, 0, 0, ERR_INVALID_ARGUMENT},  // no such DMA index
-        {2000005, 9, -3, 1, 5, -3},                        // directly exposed, result stored
+        {2000005, 9, -3, 1, 5, -3},                                   // directly exposed, result stored
         {100, 0, ERR_INVALID_ARGUMENT, 0, 0, ERR_INVALID_ARGUMENT},   // never handed out
         {100, 0x80000000u, ERR_INVALID_ARGUMENT, 0, 0, ERR_INVALID_ARGUMENT},
     };
@@ -254,8 +255,9 @@ TEST_F(AppletWrapperTest, ParameterLookUps) {
     struct NameCase {
         const char* name;
         std::int32_t id;
-    } names[] = {{"FG_WIDTH", 100}, {"FG_HEIGHT", 200}, {"DRA_Reg", 1000007}, {"fg_width", -2070},
-                 {"DZOA_Device1_Path", -2070}, {"", -2070}, {nullptr, -2070}, {"FG_WIDTH ", -2070}};
+    } names[] = {{"FG_WIDTH", 100},   {"FG_HEIGHT", 200},           {"DRA_Reg", 1000007},
+                 {"fg_width", -2070}, {"DZOA_Device1_Path", -2070}, {"", -2070},
+                 {nullptr, -2070},    {"FG_WIDTH ", -2070}};
     for (const NameCase& c : names) {
         wrapper.setLastError(1);
         EXPECT_EQ(wrapper.getParameterIdByName(c.name), c.id) << (c.name ? c.name : "null");
@@ -266,8 +268,11 @@ TEST_F(AppletWrapperTest, ParameterLookUps) {
         std::int32_t index;
         const char* name;
         std::int32_t id;
-    } indices[] = {{0, "FG_WIDTH", 100}, {2, "DRA_Reg", 1000007}, {3, "DZOA_Device1_Path", -2070},
-                   {4, nullptr, -2070}, {-1, nullptr, -2070}};
+    } indices[] = {{0, "FG_WIDTH", 100},
+                   {2, "DRA_Reg", 1000007},
+                   {3, "DZOA_Device1_Path", -2070},
+                   {4, nullptr, -2070},
+                   {-1, nullptr, -2070}};
     for (const IndexCase& c : indices) {
         const char* name = wrapper.getParameterName(c.index);
         if (c.name == nullptr) {
@@ -290,8 +295,11 @@ TEST_F(AppletWrapperTest, EventLookUps) {
     struct MaskCase {
         const char* name;
         std::uint64_t mask;
-    } masks[] = {{"Device1_Process0_Event", 32}, {"FG_START_OF_FRAME_CAM_PORT_0", 32}, {"Other", 1},
-                 {"other", 0}, {nullptr, 0}};
+    } masks[] = {{"Device1_Process0_Event", 32},
+                 {"FG_START_OF_FRAME_CAM_PORT_0", 32},
+                 {"Other", 1},
+                 {"other", 0},
+                 {nullptr, 0}};
     for (const MaskCase& c : masks) {
         wrapper.setLastError(1);
         EXPECT_EQ(wrapper.getEventMask(c.name), c.mask);
@@ -300,7 +308,8 @@ TEST_F(AppletWrapperTest, EventLookUps) {
     struct NameCase {
         std::uint64_t mask;
         const char* name;
-    } names[] = {{32, "FG_START_OF_FRAME_CAM_PORT_0"}, {1, "Other"}, {0, nullptr}, {33, nullptr}, {2, nullptr}};
+    } names[] = {
+        {32, "FG_START_OF_FRAME_CAM_PORT_0"}, {1, "Other"}, {0, nullptr}, {33, nullptr}, {2, nullptr}};
     for (const NameCase& c : names) {
         const char* name = wrapper.getEventName(c.mask);
         if (c.name == nullptr) {
@@ -357,8 +366,8 @@ TEST(EnvironmentSwitch, OnlyTheFourWordsInAnyCaseSwitchOn) {
     struct Case {
         const char* value;
         bool on;
-    } cases[] = {{"YES", true}, {"True", true}, {"oN", true}, {"1", true}, {"yes ", false},
-                 {"2", false},  {"enable", false}, {"", false}};
+    } cases[] = {{"YES", true},   {"True", true}, {"oN", true},      {"1", true},
+                 {"yes ", false}, {"2", false},   {"enable", false}, {"", false}};
     for (const Case& c : cases) {
         orbi::os::setEnv(variable, c.value);
         EXPECT_EQ(environmentSwitchOn(variable), c.on) << "'" << c.value << "'";

@@ -1,7 +1,4 @@
-#include "framework/error_codes.h"
 #include "framework/exports.h"
-#include "framework/value_types.h"
-#include "test_wrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +6,10 @@
 #include <functional>
 #include <new>
 #include <string>
+
+#include "framework/error_codes.h"
+#include "framework/value_types.h"
+#include "test_wrapper.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ std::int64_t asNumber(const void* pointer) {
     return pointer != nullptr ? 1 : 0;
 }
 
+// clang-format off
 const ExportCase exportCases[] = {
     {"Fg_AcquireEx", [](FgSdkRecord* h) { return Fg_AcquireEx(h, 0, 0, 0, 0); }, ERR_INVALID_HANDLE},
     {"Fg_AllocShading", [](FgSdkRecord* h) { return asNumber(Fg_AllocShading(h, 0, 0)); }, 0},
@@ -77,6 +79,7 @@ const ExportCase exportCases[] = {
      ERR_INVALID_HANDLE},
     {"Shad_WriteActLine", [](FgSdkRecord* h) { return Shad_WriteActLine(h, 0, 0); }, ERR_INVALID_HANDLE},
 };
+// clang-format on
 
 TEST(Exports, BadHandleGivesTheBadHandleResult) {
     EXPECT_EQ(sizeof exportCases / sizeof exportCases[0], 30u);
@@ -138,7 +141,8 @@ TEST_F(ExportsTest, GiveBackOfAnotherTypeIsRefusedWithoutTouchingTheLastError) {
     char* text = nullptr;
     wrapper->handOut("abc", &text);
     wrapper->setLastError(-5);
-    EXPECT_EQ(Fg_freeParameterStringWithType(&record, 100, text, 0, VALUE_TYPE_STRING), ERR_INVALID_COMBINATION);
+    EXPECT_EQ(Fg_freeParameterStringWithType(&record, 100, text, 0, VALUE_TYPE_STRING),
+              ERR_INVALID_COMBINATION);
     EXPECT_EQ(Fg_getLastErrorNumber(&record), -5);
     EXPECT_EQ(wrapper->handedOutStringCount(), 1u);
     EXPECT_EQ(Fg_freeParameterStringWithType(&record, 100, text, 0, VALUE_TYPE_STRING_ALLOCATED), 0);

@@ -2,12 +2,12 @@
 // functions of the typed calls can be replaced by recording fakes.
 #pragma once
 
-#include "framework/applet_wrapper.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "framework/applet_wrapper.h"
 
 struct DispatchedCall {
     bool set;
@@ -71,7 +71,8 @@ public:
             onDispatch(id, const_cast<void*>(value));
         }
     }
-    void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex, std::int32_t valueType) override {
+    void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex,
+                         std::int32_t valueType) override {
         calls.push_back({false, id, dmaIndex, valueType});
         if (onDispatch) {
             onDispatch(id, value);

@@ -26,7 +26,8 @@ TEST_P(ElementCopy, MovesExactlyTheSelectedElements) {
 
     copyValuesIn(table.data(), &access);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const bool inside = c.changedBytes != 0 && i >= c.first * width && i < c.first * width + c.changedBytes;
+        const bool inside =
+            c.changedBytes != 0 && i >= c.first * width && i < c.first * width + c.changedBytes;
         EXPECT_EQ(table[i], inside ? 0x11 : 0xAA) << "byte " << i;
     }
 
@@ -38,13 +39,12 @@ TEST_P(ElementCopy, MovesExactlyTheSelectedElements) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ByElementType, ElementCopy,
-                         ::testing::Values(CopyCase{VALUE_TYPE_INT32, 2, 3, 12}, CopyCase{VALUE_TYPE_UINT32, 0, 1, 4},
-                                           CopyCase{VALUE_TYPE_INT64, 1, 2, 16}, CopyCase{VALUE_TYPE_UINT64, 3, 1, 8},
-                                           CopyCase{VALUE_TYPE_DOUBLE, 1, 3, 24},
-                                           CopyCase{VALUE_TYPE_INT32, 4, 0, 0},
-                                           CopyCase{VALUE_TYPE_FIELD_ELEMENT, 0, 4, 0},
-                                           CopyCase{VALUE_TYPE_STRING, 0, 4, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    ByElementType, ElementCopy,
+    ::testing::Values(CopyCase{VALUE_TYPE_INT32, 2, 3, 12}, CopyCase{VALUE_TYPE_UINT32, 0, 1, 4},
+                      CopyCase{VALUE_TYPE_INT64, 1, 2, 16}, CopyCase{VALUE_TYPE_UINT64, 3, 1, 8},
+                      CopyCase{VALUE_TYPE_DOUBLE, 1, 3, 24}, CopyCase{VALUE_TYPE_INT32, 4, 0, 0},
+                      CopyCase{VALUE_TYPE_FIELD_ELEMENT, 0, 4, 0}, CopyCase{VALUE_TYPE_STRING, 0, 4, 0}));
 
 TEST(ElementCopy, NullRecordCopiesNothing) {
     std::int32_t table[2] = {7, 8};
@@ -74,9 +74,9 @@ TEST(ElementCopy, ElementsFitChecksPointerAndBounds) {
         void* values;
         bool fits;
     } cases[] = {
-        {0, 16, values, true},        {15, 1, values, true},   {16, 0, values, true},   {16, 1, values, false},
-        {0, 17, values, false},       {0, 0, nullptr, true},   {0, 1, nullptr, false},
-        {0xFFFFFFFFu, 2, values, false}, {1, 0xFFFFFFFFu, values, false},
+        {0, 16, values, true},  {15, 1, values, true},           {16, 0, values, true},
+        {16, 1, values, false}, {0, 17, values, false},          {0, 0, nullptr, true},
+        {0, 1, nullptr, false}, {0xFFFFFFFFu, 2, values, false}, {1, 0xFFFFFFFFu, values, false},
     };
     for (const Case& c : cases) {
         ParameterArrayAccess access{VALUE_TYPE_INT32, c.first, c.count, c.values};
@@ -94,11 +94,18 @@ TEST(ElementCopy, ElementsFitRefusesAnElementWidthOtherThanTheTables) {
         std::size_t tableWidth;
         bool fits;
     } cases[] = {
-        {VALUE_TYPE_INT32, 4, true},  {VALUE_TYPE_UINT32, 4, true}, {VALUE_TYPE_INT64, 4, false},
-        {VALUE_TYPE_UINT64, 4, false}, {VALUE_TYPE_DOUBLE, 4, false}, {VALUE_TYPE_INT32, 8, false},
-        {VALUE_TYPE_UINT32, 8, false}, {VALUE_TYPE_INT64, 8, true},  {VALUE_TYPE_DOUBLE, 8, true},
+        {VALUE_TYPE_INT32, 4, true},
+        {VALUE_TYPE_UINT32, 4, true},
+        {VALUE_TYPE_INT64, 4, false},
+        {VALUE_TYPE_UINT64, 4, false},
+        {VALUE_TYPE_DOUBLE, 4, false},
+        {VALUE_TYPE_INT32, 8, false},
+        {VALUE_TYPE_UINT32, 8, false},
+        {VALUE_TYPE_INT64, 8, true},
+        {VALUE_TYPE_DOUBLE, 8, true},
         // Types that copy nothing fit any table.
-        {VALUE_TYPE_FIELD_ELEMENT, 4, true}, {VALUE_TYPE_STRING, 4, true},
+        {VALUE_TYPE_FIELD_ELEMENT, 4, true},
+        {VALUE_TYPE_STRING, 4, true},
         {VALUE_TYPE_STRING_ALLOCATED, 8, true},
     };
     for (const Case& c : cases) {

@@ -147,7 +147,7 @@ TEST_F(TypedAccess, EnumerationsTakeAnyIntegerTypeAndOnlyTheirEntries) {
         {1, -2, 0, -2},
         {4, 0, 0, 0},
         {3, 1, 0, 1},
-        {2, 3, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 1},             // between entries
+        {2, 3, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 1},              // between entries
         {4, 0x100000005ll, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 1},  // an entry only in its low bits
         {5, 0, TAVRIN5_SIM_ERR_WRONG_TYPE, 1},
     };

@@ -8,8 +8,6 @@ using orbi::test::Logging;
 using orbi::test::LoggingWithDispatcher;
 using orbi::test::travenne;
 
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new orbi::test::InstalledDispatcher);
-
 TEST_F(LoggingWithDispatcher, AfterDetachEveryNameGetsTheDefaultLoggerAndMessagesAreDropped) {
     travenne.setIdAndThreshold("detach.before", 45, 2);
     Logger* before = Logging::getLogger("detach.before");

@@ -1,17 +1,17 @@
 // The logging service connected to the simulated dispatcher. The service is process-wide and finds
-// its dispatcher once, so a test program registers InstalledDispatcher as a global environment,
-// which prepares everything before the first test.
+// its dispatcher once, so including this header registers InstalledDispatcher as a global
+// environment of the test program, which prepares everything before the first test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
-#include <string>
 
 #include "support/logging.h"
 #include "support/platform/os.h"
-#include "tests/common/temp_dir.h"
+#include "tests/common/travenne_capture.h"
 
 namespace orbi::test {
 
@@ -36,44 +36,43 @@ struct Travenne {
 
 inline Travenne travenne{};
 
-template <typename F>
-inline void bind(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(orbi::os::findSymbol(library, name));
-    ASSERT_NE(function, nullptr) << name;
-}
-
 class InstalledDispatcher : public ::testing::Environment {
 public:
     void SetUp() override {
-        dir_ = std::make_unique<orbi::test::TempDir>();
-        const std::string path = orbi::test::installTravenne(dir_->path());
-        orbi::os::unsetEnv("ORBIDIR5_32");
-        orbi::os::setEnv("ORBIDIR5", dir_->path().string().c_str());
-        orbi::os::unsetEnv("TRAVENNE_LEVEL");
+        // Read when the service connects, which is after this.
         orbi::os::setEnv("TRAVENNE_CALLBACK_ON_CONNECT", "1");
-
-        std::uint32_t code = 0;
-        std::string text;
-        void* library = orbi::os::loadLibrary(path.c_str(), &code, &text);
-        ASSERT_NE(library, nullptr) << text;
-        bind(library, "travenne_test_capture", travenne.capture);
-        bind(library, "travenne_test_count", travenne.count);
-        bind(library, "travenne_test_captured", travenne.captured);
-        bind(library, "travenne_test_captured_level", travenne.capturedLevel);
-        bind(library, "travenne_test_captured_id", travenne.capturedId);
-        bind(library, "travenne_test_captured_logger", travenne.capturedLogger);
-        bind(library, "travenne_test_clear", travenne.clear);
-        bind(library, "travenne_test_set_id_and_threshold", travenne.setIdAndThreshold);
-        bind(library, "travenne_test_fire_level_changed", travenne.fireLevelChanged);
-        bind(library, "travenne_test_fire_detached", travenne.fireDetached);
-        bind(library, "travenne_test_connections", travenne.connections);
-        bind(library, "travenne_test_connect_callbacks", travenne.connectCallbacks);
+        try {
+            installed_ = std::make_unique<TravenneCapture>();
+            bind(travenne.capture, "travenne_test_capture");
+            bind(travenne.count, "travenne_test_count");
+            bind(travenne.captured, "travenne_test_captured");
+            bind(travenne.capturedLevel, "travenne_test_captured_level");
+            bind(travenne.capturedId, "travenne_test_captured_id");
+            bind(travenne.capturedLogger, "travenne_test_captured_logger");
+            bind(travenne.clear, "travenne_test_clear");
+            bind(travenne.setIdAndThreshold, "travenne_test_set_id_and_threshold");
+            bind(travenne.fireLevelChanged, "travenne_test_fire_level_changed");
+            bind(travenne.fireDetached, "travenne_test_fire_detached");
+            bind(travenne.connections, "travenne_test_connections");
+            bind(travenne.connectCallbacks, "travenne_test_connect_callbacks");
+        } catch (const std::exception& e) {
+            FAIL() << e.what();
+        }
     }
-    void TearDown() override { dir_.reset(); }
+    // The library stays loaded; only its folder goes.
+    void TearDown() override { installed_.reset(); }
 
 private:
-    std::unique_ptr<orbi::test::TempDir> dir_;
+    template <typename F>
+    void bind(F& function, const char* name) {
+        function = installed_->function<F>(name);
+    }
+
+    std::unique_ptr<TravenneCapture> installed_;
 };
+
+inline ::testing::Environment* const installedDispatcher =
+    ::testing::AddGlobalTestEnvironment(new InstalledDispatcher);
 
 class LoggingWithDispatcher : public ::testing::Test {
 protected:

@@ -11,8 +11,6 @@ using orbi::test::Logging;
 using orbi::test::LoggingWithDispatcher;
 using orbi::test::travenne;
 
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new orbi::test::InstalledDispatcher);
-
 TEST_F(LoggingWithDispatcher, ConnectMayCallBackOnTheCreatingThread) {
     // The dispatcher called the level callback from inside connect, which re-entered
     // Logging::instance while the instance was still being created.

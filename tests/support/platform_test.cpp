@@ -1,9 +1,9 @@
-#include "support/platform/os.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "support/platform/os.h"
 
 namespace {
 

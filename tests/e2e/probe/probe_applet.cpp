@@ -1,16 +1,16 @@
 #include "tests/e2e/probe/probe_applet.h"
 
-#include "framework/error_codes.h"
-#include "framework/value_types.h"
-#include "framework/runtime_imports.h"
-#include "support/logging.h"
-#include "support/platform/os.h"
-
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <string>
+
+#include "framework/error_codes.h"
+#include "framework/runtime_imports.h"
+#include "framework/value_types.h"
+#include "support/logging.h"
+#include "support/platform/os.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ void ProbeWrapper::initParameterRegistry() {
                 continue;
             }
             const std::string listName = std::string("DRA_") + name;
-            registry.sdkParameterIds[listName] = morvik_registerId(appletHandle(), name) + DIRECT_REGISTER_ID_BASE;
+            registry.sdkParameterIds[listName] =
+                morvik_registerId(appletHandle(), name) + DIRECT_REGISTER_ID_BASE;
             registry.sdkParameterNames.push_back(listName);
         }
     }
@@ -139,22 +140,22 @@ void ProbeWrapper::buildParameterInfo() {
         const std::int32_t access = parameter.writable ? 7 : 1;
         ParameterInfoNode* node = nullptr;
         switch (parameter.form) {
-        case ProbeForm::Int32:
-            node = table.addUInt32(category, parameter.name, parameter.name, 16, 4096, 1, access, 1, 1, "pixel",
-                                   parameter.id, 0);
-            break;
-        case ProbeForm::Double:
-            node = table.addDouble(category, parameter.name, parameter.name, 0.0, 8.0, 0.0, access, 1, 1, "",
-                                   parameter.id, 0);
-            break;
-        case ProbeForm::String:
-            node = table.addString(category, parameter.name, parameter.name, "", access, 1, 1, nullptr,
-                                   parameter.id, 0);
-            break;
-        case ProbeForm::UInt32Array:
-            node = table.addUInt32Array(category, parameter.name, parameter.name, PROBE_TABLE_SIZE, 0, 65535, 1,
-                                        access, 1, 1, nullptr, parameter.id, 0);
-            break;
+            case ProbeForm::Int32:
+                node = table.addUInt32(category, parameter.name, parameter.name, 16, 4096, 1, access, 1, 1,
+                                       "pixel", parameter.id, 0);
+                break;
+            case ProbeForm::Double:
+                node = table.addDouble(category, parameter.name, parameter.name, 0.0, 8.0, 0.0, access, 1, 1,
+                                       "", parameter.id, 0);
+                break;
+            case ProbeForm::String:
+                node = table.addString(category, parameter.name, parameter.name, "", access, 1, 1, nullptr,
+                                       parameter.id, 0);
+                break;
+            case ProbeForm::UInt32Array:
+                node = table.addUInt32Array(category, parameter.name, parameter.name, PROBE_TABLE_SIZE, 0,
+                                            65535, 1, access, 1, 1, nullptr, parameter.id, 0);
+                break;
         }
         nodeIndex.file(0, parameter.id, node);
     }
@@ -162,8 +163,8 @@ void ProbeWrapper::buildParameterInfo() {
         ParameterInfoNode* direct = table.addCategory(0, nullptr, "Direct ZO Access");
         for (const auto& [name, id] : registry.directParameterIds) {
             nodeIndex.file(0, id,
-                           table.addUInt64(direct, name.c_str(), name.c_str(), 0, ~std::uint64_t{0}, 1, 7, 1, 1, "",
-                                           id, 0));
+                           table.addUInt64(direct, name.c_str(), name.c_str(), 0, ~std::uint64_t{0}, 1, 7, 1,
+                                           1, "", id, 0));
         }
     }
     if (enableDirectRegisterAccess) {
@@ -178,12 +179,11 @@ void ProbeWrapper::buildParameterInfo() {
             const std::int32_t access = morvik_registerWritable(appletHandle(), registerId) != 0 ? 3 : 1;
             const std::string listName = std::string("DRA_") + name;
             const std::int32_t id = registerId + DIRECT_REGISTER_ID_BASE;
-            ParameterInfoNode* node =
-                morvik_registerWidth(appletHandle(), registerId) > 32
-                    ? table.addUInt64(registers, listName.c_str(), listName.c_str(), 0, ~std::uint64_t{0}, 1, access,
-                                      1, 1, "", id, 0)
-                    : table.addUInt32(registers, listName.c_str(), listName.c_str(), 0, 0xFFFFFFFFu, 1, access, 1,
-                                      1, "", id, 0);
+            ParameterInfoNode* node = morvik_registerWidth(appletHandle(), registerId) > 32
+                                          ? table.addUInt64(registers, listName.c_str(), listName.c_str(), 0,
+                                                            ~std::uint64_t{0}, 1, access, 1, 1, "", id, 0)
+                                          : table.addUInt32(registers, listName.c_str(), listName.c_str(), 0,
+                                                            0xFFFFFFFFu, 1, access, 1, 1, "", id, 0);
             nodeIndex.file(0, id, node);
         }
     }
@@ -203,7 +203,8 @@ void ProbeWrapper::applyDefaultParameters() {
     }
 }
 
-const ProbeParameter& ProbeWrapper::parameterOf(std::int32_t id, std::uint32_t dmaIndex, const char* direction) {
+const ProbeParameter& ProbeWrapper::parameterOf(std::int32_t id, std::uint32_t dmaIndex,
+                                                const char* direction) {
     const std::int32_t process = processOfDmaIndex(dmaIndex);
     if (process != 0) {
         logAt(4, [&] {
@@ -244,68 +245,70 @@ void ProbeWrapper::setSdkParameter(std::int32_t id, const void* value, std::uint
     const ProbeParameter& parameter = parameterOf(id, dmaIndex, "set");
     if (!parameter.writable) {
         logAt(4, [&] {
-            return std::string("trying to set read-only SDK parameter '") + parameter.name + "' on process 0!";
+            return std::string("trying to set read-only SDK parameter '") + parameter.name +
+                   "' on process 0!";
         });
         throw std::int32_t{ERR_NOT_AVAILABLE};
     }
     switch (parameter.form) {
-    case ProbeForm::Int32: {
-        requireType(valueType == VALUE_TYPE_INT32 || valueType == VALUE_TYPE_UINT32);
-        std::uint32_t design = 0;
-        std::memcpy(&design, value, 4);
-        writeDesign(parameter, &design, VALUE_TYPE_UINT32);
-        break;
-    }
-    case ProbeForm::Double: {
-        requireType(valueType == VALUE_TYPE_DOUBLE);
-        double design = 0;
-        std::memcpy(&design, value, sizeof design);
-        if (!std::isfinite(design)) {
-            throw std::int32_t{ERR_OUT_OF_RANGE};
+        case ProbeForm::Int32: {
+            requireType(valueType == VALUE_TYPE_INT32 || valueType == VALUE_TYPE_UINT32);
+            std::uint32_t design = 0;
+            std::memcpy(&design, value, 4);
+            writeDesign(parameter, &design, VALUE_TYPE_UINT32);
+            break;
         }
-        writeDesign(parameter, &design, VALUE_TYPE_DOUBLE);
-        break;
-    }
-    case ProbeForm::String:
-        requireType(valueType == VALUE_TYPE_STRING);
-        writeDesign(parameter, value, VALUE_TYPE_STRING);
-        break;
-    case ProbeForm::UInt32Array:
-        setTable(value, valueType);
-        break;
+        case ProbeForm::Double: {
+            requireType(valueType == VALUE_TYPE_DOUBLE);
+            double design = 0;
+            std::memcpy(&design, value, sizeof design);
+            if (!std::isfinite(design)) {
+                throw std::int32_t{ERR_OUT_OF_RANGE};
+            }
+            writeDesign(parameter, &design, VALUE_TYPE_DOUBLE);
+            break;
+        }
+        case ProbeForm::String:
+            requireType(valueType == VALUE_TYPE_STRING);
+            writeDesign(parameter, value, VALUE_TYPE_STRING);
+            break;
+        case ProbeForm::UInt32Array:
+            setTable(value, valueType);
+            break;
     }
 }
 
-void ProbeWrapper::getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex, std::int32_t valueType) {
+void ProbeWrapper::getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex,
+                                   std::int32_t valueType) {
     const ProbeParameter& parameter = parameterOf(id, dmaIndex, "get");
     switch (parameter.form) {
-    case ProbeForm::Int32: {
-        requireType(scalarValueWidth(valueType) != 0 && valueType != VALUE_TYPE_DOUBLE);
-        std::uint32_t design = 0;
-        readDesign(parameter, &design, VALUE_TYPE_UINT32);
-        std::memcpy(value, &design, 4);
-        break;
-    }
-    case ProbeForm::Double: {
-        requireType(valueType == VALUE_TYPE_DOUBLE);
-        readDesign(parameter, value, VALUE_TYPE_DOUBLE);
-        break;
-    }
-    case ProbeForm::String: {
-        requireType(valueType == VALUE_TYPE_STRING || valueType == VALUE_TYPE_STRING_ALLOCATED);
-        char text[STRING_PARAMETER_SIZE] = {};
-        readDesign(parameter, text, VALUE_TYPE_STRING);
-        text[STRING_PARAMETER_SIZE - 1] = '\0';
-        if (valueType == VALUE_TYPE_STRING_ALLOCATED) {
-            handOutString(text, value);
-        } else {
-            copyStringOut(text, static_cast<char*>(value));
+        case ProbeForm::Int32: {
+            requireType(scalarValueWidth(valueType) != 0 && valueType != VALUE_TYPE_DOUBLE);
+            std::uint32_t design = 0;
+            readDesign(parameter, &design, VALUE_TYPE_UINT32);
+            std::memcpy(value, &design, 4);
+            break;
         }
-        break;
-    }
-    case ProbeForm::UInt32Array:
-        getTable(value, valueType);
-        break;
+        case ProbeForm::Double: {
+            requireType(valueType == VALUE_TYPE_DOUBLE);
+            readDesign(parameter, value, VALUE_TYPE_DOUBLE);
+            break;
+        }
+        case ProbeForm::String: {
+            requireType(valueType == VALUE_TYPE_STRING || valueType == VALUE_TYPE_STRING_ALLOCATED);
+            char text[STRING_PARAMETER_SIZE] = {};
+            readDesign(parameter, text, VALUE_TYPE_STRING);
+            text[STRING_PARAMETER_SIZE - 1] = '\0';
+            if (valueType == VALUE_TYPE_STRING_ALLOCATED) {
+                handOutString(text, value);
+            } else {
+                copyStringOut(text, static_cast<char*>(value));
+            }
+            break;
+        }
+        case ProbeForm::UInt32Array:
+            getTable(value, valueType);
+            break;
     }
 }
 

@@ -2,11 +2,11 @@
 // (32-bit, double, read-only, string, array), each backed by one design parameter.
 #pragma once
 
-#include "framework/applet_wrapper.h"
-
 #include <atomic>
 #include <cstdint>
 #include <map>
+
+#include "framework/applet_wrapper.h"
 
 enum class ProbeForm { Int32, Double, String, UInt32Array };
 
@@ -52,7 +52,8 @@ public:
 
     void setSdkParameter(std::int32_t id, const void* value, std::uint32_t dmaIndex,
                          std::int32_t valueType) override;
-    void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex, std::int32_t valueType) override;
+    void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex,
+                         std::int32_t valueType) override;
 
 private:
     const ProbeParameter& parameterOf(std::int32_t id, std::uint32_t dmaIndex, const char* direction);

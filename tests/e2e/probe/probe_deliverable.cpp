@@ -1,12 +1,12 @@
 // The probe deliverable: its wrapper, HAP file name and applet image, and a minimal Info.
+#include <cstddef>
+#include <cstring>
+
 #include "framework/deliverable.h"
 #include "framework/error_codes.h"
 #include "framework/exports.h"
 #include "framework/fg_zo_wrapper.h"
 #include "tests/e2e/probe/probe_applet.h"
-
-#include <cstddef>
-#include <cstring>
 
 // The build names the image symbol and the HAP file after the library.
 #define PROBE_JOIN(a, b) a##b
@@ -36,34 +36,35 @@ enum : std::int32_t {
 
 }  // namespace
 
-extern "C" std::int32_t Info(std::int32_t code, std::int32_t, std::int32_t, void* value, const char** pointer) {
+extern "C" std::int32_t Info(std::int32_t code, std::int32_t, std::int32_t, void* value,
+                             const char** pointer) {
     switch (code) {
-    case INFO_APPLET_IMAGE:
-        if (value != nullptr) {
-            const auto size = static_cast<std::int32_t>(PROBE_IMAGE_SIZE);
-            std::memcpy(value, &size, sizeof size);
-        }
-        if (pointer != nullptr) {
-            *pointer = reinterpret_cast<const char*>(PROBE_IMAGE);
-        }
-        return 0;
-    case INFO_APPLET_NAME:
-        if (pointer != nullptr) {
-            *pointer = "Probelet";
-        }
-        return 0;
-    case INFO_PROCESS_COUNT:
-        return 1;
-    case INFO_PROBE_REMEMBERED:
-        if (value != nullptr) {
-            const std::int32_t board = rememberedBoardIndex(0);
-            std::memcpy(value, &board, sizeof board);
-        }
-        if (pointer != nullptr) {
-            *pointer = static_cast<const char*>(rememberedAppletHandle(nullptr));
-        }
-        return 0;
-    default:
-        return ERR_NOT_IMPLEMENTED;
+        case INFO_APPLET_IMAGE:
+            if (value != nullptr) {
+                const auto size = static_cast<std::int32_t>(PROBE_IMAGE_SIZE);
+                std::memcpy(value, &size, sizeof size);
+            }
+            if (pointer != nullptr) {
+                *pointer = reinterpret_cast<const char*>(PROBE_IMAGE);
+            }
+            return 0;
+        case INFO_APPLET_NAME:
+            if (pointer != nullptr) {
+                *pointer = "Probelet";
+            }
+            return 0;
+        case INFO_PROCESS_COUNT:
+            return 1;
+        case INFO_PROBE_REMEMBERED:
+            if (value != nullptr) {
+                const std::int32_t board = rememberedBoardIndex(0);
+                std::memcpy(value, &board, sizeof board);
+            }
+            if (pointer != nullptr) {
+                *pointer = static_cast<const char*>(rememberedAppletHandle(nullptr));
+            }
+            return 0;
+        default:
+            return ERR_NOT_IMPLEMENTED;
     }
 }
