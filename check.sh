@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           g++-mingw-w64-i686-posix wine wine32:i386 aravis-tools libaravis-dev libxml2-utils libglib2.0-bin
-          pkg-config locales)
+          pkg-config locales clang-tidy)
 # The decimal-comma tests switch the C locale to this one; without it they are skipped.
 COMMA_LOCALE=de_DE.UTF-8
 has_comma_locale() { locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; }
@@ -38,6 +38,18 @@ else
 fi
 
 JOBS=$(nproc)
+
+# clang-tidy with the project's .clang-tidy over every product and simulated-board source that the
+# build compiled (tests, benchmarks and fuzzers are left out: their macros are noisy). Any warning fails.
+run_tidy() {
+  local build=$1 sources
+  sources=$(grep -o '"file": *"[^"]*"' "$build/compile_commands.json" | sed 's/^"file": *"//; s/"$//' |
+              grep -E "^$PWD/(support|framework|applets|deliverables|sim)/" | sort -u) || true
+  [[ -n $sources ]] || { echo "no sources to check in $build/compile_commands.json" >&2; return 1; }
+  xargs -P "$JOBS" -I{} bash -c 'out=$(clang-tidy -p "$0" --quiet "$1" 2>&1) && exit 0
+    printf "%s\n" "$out" | grep -v " generated\.\$"; exit 1' "$build" {} <<<"$sources"
+}
+
 PRESETS=("$@")
 ((${#PRESETS[@]})) || PRESETS=(default asan win32 fuzz)
 
@@ -57,6 +69,10 @@ for preset in "${PRESETS[@]}"; do
   fi
   cmake --preset "$preset" -DORBI_WERROR=ON
   cmake --build --preset "$preset" -j "$JOBS"
+  if [[ $preset == default ]]; then
+    echo "--- clang-tidy"
+    run_tidy build/default
+  fi
   if [[ $preset == fuzz ]]; then
     for f in build/fuzz/out/fuzz_*; do
       [[ -x $f ]] || continue

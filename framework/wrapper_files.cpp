@@ -61,8 +61,8 @@ std::int32_t FgZoWrapper::getParameterInfoXML(void*, std::int32_t port, char* bu
         return setLastError(0);
     }
     if (text.size() >= *size) return setLastError(ERR_NOT_ENOUGH_MEMORY);
-    std::memcpy(buffer, text.data(), text.size());
-    std::memset(buffer + text.size(), 0, *size - text.size());
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    std::memset(buffer + text.size() + 1, 0, *size - text.size() - 1);
     *size = static_cast<std::uint32_t>(text.size() + 1);
     return setLastError(0);
 }

@@ -1,6 +1,7 @@
 #include "framework/xml_builder.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "framework/fg_zo_wrapper.h"
@@ -256,7 +257,7 @@ ParameterInfoBuilderXML::~ParameterInfoBuilderXML() {
 
 void ParameterInfoBuilderXML::build(std::string& out) {
     std::string text;
-    text.reserve(64 * 1024);
+    text.reserve(std::size_t{64} * 1024);
     text += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n";
     writeHeader(text);
     if (d->table != nullptr) writeNodes(text, d->table->topLevel(d->port), nullptr);

@@ -81,7 +81,8 @@ const char* getInstallationDirectory() {
                                                          &os::isPathSeparator);
     }
     if (!directory) return nullptr;
-    std::memcpy(g_directory, directory->c_str(), directory->size() + 1);
+    const std::string& found = *directory;
+    std::memcpy(g_directory, found.c_str(), found.size() + 1);
     g_directoryFound = true;
     return g_directory;
 }

@@ -6,7 +6,7 @@ namespace orbi::templates::patterns {
 
 GenericLock::GenericLock() : held_(false) {}
 
-GenericLock::~GenericLock() noexcept(false) {
+GenericLock::~GenericLock() noexcept(false) {  // NOLINT(bugprone-exception-escape): see the header
     if (held_) throw std::logic_error("GenericLock object destroyed with lock still held");
 }
 
@@ -31,7 +31,7 @@ GenericLockGuard::GenericLockGuard(GenericLock* lock, bool deleteLock)
     lock_->enter();
 }
 
-GenericLockGuard::~GenericLockGuard() noexcept(false) {
+GenericLockGuard::~GenericLockGuard() noexcept(false) {  // NOLINT(bugprone-exception-escape): see the header
     if (!locked_) return;
     lock_->leave();
     if (deleteLock_ && lock_ != nullptr) delete lock_;

@@ -12,7 +12,7 @@ class GenericLock {
 public:
     GenericLock();
     // May raise: destroying a held lock is a programming error that must not pass silently.
-    virtual ~GenericLock() noexcept(false);
+    virtual ~GenericLock() noexcept(false);  // NOLINT(bugprone-exception-escape): raises on purpose
     GenericLock(const GenericLock&) = delete;
     GenericLock& operator=(const GenericLock&) = delete;
 
@@ -45,7 +45,7 @@ protected:
 class GenericLockGuard : public Guard<GenericLock*> {
 public:
     GenericLockGuard(GenericLock* lock, bool deleteLock);
-    ~GenericLockGuard() noexcept(false) override;
+    ~GenericLockGuard() noexcept(false) override;  // NOLINT(bugprone-exception-escape): as ~GenericLock
 
 private:
     bool deleteLock_;

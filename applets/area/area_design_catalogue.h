@@ -191,7 +191,7 @@ struct DesignParamInfo {
 
 constexpr DesignParamInfo designParamCatalogue[] = {
 #define ORBI_AREA_DESIGN_INFO(path, hasSet, hasGet, form) \
-    {#path, hasSet != 0, hasGet != 0, DesignValueForm::form},
+    {#path, (hasSet) != 0, (hasGet) != 0, DesignValueForm::form},
     ORBI_AREA_DESIGN_PARAMETERS(ORBI_AREA_DESIGN_INFO)
 #undef ORBI_AREA_DESIGN_INFO
 };

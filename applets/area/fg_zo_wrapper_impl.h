@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -108,7 +109,7 @@ public:
     }
     // First entry of the lookup table of a channel (0 to lutShape.channels - 1).
     std::int32_t* lutChannel(std::int32_t channel) {
-        return lutTables + channel * definition_.lutShape.entries;
+        return lutTables + static_cast<std::ptrdiff_t>(channel) * definition_.lutShape.entries;
     }
 
 private:

@@ -56,13 +56,13 @@ const CategoryInfo categories[] = {
 static_assert(sizeof(categories) / sizeof(categories[0]) == static_cast<std::size_t>(Category::Count));
 
 // The four rows of pulse-form generator g.
-#define PULSE_FORM_GENERATOR(g, cat, firstId)                                                              \
-    uint32Row(cat, "Downscale", "FG_TRIGGER_PULSEFORMGEN" #g "_DOWNSCALE", firstId, W, 2, 1, 7, 1),        \
-        uint32Row(cat, "Phase", "FG_TRIGGER_PULSEFORMGEN" #g "_DOWNSCALE_PHASE", firstId + 1, W, 2, 0, 6,  \
-                  1),                                                                                      \
-        doubleRow(cat, "Delay", "FG_TRIGGER_PULSEFORMGEN" #g "_DELAY", firstId + 2, W, 1, 0.0, 34000000.0, \
-                  0.008, MICROSECONDS),                                                                    \
-        doubleRow(cat, "Signal Width", "FG_TRIGGER_PULSEFORMGEN" #g "_WIDTH", firstId + 3, W, 1, 1.0,      \
+#define PULSE_FORM_GENERATOR(g, cat, firstId)                                                                \
+    uint32Row(cat, "Downscale", "FG_TRIGGER_PULSEFORMGEN" #g "_DOWNSCALE", firstId, W, 2, 1, 7, 1),          \
+        uint32Row(cat, "Phase", "FG_TRIGGER_PULSEFORMGEN" #g "_DOWNSCALE_PHASE", (firstId) + 1, W, 2, 0, 6,  \
+                  1),                                                                                        \
+        doubleRow(cat, "Delay", "FG_TRIGGER_PULSEFORMGEN" #g "_DELAY", (firstId) + 2, W, 1, 0.0, 34000000.0, \
+                  0.008, MICROSECONDS),                                                                      \
+        doubleRow(cat, "Signal Width", "FG_TRIGGER_PULSEFORMGEN" #g "_WIDTH", (firstId) + 3, W, 1, 1.0,      \
                   68000000.0, 0.008, MICROSECONDS)
 
 const NodeRow rows[] = {

@@ -108,7 +108,7 @@ Board::Board(std::shared_ptr<AppletLibrary> library, std::uint32_t boardIndex)
     record_.boardIndex = boardIndex;
 }
 
-std::unique_ptr<Board> Board::open(std::shared_ptr<AppletLibrary> library, std::uint32_t boardIndex,
+std::unique_ptr<Board> Board::open(const std::shared_ptr<AppletLibrary>& library, std::uint32_t boardIndex,
                                    std::int32_t flags, std::int32_t* error) {
     std::int32_t code = -1;
     if (library && library->exports().Std_entry) {
@@ -198,9 +198,12 @@ std::int32_t Board::set(const ParameterRef& parameter, const T& value, std::uint
     }
 }
 
+// T is a type, which cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ORBI_HOST_INSTANTIATE(T)                                                 \
     template std::int32_t Board::get<T>(const ParameterRef&, T*, std::uint32_t); \
     template std::int32_t Board::set<T>(const ParameterRef&, const T&, std::uint32_t);
+// NOLINTEND(bugprone-macro-parentheses)
 ORBI_HOST_INSTANTIATE(std::int32_t)
 ORBI_HOST_INSTANTIATE(std::uint32_t)
 ORBI_HOST_INSTANTIATE(std::int64_t)

@@ -138,8 +138,9 @@ class Board {
 public:
     // Calls Std_entry(boardIndex, &error, flags); null when it returns null, with its code in *error
     // (or -1 when the library has no Std_entry).
-    static std::unique_ptr<Board> open(std::shared_ptr<AppletLibrary> library, std::uint32_t boardIndex,
-                                       std::int32_t flags = 0, std::int32_t* error = nullptr);
+    static std::unique_ptr<Board> open(const std::shared_ptr<AppletLibrary>& library,
+                                       std::uint32_t boardIndex, std::int32_t flags = 0,
+                                       std::int32_t* error = nullptr);
     // Loads the library by path first.
     static std::unique_ptr<Board> open(const std::string& libraryPath, std::uint32_t boardIndex,
                                        std::int32_t flags = 0, std::int32_t* error = nullptr);

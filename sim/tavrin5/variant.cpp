@@ -27,11 +27,14 @@ F real(const char* name) {
 
 }  // namespace
 
+// result and params are parts of a type, which cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FORWARD(result, name, params, args)                       \
     extern "C" ORBI_EXPORT result name params {                   \
         static const auto target = real<result(*) params>(#name); \
         return target args;                                       \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 using Node = tavrin5::ParameterInfoNode;
 using i32 = std::int32_t;
