@@ -1,8 +1,8 @@
 // Operations of the area-scan model that come with the SDK-parameter handlers: the get and set
-// dispatchers, the parameter-information tree, the design-information reader, the start-up
-// defaults and the configuration writer and loader. Until they are filled, the wrapper starts
-// (with the start-up defaults skipped) and answers its look-ups and Info, while every typed
-// access to its own SDK parameters and every configuration file is refused as not implemented.
+// dispatchers, the start-up defaults and the configuration writer and loader. Until they are
+// filled, the wrapper starts (without defaults) and answers its look-ups, its parameter
+// information and Info, while every typed access to its own SDK parameters and every
+// configuration file is refused as not implemented.
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
 
