@@ -83,6 +83,10 @@ for preset in "${PRESETS[@]}"; do
       echo "--- $f"
       "$f" -max_total_time=10 -rss_limit_mb=2048 "$corpus" $seeds
     done
+  elif [[ $preset == win32 ]]; then
+    # A heavily loaded Wine now and then fails a test process that passes on a rerun (seen only with
+    # many test processes at once); a failed test is run once more, and a second failure counts.
+    ctest --preset "$preset" -j "$JOBS" --repeat until-pass:2
   else
     ctest --preset "$preset" -j "$JOBS"
   fi
