@@ -103,21 +103,22 @@ void saveParameters(Fg_ConfigFileParser& parser) {
     }
 }
 
+// The saved parameter set in kConfigPath; false when the save failed.
+bool saveConfigFile() {
+    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    parser.setSaveFile(kConfigPath);
+    saveParameters(parser);
+    return parser.close();
+}
+
 void saveConfig(benchmark::State& state) {
     for (auto _ : state) {
-        Fg_ConfigFileParser parser(nullptr, nullptr, false);
-        parser.setSaveFile(kConfigPath);
-        saveParameters(parser);
-        if (!parser.close()) state.SkipWithError("save failed");
+        if (!saveConfigFile()) state.SkipWithError("save failed");
     }
 }
 
 void loadConfig(benchmark::State& state) {
-    {
-        Fg_ConfigFileParser parser(nullptr, nullptr, false);
-        parser.setSaveFile(kConfigPath);
-        saveParameters(parser);
-    }
+    saveConfigFile();
     for (auto _ : state) {
         Fg_ConfigFileParser parser(nullptr, kConfigPath, true);
         std::int32_t number = 0;
@@ -135,11 +136,7 @@ void loadConfig(benchmark::State& state) {
 }
 
 std::string configBytes() {
-    {
-        Fg_ConfigFileParser parser(nullptr, nullptr, false);
-        parser.setSaveFile(kConfigPath);
-        saveParameters(parser);
-    }
+    saveConfigFile();
     std::string bytes;
     if (std::FILE* file = std::fopen(kConfigPath, "rb")) {
         char buffer[4096];
@@ -149,22 +146,22 @@ std::string configBytes() {
     return bytes;
 }
 
+void writeBlockFile(const std::string& bytes) {
+    std::FILE* file = std::fopen(kBlockPath, "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
 void writeBlock(benchmark::State& state) {
     const std::string bytes = configBytes();
     for (auto _ : state) {
-        std::FILE* file = std::fopen(kBlockPath, "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
+        writeBlockFile(bytes);
     }
 }
 
 void readBlock(benchmark::State& state) {
     const std::string bytes = configBytes();
-    {
-        std::FILE* file = std::fopen(kBlockPath, "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
+    writeBlockFile(bytes);
     std::vector<char> buffer(bytes.size() + 1);
     for (auto _ : state) {
         std::FILE* file = std::fopen(kBlockPath, "rb");

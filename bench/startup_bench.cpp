@@ -4,15 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/bench_ratio.h"
-#include "sim/morvik/morvik.h"
+#include "bench/raw_board.h"
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/sim_control.h"
 #include "sim/tavrin5/tavrin5.h"
@@ -29,15 +27,14 @@ struct Deliverable {
     std::string name;
     std::vector<std::string> lookedUp;       // the paths its start-up asks the SDK library for
     std::shared_ptr<AppletLibrary> library;  // loaded once: the library load is not start-up
-    void* runtime = nullptr;
-    void* sdk = nullptr;
+    orbi::bench::RawBoard raw;
 };
 
 std::vector<Deliverable>& deliverables() {
     static std::vector<Deliverable> d = [] {
         std::vector<Deliverable> all;
         for (const char* name : {"Velmora", "Tresquin", "Durnast"})
-            all.push_back(Deliverable{name, {}, nullptr, nullptr, nullptr});
+            all.push_back(Deliverable{name, {}, nullptr, {}});
         return all;
     }();
     return d;
@@ -59,19 +56,6 @@ void recordLookups(Deliverable& d) {
     tavrin5_sim_reset();
 }
 
-void openRawBoard(Deliverable& d) {
-    std::ifstream hap(d.name + ".hap", std::ios::binary);
-    const std::string design((std::istreambuf_iterator<char>(hap)), std::istreambuf_iterator<char>());
-    d.runtime = morvik_openImage(design.data(), static_cast<std::uint32_t>(design.size()), 1);
-    d.sdk = Fg_InitHandle((d.name + ".hap").c_str(), sdkBoard, d.runtime);
-    if (d.sdk == nullptr) throw std::runtime_error(d.name + ": raw board did not open");
-}
-
-void closeRawBoard(Deliverable& d) {
-    Fg_FreeGrabber(d.sdk);
-    morvik_release(d.runtime);
-}
-
 void startup(benchmark::State& state, Deliverable* d) {
     for (auto _ : state) {
         std::int32_t error = 0;
@@ -91,7 +75,7 @@ void startup(benchmark::State& state, Deliverable* d) {
 void lookups(benchmark::State& state, Deliverable* d) {
     for (auto _ : state) {
         for (const std::string& path : d->lookedUp)
-            benchmark::DoNotOptimize(Fg_getParameterIdByName(d->sdk, path.c_str()));
+            benchmark::DoNotOptimize(Fg_getParameterIdByName(d->raw.sdk, path.c_str()));
         state.PauseTiming();
         tavrin5_sim_reset();
         state.ResumeTiming();
@@ -105,7 +89,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     for (Deliverable& d : deliverables()) {
         recordLookups(d);
-        openRawBoard(d);
+        d.raw = orbi::bench::openRawBoard(d.name, sdkBoard);
         benchmark::RegisterBenchmark(("startup/" + d.name).c_str(), startup, &d);
         benchmark::RegisterBenchmark(("lookups/" + d.name).c_str(), lookups, &d);
     }
@@ -117,7 +101,7 @@ int main(int argc, char** argv) {
             std::printf("  %-9s %8.2f  (%zu look-ups)\n", d.name.c_str(), *ratio, d.lookedUp.size());
         }
     }
-    for (Deliverable& d : deliverables()) closeRawBoard(d);
+    for (Deliverable& d : deliverables()) orbi::bench::closeRawBoard(d.raw);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,15 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "bench/bench_ratio.h"
-#include "sim/morvik/morvik.h"
+#include "bench/raw_board.h"
 #include "sim/orbi_hw/orbi_hw.h"
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/tavrin5.h"
@@ -29,8 +27,7 @@ struct Setup {
     std::int32_t widthId = 0;   // applet's own parameter
     std::int32_t directId = 0;  // directly exposed design parameter
     std::int32_t registerId = 0;
-    void* runtime = nullptr;
-    void* sdk = nullptr;
+    orbi::bench::RawBoard raw;
     std::int32_t designWidth = 0;
     std::int32_t designWide = 0;
 };
@@ -63,23 +60,16 @@ void openBoards() {
     }
     s.widthId = s.board->id("FG_PROBE_WIDTH");
     s.registerId = s.board->id("DRA_ProbeReg32");
-    std::ifstream hap("Probelet.hap", std::ios::binary);
-    const std::string design((std::istreambuf_iterator<char>(hap)), std::istreambuf_iterator<char>());
-    s.runtime = morvik_openImage(design.data(), static_cast<std::uint32_t>(design.size()), 1);
-    s.sdk = Fg_InitHandle("Probelet.hap", sdkBoard, s.runtime);
-    if (s.sdk == nullptr) {
-        throw std::runtime_error("raw board did not open");
-    }
-    s.designWidth = Fg_getParameterIdByName(s.sdk, "Device1_Process0_Probe_Width");
-    s.designWide = Fg_getParameterIdByName(s.sdk, "Device1_Process0_Probe_Wide");
+    s.raw = orbi::bench::openRawBoard("Probelet", sdkBoard);
+    s.designWidth = Fg_getParameterIdByName(s.raw.sdk, "Device1_Process0_Probe_Width");
+    s.designWide = Fg_getParameterIdByName(s.raw.sdk, "Device1_Process0_Probe_Wide");
     s.directId = idInTree(s.board->parameterInfo(), "DZOA_Device1_Process0_Probe_Wide");
 }
 
 void closeBoards() {
     Setup& s = setup();
     s.board.reset();
-    Fg_FreeGrabber(s.sdk);
-    morvik_release(s.runtime);
+    orbi::bench::closeRawBoard(s.raw);
 }
 
 void check(std::int32_t result, benchmark::State& state) {
@@ -111,9 +101,9 @@ void rawSdk(benchmark::State& state, std::int32_t Setup::*designId, T value, std
     Setup& s = setup();
     for (auto _ : state) {
         if constexpr (direction == Direction::get) {
-            check(Fg_getParameterWithType(s.sdk, s.*designId, &value, 0, valueType), state);
+            check(Fg_getParameterWithType(s.raw.sdk, s.*designId, &value, 0, valueType), state);
         } else {
-            check(Fg_setParameterWithType(s.sdk, s.*designId, &value, 0, valueType), state);
+            check(Fg_setParameterWithType(s.raw.sdk, s.*designId, &value, 0, valueType), state);
         }
     }
 }

@@ -106,19 +106,20 @@ std::int32_t AppletWrapper::routeGet(std::int32_t id, void* value, std::uint32_t
 namespace {
 
 // Bytes a register occupies in the caller's value: its low word, and its high word when it is
-// wider than 32 bits.
-std::size_t registerValueWidth(std::int32_t widthInBits) {
-    return widthInBits > 32 ? 8 : 4;
+// wider than 32 bits. 0 when the value type is narrower than that, so a 64-bit register never
+// touches a 32-bit variable of the caller.
+std::size_t registerValueWidth(void* appletHandle, std::int32_t registerId, std::int32_t valueType) {
+    const std::size_t width = morvik_registerWidth(appletHandle, registerId) > 32 ? 8 : 4;
+    return scalarValueWidth(valueType) < width ? 0 : width;
 }
 
 }  // namespace
 
-// Register values go through as raw little-endian bytes. A value type narrower than the register
-// is refused, so a 64-bit register never touches a 32-bit variable of the caller.
+// Register values go through as raw little-endian bytes.
 std::int32_t AppletWrapper::writeRegister(std::int32_t id, const void* value, std::int32_t valueType) {
     const std::int32_t registerId = id - DIRECT_REGISTER_ID_BASE;
-    const std::size_t width = registerValueWidth(morvik_registerWidth(appletHandle(), registerId));
-    if (scalarValueWidth(valueType) < width) {
+    const std::size_t width = registerValueWidth(appletHandle(), registerId, valueType);
+    if (width == 0) {
         return ERR_INVALID_ARGUMENT;
     }
     std::uint32_t low = 0;
@@ -133,8 +134,8 @@ std::int32_t AppletWrapper::writeRegister(std::int32_t id, const void* value, st
 
 std::int32_t AppletWrapper::readRegister(std::int32_t id, void* value, std::int32_t valueType) {
     const std::int32_t registerId = id - DIRECT_REGISTER_ID_BASE;
-    const std::size_t width = registerValueWidth(morvik_registerWidth(appletHandle(), registerId));
-    if (scalarValueWidth(valueType) < width) {
+    const std::size_t width = registerValueWidth(appletHandle(), registerId, valueType);
+    if (width == 0) {
         return ERR_INVALID_ARGUMENT;
     }
     std::uint64_t buffer = 0;

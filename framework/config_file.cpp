@@ -81,7 +81,7 @@ void Fg_ConfigFileParser::write(const std::string& text) {
 }
 
 void Fg_ConfigFileParser::writeConfigFileHeader() {
-    write("[Kamerasektion]\n\nConfigFileVersion=2.0;\n");
+    write(std::string(kHeaderSection) + "\nConfigFileVersion=2.0;\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {

@@ -1,8 +1,8 @@
 #include "support/installation.h"
 
-#include <cctype>
 #include <cstring>
 
+#include "support/ini_settings.h"
 #include "support/locks.h"
 #include "support/platform/os.h"
 
@@ -15,14 +15,7 @@ constexpr const char* installationMarkers[] = {"bin", "dll", "Hardware Applets",
 
 bool isInstallationMarker(const std::string& component) {
     for (const char* marker : installationMarkers) {
-        const std::size_t length = std::strlen(marker);
-        if (component.size() != length) continue;
-        bool equal = true;
-        for (std::size_t i = 0; i < length && equal; ++i) {
-            equal = std::tolower(static_cast<unsigned char>(component[i])) ==
-                    std::tolower(static_cast<unsigned char>(marker[i]));
-        }
-        if (equal) return true;
+        if (tools::equalsIgnoreCase(component, marker, std::locale::classic())) return true;
     }
     return false;
 }

@@ -25,27 +25,32 @@ void FgZoWrapperImpl::resolveDesignParameterIds() {
     }
 }
 
-void FgZoWrapperImpl::setDesign(DesignParam param, const void* value, std::uint32_t dmaIndex,
-                                std::int32_t valueType, bool throwOnError) {
+namespace {
+
+// Both directions: a null value is refused, and a path outside this applet's list or one the design
+// lacks has no id to go through, so the SDK library is not called.
+template <typename Access>
+void accessDesign(const FgZoWrapperImpl& wrapper, DesignParam param, const void* value, bool throwOnError,
+                  Access access) {
     if (value == nullptr) {
         if (throwOnError) throw static_cast<std::int32_t>(ERR_INVALID_ARGUMENT);
         return;
     }
-    // A path outside this applet's list or one the design lacks has no id to write through.
-    const std::int32_t id = designParameterId(param);
-    const std::int32_t result =
-        designIdFound(id) ? sdkSetParameterWithType(id, value, dmaIndex, valueType) : ERR_INTERNAL;
+    const std::int32_t id = wrapper.designParameterId(param);
+    const std::int32_t result = designIdFound(id) ? access(id) : ERR_INTERNAL;
     if (throwOnError && result != 0) throw result;
+}
+
+}  // namespace
+
+void FgZoWrapperImpl::setDesign(DesignParam param, const void* value, std::uint32_t dmaIndex,
+                                std::int32_t valueType, bool throwOnError) {
+    accessDesign(*this, param, value, throwOnError,
+                 [&](std::int32_t id) { return sdkSetParameterWithType(id, value, dmaIndex, valueType); });
 }
 
 void FgZoWrapperImpl::getDesign(DesignParam param, void* value, std::uint32_t dmaIndex,
                                 std::int32_t valueType, bool throwOnError) {
-    if (value == nullptr) {
-        if (throwOnError) throw static_cast<std::int32_t>(ERR_INVALID_ARGUMENT);
-        return;
-    }
-    const std::int32_t id = designParameterId(param);
-    const std::int32_t result =
-        designIdFound(id) ? sdkGetParameterWithType(id, value, dmaIndex, valueType) : ERR_INTERNAL;
-    if (throwOnError && result != 0) throw result;
+    accessDesign(*this, param, value, throwOnError,
+                 [&](std::int32_t id) { return sdkGetParameterWithType(id, value, dmaIndex, valueType); });
 }

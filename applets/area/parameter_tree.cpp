@@ -1,6 +1,7 @@
 #include "applets/area/parameter_tree.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,16 +97,22 @@ std::uint64_t lowBits(std::int32_t width) {
     return (std::uint64_t{1} << width) - 1;
 }
 
-// Finds the design node with the given id in the SDK tree; fills path with its categories,
-// outermost first. Follows the SDK library's own walk: categories only, top-level chain included.
-const ParameterInfoNode* findDesignNode(const ParameterInfoNode* root, std::int32_t designId,
-                                        std::vector<const ParameterInfoNode*>& path) {
+// A design node of the SDK tree and its categories, outermost first.
+struct DesignNodePlace {
+    const ParameterInfoNode* node = nullptr;
+    std::vector<const ParameterInfoNode*> path;
+};
+
+// Places the design nodes of the wanted ids in one walk of the SDK tree, following the SDK library's
+// own walk: categories only, top-level chain included; the first node of an id is its node. The
+// walk ends once every id is placed.
+std::map<std::int32_t, DesignNodePlace> placeDesignNodes(const ParameterInfoNode* root,
+                                                         std::set<std::int32_t> wanted) {
+    std::map<std::int32_t, DesignNodePlace> places;
     std::map<const ParameterInfoNode*, const ParameterInfoNode*> parentOf;
     std::vector<const ParameterInfoNode*> stack{root};
     parentOf[root] = nullptr;
-    const ParameterInfoNode* found = nullptr;
-    const ParameterInfoNode* foundParent = nullptr;
-    while (found == nullptr && !stack.empty()) {
+    while (!wanted.empty() && !stack.empty()) {
         const ParameterInfoNode* c = stack.back();
         stack.pop_back();
         if (c == nullptr || c->kind != NODE_CATEGORY) continue;
@@ -116,10 +123,11 @@ const ParameterInfoNode* findDesignNode(const ParameterInfoNode* root, std::int3
             if (child->kind == NODE_CATEGORY) {
                 parentOf[child] = c;
                 stack.push_back(child);
-            } else if (child->id == designId) {
-                found = child;
-                foundParent = c;
-                break;
+            } else if (wanted.erase(child->id) != 0) {
+                DesignNodePlace& place = places[child->id];
+                place.node = child;
+                for (const ParameterInfoNode* p = c; p != nullptr; p = parentOf[p])
+                    place.path.insert(place.path.begin(), p);
             }
         }
         const ParameterInfoNode* next = c->nextTopLevel;
@@ -128,10 +136,7 @@ const ParameterInfoNode* findDesignNode(const ParameterInfoNode* root, std::int3
             stack.push_back(next);
         }
     }
-    path.clear();
-    for (const ParameterInfoNode* p = foundParent; p != nullptr; p = parentOf[p])
-        path.insert(path.begin(), p);
-    return found;
+    return places;
 }
 
 ParameterInfoNode* copyDesignNode(ParameterInfoTable& table, ParameterInfoNode* parent,
@@ -216,13 +221,17 @@ void buildDirectParameterSection(ParameterInfoTable& table, ParameterNodeIndex& 
                                  const ParameterInfoNode* sdkRoot) {
     ParameterInfoNode* top = created(table.addCategory(PORT, nullptr, "Direct ZO Access"));
     if (sdkRoot == nullptr) return;
+    std::set<std::int32_t> designIds;
+    for (const auto& entry : directParameterIds) designIds.insert(entry.second - DIRECT_PARAMETER_ID_BASE);
+    const std::map<std::int32_t, DesignNodePlace> places = placeDesignNodes(sdkRoot, std::move(designIds));
     std::map<const ParameterInfoNode*, ParameterInfoNode*> copies;
-    std::vector<const ParameterInfoNode*> path;
     for (const auto& [directName, id] : directParameterIds) {
-        const ParameterInfoNode* design = findDesignNode(sdkRoot, id - DIRECT_PARAMETER_ID_BASE, path);
-        if (design == nullptr || !isDirectDesignKind(design->kind)) continue;
+        const auto place = places.find(id - DIRECT_PARAMETER_ID_BASE);
+        if (place == places.end()) continue;
+        const ParameterInfoNode* design = place->second.node;
+        if (!isDirectDesignKind(design->kind)) continue;
         ParameterInfoNode* parent = top;
-        for (const ParameterInfoNode* sdkCategory : path) {
+        for (const ParameterInfoNode* sdkCategory : place->second.path) {
             auto copy = copies.find(sdkCategory);
             if (copy == copies.end()) {
                 const char* display = sdkCategory->displayName != nullptr ? sdkCategory->displayName : "";

@@ -49,7 +49,9 @@ const ErrorName errorNames[] = {
 };
 #undef ORBI_ERROR_NAME
 
-std::string number(double value) {
+// Decimal text; doubles in the shortest form that reads back exactly.
+template <typename T>
+std::string number(T value) {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof(text), value);
     return std::string(text, result.ptr);
@@ -106,24 +108,20 @@ std::string shown(const char* s) {
 
 std::string limits(const ParameterInfoNode& n) {
     const auto& v = n.value;
-    const auto range = [](const std::string& min, const std::string& max, const std::string& inc) {
-        return min + " to " + max + " step " + inc;
+    const auto range = [](const auto& r) {
+        return number(r.min) + " to " + number(r.max) + " step " + number(r.inc);
     };
     switch (n.kind) {
         case tavrin5::NODE_UINT32:
-            return range(std::to_string(v.uint32Range.min), std::to_string(v.uint32Range.max),
-                         std::to_string(v.uint32Range.inc));
+            return range(v.uint32Range);
         case tavrin5::NODE_INT32:
-            return range(std::to_string(v.int32Range.min), std::to_string(v.int32Range.max),
-                         std::to_string(v.int32Range.inc));
+            return range(v.int32Range);
         case tavrin5::NODE_UINT64:
-            return range(std::to_string(v.uint64Range.min), std::to_string(v.uint64Range.max),
-                         std::to_string(v.uint64Range.inc));
+            return range(v.uint64Range);
         case tavrin5::NODE_INT64:
-            return range(std::to_string(v.int64Range.min), std::to_string(v.int64Range.max),
-                         std::to_string(v.int64Range.inc));
+            return range(v.int64Range);
         case tavrin5::NODE_DOUBLE:
-            return range(number(v.doubleRange.min), number(v.doubleRange.max), number(v.doubleRange.inc));
+            return range(v.doubleRange);
         case tavrin5::NODE_STRING:
             return v.string.fileFilter != nullptr && *v.string.fileFilter != '\0'
                        ? std::string("files ") + v.string.fileFilter
@@ -342,23 +340,19 @@ void listParameters(Board& board, std::ostream& out) {
 void showInfo(Board& board, std::ostream& out) {
     const auto info = board.fn().Info;
     if (info == nullptr) throw CommandError{"the applet library has no Info"};
-    struct Text {
+    struct Item {
         std::int32_t code;
         const char* label;
     };
-    const Text texts[] = {{0x1050, "Applet"},      {0x1000, "Description"}, {0x1010, "Category"},
+    const Item texts[] = {{0x1050, "Applet"},      {0x1000, "Description"}, {0x1010, "Category"},
                           {0x1020, "Tags"},        {0x1060, "Version"},     {0x1070, "Build version"},
                           {0x413, "Identifier 1"}, {0x414, "Identifier 2"}};
-    for (const Text& t : texts) {
+    for (const Item& t : texts) {
         const char* value = nullptr;
         const std::int32_t code = info(t.code, 0, 0, nullptr, &value);
         out << t.label << ": " << (code < 0 ? describeError(code) : std::string(text(value))) << "\n";
     }
-    struct Block {
-        std::int32_t code;
-        const char* label;
-    };
-    for (const Block& b : {Block{0x412, "Applet image"}, Block{0x411, "Icon"}}) {
+    for (const Item& b : {Item{0x412, "Applet image"}, Item{0x411, "Icon"}}) {
         std::int32_t size = 0;
         const char* data = nullptr;
         const std::int32_t code = info(b.code, 0, 0, &size, &data);

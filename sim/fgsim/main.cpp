@@ -79,10 +79,7 @@ std::string appletPath(const std::string& argument) {
     const bool hasExtension =
         argument.size() > extension.size() &&
         argument.compare(argument.size() - extension.size(), extension.size(), extension) == 0;
-    for (char c : argument) {
-        if (orbi::os::isPathSeparator(c)) return argument;
-    }
-    if (hasExtension) return argument;
+    if (hasExtension || !orbi::os::directoryOf(argument).empty()) return argument;
     return tavrin5::host::libraryBeside(argument);
 }
 

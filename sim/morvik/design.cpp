@@ -263,6 +263,8 @@ private:
     bool header(const Fields& f);
     bool access(std::string_view field, bool* writable);
     bool type(std::string_view field, ParamType* out);
+    bool value(std::string_view field, ParamType type, Raw* out);
+    bool name(std::string_view field, const char* what, std::string* out);
     bool limits(const Fields& f, std::size_t from, ParameterSpec* p);
     bool addParameter(ParameterSpec p);
     bool param(const Fields& f);
@@ -392,6 +394,23 @@ bool Parser::type(std::string_view field, ParamType* out) {
     return fail("unknown type " + shown(field));
 }
 
+// A number of a parameter's type.
+bool Parser::value(std::string_view field, ParamType type, Raw* out) {
+    if (!parseNumber(field, type, out)) {
+        return fail(std::string("bad ") + typeName(type) + " value " + shown(field));
+    }
+    return true;
+}
+
+// The name of a register or event.
+bool Parser::name(std::string_view field, const char* what, std::string* out) {
+    if (!validName(field)) {
+        return fail(std::string("bad ") + what + " name " + shown(field));
+    }
+    *out = std::string(field);
+    return true;
+}
+
 bool Parser::limits(const Fields& f, std::size_t from, ParameterSpec* p) {
     bool haveMin = false;
     bool haveMax = false;
@@ -443,11 +462,9 @@ bool Parser::param(const Fields& f) {
     }
     ParameterSpec p;
     p.path = std::string(f.items[1]);
-    if (!type(f.items[2], &p.type) || !access(f.items[3], &p.writable)) {
+    if (!type(f.items[2], &p.type) || !access(f.items[3], &p.writable) ||
+        !value(f.items[4], p.type, &p.initial)) {
         return false;
-    }
-    if (!parseNumber(f.items[4], p.type, &p.initial)) {
-        return fail(std::string("bad ") + typeName(p.type) + " value " + shown(f.items[4]));
     }
     return limits(f, 5, &p) && addParameter(std::move(p));
 }
@@ -478,8 +495,8 @@ bool Parser::array(const Fields& f) {
     }
     std::size_t next = 5;
     if (next < f.items.size() && f.items[next].find('=') == std::string_view::npos) {
-        if (!parseNumber(f.items[next], p.type, &p.initial)) {
-            return fail(std::string("bad ") + typeName(p.type) + " value " + shown(f.items[next]));
+        if (!value(f.items[next], p.type, &p.initial)) {
+            return false;
         }
         ++next;
     }
@@ -523,11 +540,8 @@ bool Parser::enumeration(const Fields& f) {
     ParameterSpec p;
     p.path = std::string(f.items[1]);
     p.type = ParamType::I32;
-    if (!access(f.items[2], &p.writable)) {
+    if (!access(f.items[2], &p.writable) || !value(f.items[3], p.type, &p.initial)) {
         return false;
-    }
-    if (!parseNumber(f.items[3], p.type, &p.initial)) {
-        return fail("bad i32 value " + shown(f.items[3]));
     }
     std::set<std::string_view> names;
     std::set<Raw> values;
@@ -563,9 +577,8 @@ bool Parser::reg(const Fields& f) {
         return fail("register needs: name id bits rw|ro");
     }
     RegisterSpec r;
-    r.name = std::string(f.items[1]);
-    if (!validName(r.name)) {
-        return fail("bad register name " + shown(r.name));
+    if (!name(f.items[1], "register", &r.name)) {
+        return false;
     }
     Raw id = 0;
     if (!parseNumber(f.items[2], ParamType::U32, &id) || id > static_cast<Raw>(kMaxRegisterId)) {
@@ -599,9 +612,8 @@ bool Parser::event(const Fields& f) {
         return fail("event needs: name type");
     }
     EventSpec e;
-    e.name = std::string(f.items[1]);
-    if (!validName(e.name)) {
-        return fail("bad event name " + shown(e.name));
+    if (!name(f.items[1], "event", &e.name)) {
+        return false;
     }
     Raw type = 0;
     if (!parseNumber(f.items[2], ParamType::U32, &type)) {

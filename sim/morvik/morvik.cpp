@@ -94,16 +94,16 @@ FileRead readFile(const std::string& path, std::string* text) {
 }
 
 std::string besideThisLibrary(const std::string& name) {
-    const std::string self = orbi::os::modulePathOf(reinterpret_cast<const void*>(&morvik_openHapFile));
-    std::size_t cut = self.size();
-    while (cut > 0 && !orbi::os::isPathSeparator(self[cut - 1])) {
-        --cut;
-    }
-    return cut == 0 ? std::string() : self.substr(0, cut) + name;
+    const std::string directory =
+        orbi::os::directoryOf(orbi::os::modulePathOf(reinterpret_cast<const void*>(&morvik_openHapFile)));
+    return directory.empty() ? std::string() : directory + name;
 }
 
-bool hasDirectory(const std::string& name) {
-    return std::any_of(name.begin(), name.end(), [](char c) { return orbi::os::isPathSeparator(c); });
+// Copies as much of the text as fits, always terminated.
+void copyText(char* out, std::size_t size, const std::string& text) {
+    const std::size_t n = std::min(text.size(), size - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
 }
 
 void setError(const std::string& error) {
@@ -155,7 +155,7 @@ void* morvik_openHapFile(const char* hapFileName, std::int32_t appletId, std::in
         }
         std::string text;
         FileRead read = readFile(name, &text);
-        if (read == FileRead::NotFound && !hasDirectory(name)) {
+        if (read == FileRead::NotFound && orbi::os::directoryOf(name).empty()) {
             const std::string beside = besideThisLibrary(name);
             if (!beside.empty()) {
                 read = readFile(beside, &text);
@@ -255,9 +255,7 @@ std::uint32_t morvik_sim_lastError(char* buffer, std::uint32_t size) {
     std::lock_guard<std::mutex> guard(lock());
     const std::string& error = lastError();
     if (buffer != nullptr && size > 0) {
-        const std::size_t n = std::min<std::size_t>(error.size(), size - 1);
-        std::memcpy(buffer, error.data(), n);
-        buffer[n] = '\0';
+        copyText(buffer, size, error);
     }
     return static_cast<std::uint32_t>(error.size());
 }
@@ -301,9 +299,7 @@ void morvik_sim_lastOpen(std::int32_t* ordinal, std::int32_t* appletId, std::int
         *one = last.one;
     }
     if (name && size > 0) {
-        const std::size_t n = std::min<std::size_t>(last.name.size(), size - 1);
-        std::memcpy(name, last.name.data(), n);
-        name[n] = '\0';
+        copyText(name, size, last.name);
     }
 }
 

@@ -17,29 +17,17 @@ using morvik::Raw;
 
 namespace {
 
-struct ArrayRecord {
-    std::int32_t elementType;
-    std::uint32_t first;
-    std::uint32_t count;
-    void* values;
-};
-
-struct ElementRecord {
-    std::uint32_t value;
-    std::uint32_t index;
-};
-
 std::optional<ParamType> scalarTypeOf(std::int32_t valueType) {
     switch (valueType) {
-        case VT_INT32:
+        case VALUE_TYPE_INT32:
             return ParamType::I32;
-        case VT_UINT32:
+        case VALUE_TYPE_UINT32:
             return ParamType::U32;
-        case VT_INT64:
+        case VALUE_TYPE_INT64:
             return ParamType::I64;
-        case VT_UINT64:
+        case VALUE_TYPE_UINT64:
             return ParamType::U64;
-        case VT_DOUBLE:
+        case VALUE_TYPE_DOUBLE:
             return ParamType::Double;
         default:
             return std::nullopt;
@@ -174,7 +162,7 @@ private:
 };
 
 // Checks the block of a range access against the array, before anything is copied.
-std::int32_t checkBlock(const Parameter& p, const ArrayRecord& r) {
+std::int32_t checkBlock(const Parameter& p, const ParameterArrayAccess& r) {
     if (r.count > 0 && r.values == nullptr) {
         return TAVRIN5_SIM_ERR_BAD_VALUE;
     }
@@ -184,39 +172,46 @@ std::int32_t checkBlock(const Parameter& p, const ArrayRecord& r) {
     return 0;
 }
 
+// The element type an array access reads or writes in: u32 for one element (only u32 arrays take
+// it), the block's own element type for a range; none when the array takes neither.
+std::optional<ParamType> accessType(const Parameter& p, const void* value, std::int32_t valueType) {
+    if (valueType == VALUE_TYPE_FIELD_ELEMENT) {
+        return p.type == ParamType::U32 ? std::optional<ParamType>(ParamType::U32) : std::nullopt;
+    }
+    if (valueType != VALUE_TYPE_FIELD_RANGE) {
+        return std::nullopt;
+    }
+    return elementTypeFor(p, static_cast<const ParameterArrayAccess*>(value)->elementType);
+}
+
+std::string elementText(const LutElement& e) {
+    return "[" + std::to_string(e.index) + "]=" + std::to_string(e.value);
+}
+
 std::int32_t readArray(const Parameter& p, void* value, std::int32_t valueType, std::string* shown) {
-    if (valueType == VT_FIELD_ELEMENT) {
-        if (p.type != ParamType::U32) {
-            return TAVRIN5_SIM_ERR_WRONG_TYPE;
-        }
-        auto* e = static_cast<ElementRecord*>(value);
+    const std::optional<ParamType> elementType = accessType(p, value, valueType);
+    if (!elementType) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    if (valueType == VALUE_TYPE_FIELD_ELEMENT) {
+        auto* e = static_cast<LutElement*>(value);
         if (e->index >= p.length) {
             return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
         }
         e->value = static_cast<std::uint32_t>(p.elements[e->index]);
-        *shown = "[" + std::to_string(e->index) + "]=" + std::to_string(e->value);
+        *shown = elementText(*e);
         return 0;
     }
-    if (valueType != VT_FIELD_RANGE) {
-        return TAVRIN5_SIM_ERR_WRONG_TYPE;
-    }
-    const auto* r = static_cast<const ArrayRecord*>(value);
-    const std::optional<ParamType> elementType = elementTypeFor(p, r->elementType);
-    if (!elementType) {
-        return TAVRIN5_SIM_ERR_WRONG_TYPE;
-    }
+    const auto* r = static_cast<const ParameterArrayAccess*>(value);
     if (const std::int32_t check = checkBlock(p, *r)) {
         return check;
     }
     const ParamType t = *elementType;
     std::vector<Raw> out(r->count);
     for (std::uint32_t i = 0; i < r->count; ++i) {
-        const Raw element = p.elements[r->first + i];
-        if (t != p.type && !convertInteger(p.type, element, t, &out[i])) {
+        out[i] = p.elements[r->first + i];
+        if (t != p.type && !convertInteger(p.type, out[i], t, &out[i])) {
             return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
-        }
-        if (t == p.type) {
-            out[i] = element;
         }
     }
     ListText list(r->first);
@@ -231,12 +226,13 @@ std::int32_t readArray(const Parameter& p, void* value, std::int32_t valueType, 
 
 std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType, bool commit,
                         std::string* shown) {
-    if (valueType == VT_FIELD_ELEMENT) {
-        if (p.type != ParamType::U32) {
-            return TAVRIN5_SIM_ERR_WRONG_TYPE;
-        }
-        const auto* e = static_cast<const ElementRecord*>(value);
-        *shown = "[" + std::to_string(e->index) + "]=" + std::to_string(e->value);
+    const std::optional<ParamType> elementType = accessType(p, value, valueType);
+    if (!elementType) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    if (valueType == VALUE_TYPE_FIELD_ELEMENT) {
+        const auto* e = static_cast<const LutElement*>(value);
+        *shown = elementText(*e);
         if (!p.writable) {
             return TAVRIN5_SIM_ERR_READ_ONLY;
         }
@@ -248,14 +244,7 @@ std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType,
         }
         return 0;
     }
-    if (valueType != VT_FIELD_RANGE) {
-        return TAVRIN5_SIM_ERR_WRONG_TYPE;
-    }
-    const auto* r = static_cast<const ArrayRecord*>(value);
-    const std::optional<ParamType> elementType = elementTypeFor(p, r->elementType);
-    if (!elementType) {
-        return TAVRIN5_SIM_ERR_WRONG_TYPE;
-    }
+    const auto* r = static_cast<const ParameterArrayAccess*>(value);
     const std::int32_t block = checkBlock(p, *r);
     if (block != 0) {
         return p.writable ? block : TAVRIN5_SIM_ERR_READ_ONLY;
@@ -268,16 +257,13 @@ std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType,
     for (std::uint32_t i = 0; i < r->count; ++i) {
         const Raw raw = load(from + std::size_t{i} * widthOf(t), t);
         list.add(morvik::formatNumber(t, raw));
+        in[i] = raw;
         std::int32_t check = 0;
         if (t == ParamType::Double && !std::isfinite(morvik::asDouble(raw))) {
             check = TAVRIN5_SIM_ERR_BAD_VALUE;
-        } else if (t != p.type && !convertInteger(t, raw, p.type, &in[i])) {
+        } else if ((t != p.type && !convertInteger(t, raw, p.type, &in[i])) ||
+                   !morvik::within(p.type, in[i], p.min, p.max)) {
             check = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
-        } else {
-            in[i] = t == p.type ? raw : in[i];
-            if (!morvik::within(p.type, in[i], p.min, p.max)) {
-                check = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
-            }
         }
         if (result == 0) {
             result = check;
@@ -300,9 +286,9 @@ std::int32_t readParameter(const Parameter& p, void* value, std::int32_t valueTy
     if (p.length > 0) {
         return readArray(p, value, valueType, shown);
     }
-    if (valueType == VT_STRING || valueType == VT_STRING_ALLOCATED) {
+    if (valueType == VALUE_TYPE_STRING || valueType == VALUE_TYPE_STRING_ALLOCATED) {
         const std::string text = p.type == ParamType::String ? p.text : morvik::formatNumber(p.type, p.value);
-        if (valueType == VT_STRING) {
+        if (valueType == VALUE_TYPE_STRING) {
             std::memcpy(value, text.c_str(), std::min(text.size() + 1, kStringBufferSize));
             static_cast<char*>(value)[std::min(text.size(), kStringBufferSize - 1)] = '\0';
         } else {
@@ -335,7 +321,7 @@ std::int32_t writeParameter(Parameter& p, const void* value, std::int32_t valueT
     if (p.length > 0) {
         return writeArray(p, value, valueType, commit, shown);
     }
-    if (valueType == VT_STRING) {
+    if (valueType == VALUE_TYPE_STRING) {
         if (p.type != ParamType::String) {
             return TAVRIN5_SIM_ERR_WRONG_TYPE;
         }

@@ -1,5 +1,4 @@
-// Typed reads and writes of one parameter of the design store, with the value type codes of the
-// applet interface.
+// Typed reads and writes of one parameter of the design store.
 #pragma once
 
 #include <cstdint>
@@ -7,23 +6,9 @@
 #include <string>
 
 #include "sim/tavrin5/board.h"
+#include "sim/tavrin5/value_types.h"
 
 namespace tavrin5 {
-
-enum : std::int32_t {
-    VT_INT32 = 1,
-    VT_UINT32 = 2,
-    VT_INT64 = 3,
-    VT_UINT64 = 4,
-    VT_DOUBLE = 5,
-    VT_STRING = 6,
-    VT_STRING_ALLOCATED = 22,
-    VT_FIELD_RANGE = 0x1000,
-    VT_FIELD_ELEMENT = 0x1002,
-};
-
-// The largest string a caller's buffer receives, with its terminating zero.
-constexpr std::size_t kStringBufferSize = 1024;
 
 // Hands out a copy of a text for value type 22.
 using HandOut = std::function<char*(const std::string&)>;

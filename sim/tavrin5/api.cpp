@@ -189,7 +189,7 @@ std::int32_t Fg_freeParameterStringWithType(void* handle, std::int32_t id, char*
                                             std::int32_t valueType) {
     return boardCall(
         "Fg_freeParameterStringWithType", handle, joined({id, dmaIndex, valueType}), [&](Board& board) {
-            if (valueType != tavrin5::VT_STRING_ALLOCATED) {
+            if (valueType != tavrin5::VALUE_TYPE_STRING_ALLOCATED) {
                 return TAVRIN5_SIM_ERR_WRONG_TYPE;
             }
             State& s = state();

@@ -9,24 +9,23 @@ namespace tavrin5::host {
 
 namespace {
 
-// The table of export names and the AppletExports member each binds into, in byte order of names.
 template <typename T>
 void bindOne(void* module, const char* name, T& slot) {
     slot = reinterpret_cast<T>(orbi::os::findSymbol(module, name));
 }
 
-#define ORBI_HOST_EXPORTS(X)                                                                                \
-    X(Fg_AcquireEx)                                                                                         \
-    X(Fg_AllocShading)                                                                                      \
-    X(Fg_FreeGrabber) X(Fg_FreeShading) X(Fg_freeParameterStringWithType) X(Fg_getAppletId)                 \
-        X(Fg_getEventMask) X(Fg_getEventName) X(Fg_getLastErrorNumber) X(Fg_getLastPicNumberBlockingEx)     \
-            X(Fg_getLastPicNumberEx) X(Fg_getNrOfParameter) X(Fg_getParameterId) X(Fg_getParameterIdByName) \
-                X(Fg_getParameterInfo) X(Fg_getParameterInfoXML) X(Fg_getParameterName)                     \
-                    X(Fg_getParameterWithType) X(Fg_getStatusEx) X(Fg_loadConfig) X(Fg_saveConfig)          \
-                        X(Fg_setParameterWithType) X(Fg_stopAcquireEx) X(Info) X(Shad_FreeAccess)           \
-                            X(Shad_GetAccess) X(Shad_GetMaxLine) X(Shad_SetFixedPatternNoiseLine)           \
-                                X(Shad_SetMultValueLine) X(Shad_SetSubValueLine) X(Shad_WriteActLine)       \
-                                    X(Std_entry)
+// The export names in byte order, each binding into the AppletExports member of its name.
+// clang-format off
+#define ORBI_HOST_EXPORTS(X)                                                                       \
+    X(Fg_AcquireEx) X(Fg_AllocShading) X(Fg_FreeGrabber) X(Fg_FreeShading)                         \
+    X(Fg_freeParameterStringWithType) X(Fg_getAppletId) X(Fg_getEventMask) X(Fg_getEventName)      \
+    X(Fg_getLastErrorNumber) X(Fg_getLastPicNumberBlockingEx) X(Fg_getLastPicNumberEx)             \
+    X(Fg_getNrOfParameter) X(Fg_getParameterId) X(Fg_getParameterIdByName) X(Fg_getParameterInfo)  \
+    X(Fg_getParameterInfoXML) X(Fg_getParameterName) X(Fg_getParameterWithType) X(Fg_getStatusEx)  \
+    X(Fg_loadConfig) X(Fg_saveConfig) X(Fg_setParameterWithType) X(Fg_stopAcquireEx) X(Info)       \
+    X(Shad_FreeAccess) X(Shad_GetAccess) X(Shad_GetMaxLine) X(Shad_SetFixedPatternNoiseLine)       \
+    X(Shad_SetMultValueLine) X(Shad_SetSubValueLine) X(Shad_WriteActLine) X(Std_entry)
+// clang-format on
 
 // The value-type code that the typed get and set pass for a value of C++ type T.
 template <typename T>
@@ -45,8 +44,6 @@ constexpr std::int32_t valueTypeOf() {
     }
 }
 
-constexpr std::size_t kStringBuffer = 1024;
-
 }  // namespace
 
 const std::vector<std::string>& appletExportNames() {
@@ -59,12 +56,8 @@ const std::vector<std::string>& appletExportNames() {
 }
 
 std::string libraryBeside(const std::string& name) {
-    const std::string self = orbi::os::modulePathOf(reinterpret_cast<const void*>(&libraryBeside));
-    std::size_t cut = self.size();
-    while (cut > 0 && !orbi::os::isPathSeparator(self[cut - 1])) {
-        --cut;
-    }
-    return self.substr(0, cut) + name + orbi::os::libraryExtension();
+    return orbi::os::directoryOf(orbi::os::modulePathOf(reinterpret_cast<const void*>(&libraryBeside))) +
+           name + orbi::os::libraryExtension();
 }
 
 std::shared_ptr<AppletLibrary> AppletLibrary::open(const std::string& path, std::string* error) {
@@ -177,10 +170,10 @@ std::int32_t Board::setRaw(const ParameterRef& parameter, const void* value, std
 template <typename T>
 std::int32_t Board::get(const ParameterRef& parameter, T* value, std::uint32_t dmaIndex) {
     if constexpr (std::is_same_v<T, std::string>) {
-        char buffer[kStringBuffer] = {};
+        char buffer[kStringBufferSize] = {};
         const std::int32_t result = getRaw(parameter, buffer, VALUE_TYPE_STRING, dmaIndex);
         if (result == 0 && value) {
-            buffer[kStringBuffer - 1] = '\0';
+            buffer[kStringBufferSize - 1] = '\0';
             *value = buffer;
         }
         return result;

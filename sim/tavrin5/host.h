@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sim/tavrin5/parameter_node.h"
+#include "sim/tavrin5/value_types.h"
 
 namespace tavrin5::host {
 
@@ -21,30 +22,8 @@ struct BoardRecord {
     std::uint32_t boardIndex;
 };
 
-// Value type codes of the typed calls.
-enum ValueType : std::int32_t {
-    VALUE_TYPE_INT32 = 1,
-    VALUE_TYPE_UINT32 = 2,
-    VALUE_TYPE_INT64 = 3,
-    VALUE_TYPE_UINT64 = 4,
-    VALUE_TYPE_DOUBLE = 5,
-    VALUE_TYPE_STRING = 6,
-    VALUE_TYPE_STRING_ALLOCATED = 22,
-    VALUE_TYPE_FIELD_RANGE = 0x1000,
-    VALUE_TYPE_FIELD_ELEMENT = 0x1002,
-};
-
-// The records of array access.
-struct ParameterArrayAccess {
-    std::int32_t elementType;
-    std::uint32_t first;
-    std::uint32_t count;
-    void* values;
-};
-struct LutElement {
-    std::uint32_t value;
-    std::uint32_t index;
-};
+// The value type codes and array records, for users of the host side too.
+using namespace tavrin5::value_types;
 
 // The 32 exports of an applet library; each entry is null when the library lacks it.
 struct AppletExports {

@@ -81,6 +81,12 @@ std::string modulePathOf(const void* address);
 // Paths: the separator the platform writes, and whether a character separates components.
 char pathSeparator();
 bool isPathSeparator(char c);
+// The path up to and including its last separator; empty when it has none.
+inline std::string directoryOf(const std::string& path) {
+    std::size_t cut = path.size();
+    while (cut > 0 && !isPathSeparator(path[cut - 1])) --cut;
+    return path.substr(0, cut);
+}
 // ".dll" on Windows, ".so" elsewhere.
 const char* libraryExtension();
 

@@ -15,6 +15,7 @@
 #include "sim/morvik/morvik_sim.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
+#include "tests/common/temp_dir.h"
 
 using namespace area_test;
 
@@ -27,6 +28,14 @@ const std::string clearQueuePulse = "Device1_Process1_Trigger_TriggerCam0_Genera
 // the same sources with the same options, so the members lie at the same places.
 const FgZoWrapperImpl& wrapperOf(Board& board) {
     return *static_cast<const FgZoWrapperImpl*>(board.handle()->wrapper);
+}
+
+// The design writes since a journal mark, as "name=value".
+std::vector<std::string> writesSince(std::uint64_t mark) {
+    std::vector<std::string> writes;
+    for (const auto& e : tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE))
+        writes.push_back(e.name + "=" + e.value);
+    return writes;
 }
 
 // Every test leaves the simulated SDK library and runtime with nothing open.
@@ -61,11 +70,8 @@ TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
     EXPECT_EQ(codes, (std::vector<std::int32_t>{60, 61, 5, 5, 5, 5, 5, 5, 60, 61}));
 
     // Pulse-form generators held, generator queue cleared, pulse-form generators released.
-    std::vector<std::string> writes;
-    for (const auto& e : tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE))
-        writes.push_back(e.name + "=" + e.value);
-    EXPECT_EQ(writes, (std::vector<std::string>{clearPulseForms + "=1", clearQueuePulse + "=1",
-                                                clearPulseForms + "=0"}));
+    EXPECT_EQ(writesSince(mark), (std::vector<std::string>{clearPulseForms + "=1", clearQueuePulse + "=1",
+                                                           clearPulseForms + "=0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Area, DesignInfoStartup, ::testing::ValuesIn(areaDeliverables()),
@@ -107,12 +113,6 @@ TEST_F(VelmoraDesignInfo, ARefusedRestartWritesNothing) {
     auto board = openBoard("Velmora");
     ASSERT_NE(board, nullptr);
     auto& w = const_cast<FgZoWrapperImpl&>(wrapperOf(*board));
-    const auto writesSince = [](std::uint64_t mark) {
-        std::vector<std::string> writes;
-        for (const auto& e : tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE))
-            writes.push_back(e.name + "=" + e.value);
-        return writes;
-    };
 
     std::uint64_t mark = tavrin5::sim::mark();
     std::int32_t code = 0;
@@ -191,14 +191,10 @@ public:
 
     // Std_entry's code (0 when it started); inspect sees the started board.
     std::int32_t start(const std::function<void(Board&)>& inspect = {}) {
+        const orbi::test::TempDir folder;
+        folder.write(name_ + ".hap", text_);
         const std::filesystem::path previous = std::filesystem::current_path();
-        const std::filesystem::path folder =
-            previous /
-            ("area2_image_" + name_ + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-             "_" + std::to_string(++runs_));
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / (name_ + ".hap"), std::ios::binary) << text_;
-        std::filesystem::current_path(folder);
+        std::filesystem::current_path(folder.path());
         std::int32_t error = 0;
         {
             ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "1");
@@ -209,7 +205,6 @@ public:
             }
         }
         std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
         return error;
     }
 
@@ -217,7 +212,6 @@ private:
     std::string name_;
     std::string library_;  // absolute: the working folder changes
     std::string text_;
-    int runs_ = 0;
 };
 
 struct BadString {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "deliverables/Velmora/velmora_tables.h"
 #include "sim/tavrin5/host.h"
 #include "support/platform/os.h"
+#include "tests/common/kept_library.h"
 #include "tests/common/scoped_env.h"
 #include "tests/common/temp_dir.h"
 #include "tests/common/travenne_capture.h"
@@ -73,30 +73,13 @@ private:
     TravenneCapture travenne_;
 };
 
-// A library stays loaded for the rest of the process, as the logging service that it creates on
-// first use is meant to (unloading it would leave that service unreachable).
-inline std::shared_ptr<tavrin5::host::AppletLibrary> loadedLibrary(const std::string& libraryPath) {
-    static auto* libraries = new std::map<std::string, std::shared_ptr<tavrin5::host::AppletLibrary>>;
-    std::shared_ptr<tavrin5::host::AppletLibrary>& library = (*libraries)[libraryPath];
-    if (library == nullptr) {
-        std::string error;
-        library = tavrin5::host::AppletLibrary::open(libraryPath, &error);
-        EXPECT_NE(nullptr, library) << libraryPath << ": " << error;
-    }
-    return library;
-}
-
 // Starts a board of the deliverable (defaults skipped) and fails the test when it does not start.
 inline std::unique_ptr<tavrin5::host::Board> startBoard(const std::string& libraryPath,
                                                         std::uint32_t boardIndex = 0) {
     Dispatcher::instance();
-    std::shared_ptr<tavrin5::host::AppletLibrary> library = loadedLibrary(libraryPath);
+    std::shared_ptr<tavrin5::host::AppletLibrary> library = keptLibrary(libraryPath);
     if (library == nullptr) return nullptr;
-    std::int32_t error = 12345;
-    std::unique_ptr<tavrin5::host::Board> board = tavrin5::host::Board::open(library, boardIndex, 1, &error);
-    EXPECT_NE(nullptr, board) << libraryPath;
-    EXPECT_EQ(0, error) << libraryPath;
-    return board;
+    return startedBoard(library, boardIndex, 1);
 }
 
 // Absolute, so that a test may change the working folder.

@@ -5,23 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
+#include <stdexcept>
 
 #include "sim/morvik/morvik_sim.h"
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/sim_control.h"
 #include "support/platform/os.h"
+#include "tests/common/kept_library.h"
 
-inline std::string probeLibrary() {
-    return tavrin5::host::libraryBeside("Probelet");
-}
-
-// Loaded once and never unloaded, as the SDK library keeps an applet library: its process-wide
-// services (logging) live until the process ends, after the static destructors.
-inline const std::shared_ptr<tavrin5::host::AppletLibrary>& probe() {
-    static const auto* library =
-        new std::shared_ptr<tavrin5::host::AppletLibrary>(tavrin5::host::AppletLibrary::open(probeLibrary()));
-    return *library;
+// Kept loaded like every applet library the SDK library opens.
+inline std::shared_ptr<tavrin5::host::AppletLibrary> probe() {
+    return orbi::test::keptLibrary(tavrin5::host::libraryBeside("Probelet"));
 }
 
 class ProbeTest : public ::testing::Test {
@@ -44,10 +38,7 @@ protected:
 
     // Opens the board; fails the test when Std_entry refuses.
     tavrin5::host::Board& open(std::uint32_t boardIndex = 1, std::int32_t flags = 0) {
-        std::int32_t error = 12345;
-        board = tavrin5::host::Board::open(probe(), boardIndex, flags, &error);
-        EXPECT_NE(board, nullptr) << "Std_entry failed with " << error;
-        EXPECT_EQ(error, 0);
+        board = orbi::test::startedBoard(probe(), boardIndex, flags);
         if (board == nullptr) {
             throw std::runtime_error("probe board did not open");
         }

@@ -42,7 +42,7 @@ TEST_F(ProbeTest, FlagsBitZeroSkipsTheDefaultsAndTheWordReachesTheSdk) {
 }
 
 TEST_F(ProbeTest, NullErrorPointerStillStarts) {
-    const std::shared_ptr<AppletLibrary>& library = probe();
+    const std::shared_ptr<AppletLibrary> library = probe();
     ASSERT_NE(library, nullptr);
     void* wrapper = library->exports().Std_entry(4, nullptr, 0);
     ASSERT_NE(wrapper, nullptr);
@@ -77,15 +77,15 @@ struct FailureCase {
 
 TEST_F(ProbeTest, EveryStartFailureCleansUp) {
     // The same probe under a name for which no HAP file exists.
-    static const auto* withoutHap = new std::shared_ptr<AppletLibrary>(
-        AppletLibrary::open(tavrin5::host::libraryBeside("ProbeletNoHap")));
-    ASSERT_NE(*withoutHap, nullptr);
+    const std::shared_ptr<AppletLibrary> withoutHap =
+        orbi::test::keptLibrary(tavrin5::host::libraryBeside("ProbeletNoHap"));
+    ASSERT_NE(withoutHap, nullptr);
     const FailureCase cases[] = {
         {"initialisation fails with an error number", [] { tavrin5_sim_failNextInit(-3008); }, probe(),
          -3008},
         {"initialisation fails without an error number", [] { tavrin5_sim_failNextInit(0); }, probe(),
          ERR_INIT_FAILED},
-        {"HAP file missing", [] { orbi::os::setEnv("__ORBI_FORCE_EXTERNAL_HAP", "1"); }, *withoutHap,
+        {"HAP file missing", [] { orbi::os::setEnv("__ORBI_FORCE_EXTERNAL_HAP", "1"); }, withoutHap,
          ERR_INIT_FAILED},
         // The board and runtime handles exist by then; the first and the last step.
         {"memory exhausted building the registry",
