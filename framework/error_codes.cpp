@@ -7,9 +7,15 @@ std::int32_t errorCodeOfCurrentException() noexcept {
         throw;
     } catch (std::int32_t code) {
         return code;
+    } catch (OrbiErrorCode code) {
+        return code;
     } catch (const std::bad_alloc&) {
         return ERR_NOT_ENOUGH_MEMORY;
     } catch (...) {
         return ERR_INTERNAL;
     }
+}
+
+void throwError(std::int32_t code) {
+    throw code;
 }

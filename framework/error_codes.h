@@ -29,3 +29,11 @@ enum OrbiErrorCode : std::int32_t {
 // The code for the exception being handled: a thrown integer code is itself, std::bad_alloc is
 // ERR_NOT_ENOUGH_MEMORY, anything else ERR_INTERNAL. Call only inside a catch block.
 std::int32_t errorCodeOfCurrentException() noexcept;
+
+// The one way to raise an error code inside the wrapper: it travels as a plain int32, whatever
+// spelling the caller had, so every catch sees the code itself.
+[[noreturn]] void throwError(std::int32_t code);
+// Raises a non-zero result of an SDK library or runtime call as its code.
+inline void throwIfFailed(std::int32_t result) {
+    if (result != 0) throwError(result);
+}

@@ -15,6 +15,8 @@
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
 
+using orbi::area::FgZoWrapperImpl;
+
 namespace {
 
 constexpr std::int32_t kDebugCapacity = FgZoWrapperImpl::debugSourceCapacity;

@@ -3,6 +3,8 @@
 // them in one file means that naming Info at link time also brings in the description.
 #include "applets/area/area_info.h"
 #include "applets/area/fg_zo_wrapper_impl.h"
+
+using orbi::area::FgZoWrapperImpl;
 #include "framework/deliverable.h"
 #include "framework/error_codes.h"
 #include "framework/exports.h"
@@ -10,7 +12,7 @@
 const DeliverableDescription& deliverableDescription() {
     using orbi::area::areaAppletDefinition;
     static const DeliverableDescription description{
-        areaAppletDefinition().hapFileName, areaAppletDefinition().appletImage.data,
+        areaAppletDefinition().core.hapFileName, areaAppletDefinition().appletImage.data,
         static_cast<std::uint32_t>(areaAppletDefinition().appletImage.size),
         [](std::int32_t portCount) -> AppletWrapper* {
             return new FgZoWrapperImpl(portCount, areaAppletDefinition());

@@ -97,7 +97,7 @@ std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code,
             if (value != nullptr) *static_cast<void**>(value) = rememberedAppletHandle(nullptr);
             return 0;
         case 0x1050:
-            putPointer(pointer, definition.appletName);
+            putPointer(pointer, definition.core.appletName);
             return 0;
         case 0x1100: {
             if (value == nullptr) return ERR_INVALID_ARGUMENT;

@@ -6,33 +6,26 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applets/area/area_design_catalogue.h"
 #include "applets/area/design_info.h"
+#include "applets/common/applet_core.h"
+#include "applets/common/design_catalogue.h"
+#include "applets/common/table_span.h"
 
 namespace orbi::area {
 
 struct NodeTableVariant;
 
-// A constant view of rows; built from a whole array so that the count comes from its type.
-template <typename T>
-struct TableSpan {
-    const T* rows;
-    std::size_t count;
-    constexpr const T* begin() const { return rows; }
-    constexpr const T* end() const { return rows + count; }
-};
+using common::DesignParam;
+using common::DesignParamInfo;
+using common::designParamInfo;
+using common::DesignRange;
+using common::DesignValueForm;
+using common::spanOf;
+using common::TableSpan;
 
-template <typename T, std::size_t N>
-constexpr TableSpan<T> spanOf(const T (&rows)[N]) {
-    return TableSpan<T>{rows, N};
-}
-
-// One SDK parameter of the applet's list.
-struct SdkParameterRow {
-    const char* name;
-    std::int32_t id;
-    const char* description;  // empty for the SDK library's own parameters
-};
+using common::CoreProfile;
+using common::LutShape;
+using common::SdkParameterRow;
 
 // A named internal event: the SDK event name and the design path under which the runtime lists it.
 struct EventRow {
@@ -62,28 +55,12 @@ struct AreaInfoTexts {
     const char* secondIdentifier;  // 0x414
 };
 
-// Shape of the wrapper's lookup tables: channels x entries (colour 3 x 16384, grey 1 x 65536).
-struct LutShape {
-    std::int32_t channels;
-    std::int32_t entries;
-};
-
 // Everything that makes an area-scan deliverable its own.
 struct AreaAppletDefinition {
-    const char* appletName;   // also the HAP file's base name and Info 0x1050
-    const char* loggerName;   // "orbi.wrapper." followed by the applet name
-    const char* hapFileName;  // the applet name followed by ".hap"
-
-    // Design list: the fixed design paths in list order, as ranges of the catalogue.
-    TableSpan<AreaDesignRange> designRanges;
-    // SDK parameter list in registry order, as groups of rows.
-    TableSpan<TableSpan<SdkParameterRow>> sdkParameters;
+    // Name, design list, parameter list, own dispatch rows and the constants of the shared
+    // handlers; the applet name is also Info 0x1050.
+    CoreProfile core;
     TableSpan<EventRow> events;
-
-    // Cached defaults that differ between the deliverables.
-    std::int32_t defaultPixelFormat;
-    std::int32_t defaultFormat;
-    LutShape lutShape;
 
     // Info.
     AreaInfoTexts infoTexts;

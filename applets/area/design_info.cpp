@@ -6,6 +6,8 @@
 #include <string>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
+
+using orbi::area::FgZoWrapperImpl;
 #include "applets/area/node_table.h"
 #include "applets/area/trigger_generator.h"
 #include "framework/error_codes.h"
@@ -151,7 +153,7 @@ void FgZoWrapperImpl::readDesignInfo() {
     appliedSimulatorHeight = orbi::area::START_SIMULATOR_HEIGHT;
     appliedSimulatorFrameGap = orbi::area::START_SIMULATOR_FRAME_GAP;
     simulatorMaxPixelRate = start.simulatorMaxPixelRate;
-    nodeIndex.at(0, orbi::area::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).value.doubleRange.max =
+    nodeIndex.at(0, orbi::common::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).value.doubleRange.max =
         start.pixelFrequencyMaximum;
     lastSimulatorFrameRate = orbi::area::START_SIMULATOR_FRAME_RATE;
     if (start.hasBayerOrder) bayerOrder = start.bayerOrder;

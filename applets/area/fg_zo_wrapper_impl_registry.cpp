@@ -1,6 +1,8 @@
 // The registry of SDK parameters and events, filled once at start-up from the deliverable's tables,
 // the SDK library's own tree, the applet runtime and the library's settings section.
 #include "applets/area/fg_zo_wrapper_impl.h"
+
+using orbi::area::FgZoWrapperImpl;
 #include "applets/area/parameter_registry.h"
 #include "framework/runtime_imports.h"
 

@@ -157,9 +157,6 @@ struct NodeRow {
     EnumRef enumeration;     // NODE_ENUMERATION
 };
 
-// The node whose maximum the design-information reader lowers at start-up.
-constexpr std::int32_t FG_CAMERASIMULATOR_PIXEL_FREQUENCY = 30106;
-
 // Row makers, so that the tables read like the lists they come from.
 constexpr NodeRow enumRow(Category c, const char* display, const char* name, std::int32_t id,
                           std::int32_t access, std::int32_t rangeKind, EnumRef table) {

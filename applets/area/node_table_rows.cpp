@@ -1,6 +1,7 @@
 // Velmora's fixed parameter-information tree, in build order; the other area-scan deliverables
 // give their differences to it (deliverables/<Name>/node_rows.cpp).
 #include "applets/area/node_table.h"
+#include "applets/common/sdk_ids.h"
 
 namespace orbi::area {
 
@@ -236,7 +237,7 @@ const NodeRow rows[] = {
     enumRow(C::CameraSimulator, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", 200328, W, 1,
             E::SimulatorSpeedMode),
     doubleRow(C::CameraSimulator, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY",
-              FG_CAMERASIMULATOR_PIXEL_FREQUENCY, W, 2, 0.0, 4000.0, EPS, "MHz"),
+              common::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, W, 2, 0.0, 4000.0, EPS, "MHz"),
     doubleRow(C::CameraSimulator, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", 200329, W, 2, 0.1, 10000000.0,
               EPS, "Hz"),
     doubleRow(C::CameraSimulator, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", 200352, W, 2, 0.1, 10000000.0,

@@ -117,7 +117,7 @@ bool settingSwitchOn(const std::string& value) {
 
 std::size_t sdkParameterCount(const AreaAppletDefinition& definition) {
     std::size_t count = 0;
-    for (const TableSpan<SdkParameterRow>& group : definition.sdkParameters) count += group.count;
+    for (const TableSpan<SdkParameterRow>& group : definition.core.sdkParameters) count += group.count;
     return count;
 }
 

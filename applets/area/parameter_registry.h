@@ -49,7 +49,7 @@ bool settingSwitchOn(const std::string& value);
 // The rows of the applet's SDK parameter list in list order.
 template <typename Visit>
 void forEachSdkParameter(const AreaAppletDefinition& definition, Visit visit) {
-    for (const TableSpan<SdkParameterRow>& group : definition.sdkParameters) {
+    for (const TableSpan<SdkParameterRow>& group : definition.core.sdkParameters) {
         for (const SdkParameterRow& row : group) visit(row);
     }
 }

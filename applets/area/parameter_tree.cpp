@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
+
+using orbi::area::FgZoWrapperImpl;
 #include "applets/area/parameter_registry.h"
 #include "framework/error_codes.h"
 #include "framework/runtime_imports.h"

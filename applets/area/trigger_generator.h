@@ -2,9 +2,9 @@
 // failing design write, and later writes of the same action are not made.
 #pragma once
 
-class FgZoWrapperImpl;
-
 namespace orbi::area {
+
+class FgZoWrapperImpl;
 
 // Pulse-form generators running (clear released) or held in clear.
 void setPulseFormGeneratorsRunning(FgZoWrapperImpl& wrapper, bool running);

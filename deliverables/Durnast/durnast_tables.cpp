@@ -17,14 +17,14 @@ namespace {
 using area::DesignParam;
 
 // The single lookup table of the grey design.
-constexpr area::AreaDesignRange greyLut{DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent,
-                                        DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent};
+constexpr area::DesignRange greyLut{DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent,
+                                    DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent};
 
-constexpr area::AreaDesignRange designList[] = {
-    area::designRangeImage,
+constexpr area::DesignRange designList[] = {
+    common::designRangeImage,
     greyLut,
-    area::designRangeControl,
-    area::designRangeTrigger,
+    common::designRangeControl,
+    common::designRangeTrigger,
 };
 
 const area::SdkParameterRow greyLutValueRows[] = {
@@ -51,15 +51,19 @@ const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaE
 
 const area::AreaAppletDefinition& definition() {
     static const area::AreaAppletDefinition durnast{
-        "Durnast",
-        "orbi.wrapper.Durnast",
-        "Durnast.hap",
-        area::spanOf(designList),
-        area::spanOf(sdkParameters),
+        {
+            "Durnast",
+            "orbi.wrapper.Durnast",
+            "Durnast.hap",
+            area::spanOf(designList),
+            area::spanOf(sdkParameters),
+            {nullptr, 0},  // own dispatch rows
+            {1, 65536},
+            16,   // FG_PIXELDEPTH
+            257,  // Mono8
+            3,    // FG_GRAY
+        },
         area::spanOf(area::areaEventRows),
-        257,  // Mono8
-        3,    // FG_GRAY
-        {1, 65536},
         {
             // clang-format off
             "Capsetta with support of Vantrex technology, 16 bit image processing, lookup table for one CoaXPress "

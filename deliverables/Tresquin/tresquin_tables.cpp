@@ -17,13 +17,13 @@ namespace {
 using area::DesignParam;
 
 // Lookup-table switch and white balance of the RGB design.
-constexpr area::AreaDesignRange lutEnableAndWhiteBalance{
+constexpr area::DesignRange lutEnableAndWhiteBalance{
     DesignParam::Device1_Process0_LookupTable_EnableLUT_Value,
     DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient};
 
-constexpr area::AreaDesignRange designList[] = {
-    area::designRangeImage,   area::designRangeColourLut, area::designRangeControl,
-    lutEnableAndWhiteBalance, area::designRangeTrigger,
+constexpr area::DesignRange designList[] = {
+    common::designRangeImage, common::designRangeColourLut, common::designRangeControl,
+    lutEnableAndWhiteBalance, common::designRangeTrigger,
 };
 
 const area::SdkParameterRow lutEnableRows[] = {
@@ -60,15 +60,19 @@ const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaE
 
 const area::AreaAppletDefinition& definition() {
     static const area::AreaAppletDefinition tresquin{
-        "Tresquin",
-        "orbi.wrapper.Tresquin",
-        "Tresquin.hap",
-        area::spanOf(designList),
-        area::spanOf(sdkParameters),
+        {
+            "Tresquin",
+            "orbi.wrapper.Tresquin",
+            "Tresquin.hap",
+            area::spanOf(designList),
+            area::spanOf(sdkParameters),
+            {nullptr, 0},  // own dispatch rows
+            {3, 16384},
+            16,    // FG_PIXELDEPTH
+            1025,  // RGB8
+            2,     // FG_COL24
+        },
         area::spanOf(area::areaEventRows),
-        1025,  // RGB8
-        2,     // FG_COL24
-        {3, 16384},
         {
             // clang-format off
             "Capsetta with support of Vantrex technology, 16 bit image processing (per color component), "

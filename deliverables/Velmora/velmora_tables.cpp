@@ -17,15 +17,15 @@ namespace {
 using area::DesignParam;
 
 // Bayer phase initialisation and white balance of the Bayer design.
-constexpr area::AreaDesignRange bayerInit{DesignParam::Device1_Process0_Bayer_White_BayerInit,
-                                          DesignParam::Device1_Process0_Bayer_Bayer_BayerInit};
-constexpr area::AreaDesignRange bayerWhiteBalance{DesignParam::Device1_Process0_Bayer_White_GreenCoefficient,
-                                                  DesignParam::Device1_Process0_Bayer_White_BlueCoefficient};
+constexpr area::DesignRange bayerInit{DesignParam::Device1_Process0_Bayer_White_BayerInit,
+                                      DesignParam::Device1_Process0_Bayer_Bayer_BayerInit};
+constexpr area::DesignRange bayerWhiteBalance{DesignParam::Device1_Process0_Bayer_White_GreenCoefficient,
+                                              DesignParam::Device1_Process0_Bayer_White_BlueCoefficient};
 
 // clang-format off
-constexpr area::AreaDesignRange designList[] = {
-    area::designRangeImage, area::designRangeColourLut, bayerInit,
-    area::designRangeControl, bayerWhiteBalance, area::designRangeTrigger,
+constexpr area::DesignRange designList[] = {
+    common::designRangeImage, common::designRangeColourLut, bayerInit,
+    common::designRangeControl, bayerWhiteBalance, common::designRangeTrigger,
 };
 // clang-format on
 
@@ -60,15 +60,19 @@ const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaE
 
 const area::AreaAppletDefinition& definition() {
     static const area::AreaAppletDefinition velmora{
-        "Velmora",
-        "orbi.wrapper.Velmora",
-        "Velmora.hap",
-        area::spanOf(designList),
-        area::spanOf(sdkParameters),
+        {
+            "Velmora",
+            "orbi.wrapper.Velmora",
+            "Velmora.hap",
+            area::spanOf(designList),
+            area::spanOf(sdkParameters),
+            {nullptr, 0},  // own dispatch rows
+            {3, 16384},
+            14,   // FG_PIXELDEPTH
+            785,  // BayerGR8
+            2,    // FG_COL24
+        },
         area::spanOf(area::areaEventRows),
-        785,  // BayerGR8
-        2,    // FG_COL24
-        {3, 16384},
         {
             // clang-format off
             "Capsetta with support of Vantrex technology, 14 bit image processing (per color component), "

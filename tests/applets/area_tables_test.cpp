@@ -37,7 +37,7 @@ const DeliverableCase deliverables[] = {
 
 std::vector<DesignParam> designList(const AreaAppletDefinition& definition) {
     std::vector<DesignParam> list;
-    for (const AreaDesignRange& range : definition.designRanges) {
+    for (const DesignRange& range : definition.core.designRanges) {
         for (std::size_t p = static_cast<std::size_t>(range.first); p <= static_cast<std::size_t>(range.last);
              ++p) {
             list.push_back(static_cast<DesignParam>(p));
@@ -160,10 +160,11 @@ TEST_P(AreaTables, AppletImageDeclaresEveryFixedPathWithItsForm) {
         EXPECT_EQ(declarationOf(info.form), found->second) << info.path;
     }
     // Paths of the catalogue that the design lacks are not in its image either.
-    for (std::size_t p = 0; p < designParamCount; ++p) {
+    for (std::size_t p = 0; p < orbi::common::designParamCount; ++p) {
         const std::vector<DesignParam> list = designList(definition);
         if (std::find(list.begin(), list.end(), static_cast<DesignParam>(p)) == list.end()) {
-            EXPECT_EQ(0u, declared.count(designParamCatalogue[p].path)) << designParamCatalogue[p].path;
+            EXPECT_EQ(0u, declared.count(orbi::common::designParamCatalogue[p].path))
+                << orbi::common::designParamCatalogue[p].path;
         }
     }
     // The strings that the design-information reader reads.
@@ -210,7 +211,7 @@ TEST(AreaTables, ListsDifferOnlyWhereTheDesignsDiffer) {
     for (const PlacedRow& p : placed) {
         const std::vector<SdkParameterRow> rows = sdkRows(p.definition());
         ASSERT_LT(p.index, rows.size());
-        EXPECT_STREQ(p.name, rows[p.index].name) << p.definition().appletName << " " << p.index;
+        EXPECT_STREQ(p.name, rows[p.index].name) << p.definition().core.appletName << " " << p.index;
         EXPECT_EQ(p.id, rows[p.index].id) << p.name;
     }
 }
@@ -272,7 +273,7 @@ TEST(AreaTables, DesignListPositions) {
         const std::vector<DesignParam> list = designList(p.definition());
         ASSERT_LT(p.index, list.size());
         EXPECT_STREQ(designParamInfo(p.param).path, designParamInfo(list[p.index]).path)
-            << p.definition().appletName << " " << p.index;
+            << p.definition().core.appletName << " " << p.index;
     }
 }
 

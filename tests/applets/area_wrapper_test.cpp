@@ -6,7 +6,7 @@
 #include <string>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
-#include "applets/area/library_location.h"
+#include "applets/common/library_location.h"
 #include "deliverables/Durnast/durnast_tables.h"
 #include "deliverables/Tresquin/tresquin_tables.h"
 #include "deliverables/Velmora/velmora_tables.h"
@@ -14,7 +14,11 @@
 #include "support/platform/os.h"
 #include "tests/common/scoped_env.h"
 
+using orbi::area::FgZoWrapperImpl;
+
 using namespace orbi::area;
+using orbi::common::LibraryLocation;
+using orbi::common::splitLibraryPath;
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "tests/applets/area_board.h"
 #include "tests/common/temp_dir.h"
 
+using orbi::area::FgZoWrapperImpl;
+
 using namespace area_test;
 
 namespace {

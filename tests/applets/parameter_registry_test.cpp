@@ -91,7 +91,7 @@ TEST_F(AreaRegistry, ListsTheFixedParametersInTableOrderWithIdsAndDescriptions) 
         const AreaAppletDefinition& definition = c.definition();
         sources.events = tableEvents(definition);
         const ParameterRegistry registry = build(definition);
-        ASSERT_EQ(c.count, registry.sdkParameterNames.size()) << definition.appletName;
+        ASSERT_EQ(c.count, registry.sdkParameterNames.size()) << definition.core.appletName;
         std::size_t index = 0;
         forEachSdkParameter(definition, [&](const SdkParameterRow& row) {
             EXPECT_EQ(row.name, registry.sdkParameterNames[index++]);

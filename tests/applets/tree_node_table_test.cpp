@@ -329,8 +329,8 @@ TEST(NodeTableVariant, EveryNodeHasTheIdOfItsParameterInTheList) {
         forEachSdkParameter(definition, [&](const SdkParameterRow& row) { listed[row.name] = row.id; });
         for (const NodeRow& row : nodeRows(*c.variant)) {
             const auto found = listed.find(row.sdkName);
-            ASSERT_NE(found, listed.end()) << definition.appletName << " " << row.sdkName;
-            EXPECT_EQ(found->second, row.id) << definition.appletName << " " << row.sdkName;
+            ASSERT_NE(found, listed.end()) << definition.core.appletName << " " << row.sdkName;
+            EXPECT_EQ(found->second, row.id) << definition.core.appletName << " " << row.sdkName;
         }
     }
 }

@@ -6,8 +6,10 @@
 #include "sim/tavrin5/sim_control.h"
 #include "tests/deliverables/area_fixture.h"
 
+using orbi::area::FgZoWrapperImpl;
+
 using namespace orbi::test;
-using orbi::area::DesignParam;
+using orbi::common::DesignParam;
 
 namespace {
 
@@ -23,7 +25,7 @@ protected:
         void* runtime = morvik_openImage(definition.appletImage.data,
                                          static_cast<std::uint32_t>(definition.appletImage.size), 1);
         ASSERT_NE(nullptr, runtime);
-        ASSERT_EQ(0, wrapper->initSdkHandle(definition.hapFileName, 5, runtime, 1));
+        ASSERT_EQ(0, wrapper->initSdkHandle(definition.core.hapFileName, 5, runtime, 1));
         wrapper->setBoardAndApplet(5, runtime);
         wrapper->initParameterRegistry();
         wrapper->resolveDesignParameterIds();

@@ -9,6 +9,8 @@
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "tests/deliverables/area_fixture.h"
 
+using orbi::area::FgZoWrapperImpl;
+
 using namespace orbi::test;
 
 namespace {

@@ -1,5 +1,5 @@
 // Catalogue of the design parameters that the area-scan designs expose under fixed paths. Each
-// deliverable's design list is a sequence of ranges of this catalogue (see AreaDesignRange); the
+// deliverable's design list is a sequence of ranges of this catalogue (see DesignRange); the
 // catalogue order is that of the Bayer design, so the ranges that the designs share are
 // contiguous here.
 //
@@ -10,7 +10,7 @@
 #include <cstdint>
 
 // clang-format off
-#define ORBI_AREA_DESIGN_PARAMETERS(X) \
+#define ORBI_DESIGN_PARAMETERS(X) \
     X(Device1_Process0_Buffer_0_SensorWidth, 1, 0, UInt32) \
     X(Device1_Process0_Buffer_0_SensorHeight, 1, 0, UInt32) \
     X(Device1_Process0_Buffer_0_XMirror, 1, 0, UInt32) \
@@ -171,15 +171,15 @@
     X(Device1_Process0_LookupTable_LookupTable_LUTcontent, 1, 0, Field)
 // clang-format on
 
-namespace orbi::area {
+namespace orbi::common {
 
 // Value form of a design parameter, as its callers pass it to the SDK library.
 enum class DesignValueForm : std::uint8_t { UInt32, Int32, UInt64, Double, String, Field };
 
 enum class DesignParam : std::uint16_t {
-#define ORBI_AREA_DESIGN_ENUM(path, hasSet, hasGet, form) path,
-    ORBI_AREA_DESIGN_PARAMETERS(ORBI_AREA_DESIGN_ENUM)
-#undef ORBI_AREA_DESIGN_ENUM
+#define ORBI_DESIGN_ENUM(path, hasSet, hasGet, form) path,
+    ORBI_DESIGN_PARAMETERS(ORBI_DESIGN_ENUM)
+#undef ORBI_DESIGN_ENUM
 };
 
 struct DesignParamInfo {
@@ -190,10 +190,10 @@ struct DesignParamInfo {
 };
 
 constexpr DesignParamInfo designParamCatalogue[] = {
-#define ORBI_AREA_DESIGN_INFO(path, hasSet, hasGet, form) \
+#define ORBI_DESIGN_INFO(path, hasSet, hasGet, form) \
     {#path, (hasSet) != 0, (hasGet) != 0, DesignValueForm::form},
-    ORBI_AREA_DESIGN_PARAMETERS(ORBI_AREA_DESIGN_INFO)
-#undef ORBI_AREA_DESIGN_INFO
+    ORBI_DESIGN_PARAMETERS(ORBI_DESIGN_INFO)
+#undef ORBI_DESIGN_INFO
 };
 
 constexpr std::size_t designParamCount = sizeof(designParamCatalogue) / sizeof(designParamCatalogue[0]);
@@ -203,7 +203,7 @@ constexpr const DesignParamInfo& designParamInfo(DesignParam p) {
 }
 
 // A closed range [first, last] of the catalogue, in catalogue order.
-struct AreaDesignRange {
+struct DesignRange {
     DesignParam first;
     DesignParam last;
     constexpr std::size_t size() const {
@@ -212,20 +212,20 @@ struct AreaDesignRange {
 };
 
 // Ranges that every area-scan design has.
-constexpr AreaDesignRange designRangeImage{
+constexpr DesignRange designRangeImage{
     DesignParam::Device1_Process0_Buffer_0_SensorWidth,
     DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth};
-constexpr AreaDesignRange designRangeControl{
+constexpr DesignRange designRangeControl{
     DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode,
     DesignParam::Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number};
-constexpr AreaDesignRange designRangeTrigger{
+constexpr DesignRange designRangeTrigger{
     DesignParam::Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number,
     DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select};
 // The three channel tables of the colour designs.
-constexpr AreaDesignRange designRangeColourLut{DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
-                                               DesignParam::Device1_Process0_LookupTable_B_LUTcontent};
+constexpr DesignRange designRangeColourLut{DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
+                                           DesignParam::Device1_Process0_LookupTable_B_LUTcontent};
 
 // Upper bound of any design list; the wrapper keeps its id table inline.
 constexpr std::size_t maxDesignListSize = designParamCount;
 
-}  // namespace orbi::area
+}  // namespace orbi::common

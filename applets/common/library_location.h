@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace orbi::area {
+namespace orbi::common {
 
 struct LibraryLocation {
     std::string directory;  // without the trailing separator
@@ -14,4 +14,4 @@ struct LibraryLocation {
 // Splits at the last '\' or '/'; a file name without '.' keeps all of its characters.
 LibraryLocation splitLibraryPath(const std::string& path);
 
-}  // namespace orbi::area
+}  // namespace orbi::common

@@ -1,0 +1,309 @@
+// The model-neutral core of every applet wrapper: the design binding (fixed design paths, their
+// ids and accessors), the state and handlers of the SDK-parameter families that the area-scan and
+// line-scan models share, and the get and set dispatchers that route a typed call to a handler
+// through the dispatch rows. Each applet model derives its FgZoWrapperImpl from it.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "applets/common/design_catalogue.h"
+#include "applets/common/dispatch_row.h"
+#include "applets/common/sdk_parameter_row.h"
+#include "applets/common/table_span.h"
+#include "framework/applet_wrapper.h"
+#include "support/ini_settings.h"
+
+// One debug source of the design: where a test image can be injected (and, for an inject
+// monitor, the output watched).
+struct DebugSourceRecord {
+    std::int32_t kind;  // 0 "Inject", 1 "InjectMonitor"
+    char name[128];
+    char path[128];
+};
+
+// One input of the design's output-format selector.
+struct OutputFormatInput {
+    std::int32_t formatCode;
+    std::int32_t bits;
+    bool convert;
+    // Design id of the converter's discard enable; 0 without converter or when the design lacks it.
+    std::int32_t trashEnableId;
+};
+
+// Element records of the per-port board-status parameters; port 0 is the only port.
+struct PortValue {
+    double value;
+    std::uint32_t port;
+};
+struct PortState {
+    std::int32_t value;
+    std::uint32_t port;
+};
+
+namespace orbi::common {
+
+// Shape of the wrapper's lookup tables: channels x entries (colour 3 x 16384, grey 1 x 65536).
+struct LutShape {
+    std::int32_t channels;
+    std::int32_t entries;
+};
+
+// What the core needs of a deliverable, whichever model it has.
+struct CoreProfile {
+    const char* appletName;   // also the HAP file's base name
+    const char* loggerName;   // "orbi.wrapper." followed by the applet name
+    const char* hapFileName;  // the applet name followed by ".hap"
+    // The fixed design paths in list order, as ranges of the catalogue.
+    TableSpan<DesignRange> designRanges;
+    // The SDK parameter list in registry order, as groups of rows.
+    TableSpan<TableSpan<SdkParameterRow>> sdkParameters;
+    // Dispatch rows of this deliverable alone; they take precedence over the model's and the
+    // shared rows of the same id.
+    TableSpan<DispatchRow> ownRows;
+    LutShape lutShape;
+    std::int32_t pixelDepth;          // FG_PIXELDEPTH
+    std::int32_t defaultPixelFormat;  // cached FG_PIXELFORMAT before the defaults
+    std::int32_t defaultFormat;       // cached FG_FORMAT before the defaults
+};
+
+// Dispatch rows by id for one deliverable: its registry's ids (and FG_PARAM_DESCR), each with the
+// first row of that id among the deliverable's, the model's and the shared rows.
+class DispatchTable {
+public:
+    DispatchTable(const CoreProfile& profile, TableSpan<DispatchRow> modelRows);
+    // Null for an id the applet does not have.
+    const DispatchRow* find(std::int32_t id) const;
+    const std::vector<std::pair<std::int32_t, const DispatchRow*>>& rows() const { return rows_; }
+    // Registry ids for which no row exists; empty in a complete model.
+    const std::vector<std::int32_t>& unrouted() const { return unrouted_; }
+
+private:
+    std::vector<std::pair<std::int32_t, const DispatchRow*>> rows_;
+    std::vector<std::int32_t> unrouted_;
+};
+
+// The rows of the families that both models have (shared_rows.cpp).
+TableSpan<DispatchRow> sharedDispatchRows();
+
+class AppletCore : public AppletWrapper {
+public:
+    static constexpr std::size_t stringResultSize = 655361;
+    static constexpr std::size_t lutCapacity = 65536;
+    static constexpr std::int32_t debugSourceCapacity = 16;
+    static constexpr std::int32_t outputFormatCapacity = 16;
+
+    // Reads no board, SDK library or applet image; those come later in Std_entry.
+    AppletCore(std::int32_t portCount, const CoreProfile& profile);
+    ~AppletCore() override;
+
+    orbi::tools::logging::Logger* logger() override;
+    const char* getAppletName() override;
+
+    void resolveDesignParameterIds() override;
+
+    // The dispatchers: the caller holds the parameter lock and has refused a null value.
+    void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex,
+                         std::int32_t valueType) override;
+    void setSdkParameter(std::int32_t id, const void* value, std::uint32_t dmaIndex,
+                         std::int32_t valueType) override;
+    // The model's dispatch table, built once per process.
+    virtual const DispatchTable& dispatchTable() const = 0;
+    // The answer to FG_NR_OF_PROCESSES (Info's number of processes).
+    virtual std::int32_t numberOfProcesses() = 0;
+
+    // Design parameters of the fixed list, by catalogue entry. A null value throws
+    // ERR_INVALID_ARGUMENT, a path the design lacks (id below 1) ERR_INTERNAL without calling the
+    // SDK library, a failing SDK call its result; all only with throwOnError set.
+    void setDesign(DesignParam param, const void* value, std::uint32_t dmaIndex, std::int32_t valueType,
+                   bool throwOnError);
+    void getDesign(DesignParam param, void* value, std::uint32_t dmaIndex, std::int32_t valueType,
+                   bool throwOnError);
+    // The resolved id of a design parameter (its element of designParameterIds).
+    std::int32_t designParameterId(DesignParam param) const;
+    // List index of a catalogue entry in this applet's design list, -1 when the design has none.
+    std::int32_t designListIndex(DesignParam param) const;
+    std::size_t designListSize() const { return designListSize_; }
+    DesignParam designListEntry(std::size_t index) const { return designList_[index]; }
+
+    // One accessor per design parameter and direction, named after its path.
+#define ORBI_SET_ACCESSOR_1(path)                                                                           \
+    void set_##path(const void* value, std::uint32_t dmaIndex, std::int32_t valueType, bool throwOnError) { \
+        setDesign(DesignParam::path, value, dmaIndex, valueType, throwOnError);                             \
+    }
+#define ORBI_SET_ACCESSOR_0(path)
+#define ORBI_GET_ACCESSOR_1(path)                                                                     \
+    void get_##path(void* value, std::uint32_t dmaIndex, std::int32_t valueType, bool throwOnError) { \
+        getDesign(DesignParam::path, value, dmaIndex, valueType, throwOnError);                       \
+    }
+#define ORBI_GET_ACCESSOR_0(path)
+#define ORBI_ACCESSORS(path, hasSet, hasGet, form) \
+    ORBI_SET_ACCESSOR_##hasSet(path) ORBI_GET_ACCESSOR_##hasGet(path)
+    ORBI_DESIGN_PARAMETERS(ORBI_ACCESSORS)
+#undef ORBI_ACCESSORS
+#undef ORBI_GET_ACCESSOR_0
+#undef ORBI_GET_ACCESSOR_1
+#undef ORBI_SET_ACCESSOR_0
+#undef ORBI_SET_ACCESSOR_1
+
+    // Reads a design parameter of the fixed list as a 32-bit unsigned value (value type 2).
+    std::uint32_t readDesignUInt32(DesignParam param);
+    // Writes one (value type 2, DMA index 0).
+    void writeDesignUInt32(DesignParam param, std::uint32_t value);
+
+    // Node refreshes of the parameter-information tree (port 0); a parameter without a node is
+    // left alone, as a refresh never fails.
+    void setNodeAccess(std::int32_t id, std::int32_t access);
+    ParameterInfoNode* findNode(std::int32_t id) const;
+
+    const CoreProfile& profile() const {
+        return profile_;
+    }
+    orbi::tools::IniSettings& settings() {
+        return inspectSettings;
+    }
+    const std::string& libraryBaseName() const {
+        return moduleBaseName;
+    }
+    // First entry of the lookup table of a channel (0 to lutShape.channels - 1).
+    std::int32_t* lutChannel(std::int32_t channel) {
+        return lutTables + static_cast<std::ptrdiff_t>(channel) * profile_.lutShape.entries;
+    }
+
+    // --- Board status, timeout and applet information (board_status.cpp).
+    std::int32_t set_FG_TIMEOUT(std::int32_t value, bool throwOnError);
+    void get_FG_TIMEOUT(std::int32_t* out);
+    void get_FG_APPLET_VERSION(std::int32_t* out);
+    void get_FG_APPLET_REVISION(std::int32_t* out);
+    void get_FG_APPLET_ID(char* out);
+    void get_FG_APPLET_BUILD_TIME(char* out);
+    void get_FG_HAP_FILE(char* out);
+    void get_FG_DMASTATUS(std::int32_t* out);
+    void get_FG_SYSTEMMONITOR_FPGA_TEMPERATURE(double* out);
+    void get_FG_SYSTEMMONITOR_FPGA_VCC_INT(double* out);
+    void get_FG_SYSTEMMONITOR_FPGA_VCC_AUX(double* out);
+    void get_FG_SYSTEMMONITOR_FPGA_VCC_BRAM(double* out);
+    void get_FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH(std::int32_t* out);
+    void get_FG_SYSTEMMONITOR_CURRENT_LINK_SPEED(double* out);
+    void get_FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE(std::int32_t* out);
+    void get_FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE(std::int32_t* out);
+    void get_FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE(std::int32_t* out);
+    void get_FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT(std::int32_t* out);
+    void get_FG_ALTERNATIVE_BOARD_DETECTION(std::int32_t* out);
+    void get_FG_SYSTEMMONITOR_FPGA_DNA(std::uint64_t* out);
+    void get_FG_SYSTEMMONITOR_CHANNEL_CURRENT(PortValue* out);
+    void get_FG_SYSTEMMONITOR_CHANNEL_CURRENT_range(ParameterArrayAccess* block);
+    void get_FG_SYSTEMMONITOR_CHANNEL_VOLTAGE(PortValue* out);
+    void get_FG_SYSTEMMONITOR_CHANNEL_VOLTAGE_range(ParameterArrayAccess* block);
+    void get_FG_SYSTEMMONITOR_CHANNEL_STATE(PortState* out);
+    void get_FG_SYSTEMMONITOR_CHANNEL_STATE_range(ParameterArrayAccess* block);
+    void get_FG_FILLLEVEL(std::int32_t* out);
+    void get_FG_OVERFLOW(std::int32_t* out);
+    void get_FG_PIXELDEPTH(std::int32_t* out);
+    void get_FG_CAMSTATUS_EXTENDED(std::int32_t* out);
+    void get_FG_CAMSTATUS(std::int32_t* out);
+
+    // --- Output format, bit shift and image selector (output_format.cpp).
+
+    // --- Camera simulator (camera_simulator.cpp).
+
+    // --- Lookup table and processing (lookup_table.cpp).
+
+    // --- White balance (white_balance.cpp).
+
+    // --- Debug image injection (debug_injection.cpp).
+
+    // --- Image window and pixel format shared with the line-scan model (image_window.cpp).
+
+private:
+    void dispatchGet(const DispatchRow& row, void* value, std::int32_t valueType);
+    void dispatchSet(const DispatchRow& row, const void* value, std::int32_t valueType);
+    void getDescription(void* value, std::int32_t valueType);
+    // A string getter's text, handed out with VALUE_TYPE_STRING_ALLOCATED or else copied into the
+    // caller's buffer, bounded either way.
+    void deliverString(const char* text, void* value, std::int32_t valueType);
+
+    const CoreProfile& profile_;
+    DesignParam designList_[maxDesignListSize];
+    std::size_t designListSize_ = 0;
+    std::int16_t designListIndex_[designParamCount];
+
+public:
+    // The wrapper's state, by the names the handlers use; they are members and reach it directly.
+    std::atomic<orbi::tools::logging::Logger*> appletLogger{nullptr};
+    orbi::tools::IniSettings inspectSettings{true, false};
+    std::string moduleBaseName;
+    char stringResult[stringResultSize];
+    std::int32_t designParameterIds[maxDesignListSize] = {};
+
+    // Cached SDK-parameter values of the shared families: what the setter last accepted, or the
+    // start value. A deliverable that lacks a parameter leaves its member unused.
+    std::int32_t cached_FG_TIMEOUT = 1000000;
+    std::int32_t cached_FG_DEBUGSOURCE = 0;
+    std::int32_t cached_FG_DEBUGINENABLE = 0;
+    std::string cached_FG_DEBUGFILE;
+    std::int32_t cached_FG_DEBUGINSERT = 1;
+    std::uint64_t cached_FG_DEBUGWRITEPIXEL = 0;
+    std::int32_t cached_FG_DEBUGWRITEFLAG = 0;
+    std::int32_t cached_FG_DEBUGOUTENABLE = 0;
+    std::string cached_FG_DEBUGSAVECONFIG;
+    std::int32_t cached_FG_PIXELFORMAT = 0;  // per deliverable
+    std::int32_t cached_FG_CXP_TRIGGER_PACKET_MODE = 0;
+    std::int32_t cached_FG_VANTAGEPOINT = 0;
+    std::int32_t cached_FG_SENSORWIDTH = 1024;
+    std::int32_t cached_FG_SENSORHEIGHT = 1024;
+    std::int32_t cached_FG_WIDTH = 1024;
+    std::int32_t cached_FG_HEIGHT = 1024;
+    std::int32_t cached_FG_XOFFSET = 0;
+    std::int32_t cached_FG_YOFFSET = 0;
+    std::int32_t cached_FG_FORMAT = 0;  // per deliverable
+    std::int32_t cached_FG_BITALIGNMENT = 1;
+    std::int32_t cached_FG_CUSTOM_BIT_SHIFT_RIGHT = 0;
+    std::int32_t cached_FG_CAMERASIMULATOR_ENABLE = 0;
+    std::int32_t cached_FG_CAMERASIMULATOR_WIDTH = 1024;
+    std::int32_t cached_FG_CAMERASIMULATOR_LINE_GAP = 0;
+    std::int32_t cached_FG_CAMERASIMULATOR_HEIGHT = 1024;
+    std::int32_t cached_FG_CAMERASIMULATOR_FRAME_GAP = 0;
+    std::int32_t cached_FG_CAMERASIMULATOR_PATTERN = 3;
+    std::int32_t cached_FG_CAMERASIMULATOR_PATTERN_OFFSET = 0;
+    std::int32_t cached_FG_CAMERASIMULATOR_ROLL = 1;
+    std::int32_t cached_FG_CAMERASIMULATOR_SELECT_MODE = 2;
+    double cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY = 40.0;
+    double cached_FG_CAMERASIMULATOR_LINERATE = 10240.0;
+    double cached_FG_CAMERASIMULATOR_FRAMERATE = 10.0;
+    std::int32_t cached_FG_CAMERASIMULATOR_TRIGGER_MODE = 0;
+    std::int32_t cached_FG_IMG_SELECT_PERIOD = 1;
+    std::int32_t cached_FG_IMG_SELECT = 0;
+    std::int32_t cached_FG_LUT_ENABLE = 0;
+    std::int32_t cached_FG_LUT_TYPE = 3;
+    // Channel tables one after the other (see lutChannel); the grey design has one larger table.
+    std::int32_t lutTables[lutCapacity] = {};
+    std::string cached_FG_LUT_CUSTOM_FILE;
+    std::string cached_FG_LUT_SAVE_FILE;
+    double cached_FG_PROCESSING_OFFSET = 0.0;
+    double cached_FG_PROCESSING_GAIN = 1.0;
+    double cached_FG_PROCESSING_GAMMA = 1.0;
+    std::int32_t cached_FG_PROCESSING_INVERT = 0;
+    double cached_FG_SCALINGFACTOR_GREEN = 1.0;
+    double cached_FG_SCALINGFACTOR_RED = 1.0;
+    double cached_FG_SCALINGFACTOR_BLUE = 1.0;
+
+    // Filled by readDesignInfo; zero until then.
+    std::int32_t debugSourceCount = 0;
+    DebugSourceRecord debugSources[debugSourceCapacity] = {};
+    std::int32_t outputFormatInputCount = 0;
+    std::int32_t outputFormatMaxBits = 0;
+    OutputFormatInput outputFormatInputs[outputFormatCapacity] = {};
+    std::int32_t appliedSimulatorWidth = 0;
+    std::int32_t appliedSimulatorLineGap = 0;
+    std::int32_t appliedSimulatorHeight = 0;
+    std::int32_t appliedSimulatorFrameGap = 0;
+    double simulatorMaxPixelRate = 0.0;
+    double lastSimulatorFrameRate = 0.0;
+};
+
+}  // namespace orbi::common

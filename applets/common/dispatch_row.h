@@ -1,0 +1,119 @@
+// The dispatch rows: one declarative row per SDK parameter that the typed get and set dispatchers,
+// the configuration engine and the tests share. A row names the parameter, the form its value
+// travels in, whether it may be written, and its handlers; a row without handlers belongs to a
+// family that is not built yet and answers ERR_NOT_IMPLEMENTED.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "applets/common/sdk_ids.h"
+#include "framework/value_types.h"
+
+namespace orbi::common {
+
+class AppletCore;
+
+// The form in which a parameter's value travels through the caller's pointer.
+enum class ValueForm : std::uint8_t {
+    Int32,         // four bytes
+    Double,        // eight bytes, IEEE 754
+    Int64,         // eight bytes
+    String,        // zero-terminated text; with VALUE_TYPE_STRING_ALLOCATED a get hands out a copy
+    Int32Array,    // LutElement / PortValue with an int32 value, or ParameterArrayAccess with 0x1000
+    DoubleArray,   // PortValue with a double value, or ParameterArrayAccess with 0x1000
+    SdkOwn,        // the SDK library's own parameter, read from it under the same id
+    ProcessCount,  // FG_NR_OF_PROCESSES, answered from Info
+    Description,   // FG_PARAM_DESCR: the caller's buffer holds the name of a parameter
+};
+
+// Handlers get the core and reach their own model's wrapper through the adapters below.
+using GetHandler = void (*)(AppletCore&, void* out);
+using SetHandler = std::int32_t (*)(AppletCore&, const void* value, bool throwOnError);
+using GetRangeHandler = void (*)(AppletCore&, ParameterArrayAccess* block);
+using SetRangeHandler = std::int32_t (*)(AppletCore&, const ParameterArrayAccess* block, bool throwOnError);
+
+struct DispatchRow {
+    SdkParameterId id;
+    const char* name;
+    ValueForm form;
+    bool writable;
+    GetHandler get;  // element form for the arrays
+    SetHandler set;
+    GetRangeHandler getRange;
+    SetRangeHandler setRange;
+
+    bool built() const { return get != nullptr; }
+};
+
+// Member-function adapters: a getter takes its out pointer, a setter its value in the parameter's
+// form and the throw-on-error flag.
+template <typename M>
+struct HandlerTraits;
+template <typename C, typename R, typename A>
+struct HandlerTraits<R (C::*)(A)> {
+    using Class = C;
+    using Arg = A;
+};
+template <typename C, typename R, typename A>
+struct HandlerTraits<R (C::*)(A, bool)> {
+    using Class = C;
+    using Arg = A;
+};
+
+template <auto Method>
+void callGetter(AppletCore& core, void* out) {
+    using T = HandlerTraits<decltype(Method)>;
+    (static_cast<typename T::Class&>(core).*Method)(static_cast<typename T::Arg>(out));
+}
+
+template <auto Method>
+std::int32_t callSetter(AppletCore& core, const void* value, bool throwOnError) {
+    using T = HandlerTraits<decltype(Method)>;
+    using Arg = typename T::Arg;
+    auto& wrapper = static_cast<typename T::Class&>(core);
+    if constexpr (std::is_pointer_v<Arg>) {
+        return (wrapper.*Method)(static_cast<Arg>(value), throwOnError);
+    } else {
+        Arg v;
+        std::memcpy(&v, value, sizeof v);
+        return (wrapper.*Method)(v, throwOnError);
+    }
+}
+
+template <auto Method>
+void callGetRange(AppletCore& core, ParameterArrayAccess* block) {
+    using T = HandlerTraits<decltype(Method)>;
+    (static_cast<typename T::Class&>(core).*Method)(block);
+}
+
+template <auto Method>
+std::int32_t callSetRange(AppletCore& core, const ParameterArrayAccess* block, bool throwOnError) {
+    using T = HandlerTraits<decltype(Method)>;
+    return (static_cast<typename T::Class&>(core).*Method)(block, throwOnError);
+}
+
+}  // namespace orbi::common
+
+// Row spellings: the parameter's name is its id's enumerator; Cls is the class of the handlers.
+// clang-format off
+// Read-only parameters that the dispatcher answers itself (their form says how).
+#define ORBI_ROW_ANSWERED(id, form) \
+    {orbi::common::id, #id, orbi::common::ValueForm::form, false, nullptr, nullptr, nullptr, nullptr}
+#define ORBI_ROW_PENDING(id, form, writable) \
+    {orbi::common::id, #id, orbi::common::ValueForm::form, writable, nullptr, nullptr, nullptr, nullptr}
+#define ORBI_ROW_RW(id, form, Cls) \
+    {orbi::common::id, #id, orbi::common::ValueForm::form, true, \
+     &orbi::common::callGetter<&Cls::get_##id>, &orbi::common::callSetter<&Cls::set_##id>, nullptr, nullptr}
+#define ORBI_ROW_RO(id, form, Cls) \
+    {orbi::common::id, #id, orbi::common::ValueForm::form, false, \
+     &orbi::common::callGetter<&Cls::get_##id>, nullptr, nullptr, nullptr}
+#define ORBI_ROW_RW_ARRAY(id, form, Cls) \
+    {orbi::common::id, #id, orbi::common::ValueForm::form, true, \
+     &orbi::common::callGetter<&Cls::get_##id>, &orbi::common::callSetter<&Cls::set_##id>, \
+     &orbi::common::callGetRange<&Cls::get_##id##_range>, &orbi::common::callSetRange<&Cls::set_##id##_range>}
+#define ORBI_ROW_RO_ARRAY(id, form, Cls) \
+    {orbi::common::id, #id, orbi::common::ValueForm::form, false, \
+     &orbi::common::callGetter<&Cls::get_##id>, nullptr, &orbi::common::callGetRange<&Cls::get_##id##_range>, nullptr}
+// clang-format on

@@ -1,0 +1,58 @@
+// The setter skeleton every SDK-parameter setter follows: check what needs no change, remember the
+// cached value, store the new one, write the design; a thrown code puts the old value back and
+// leaves the setter only when throw-on-error is set (from the export), never from the start-up
+// defaults or the configuration loader. Range refreshes run after the writes succeeded.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "framework/error_codes.h"
+
+namespace orbi::common {
+
+// A refused value: raised with throwOnError, else returned with nothing changed.
+inline std::int32_t refuse(std::int32_t code, bool throwOnError) {
+    if (throwOnError) throwError(code);
+    return code;
+}
+
+// Also false for not-a-number, so a double range test never lets one through.
+template <typename T>
+constexpr bool within(T value, T low, T high) {
+    return value >= low && value <= high;
+}
+
+template <typename T>
+constexpr bool oneOf(T value, std::initializer_list<T> accepted) {
+    for (T a : accepted) {
+        if (a == value) return true;
+    }
+    return false;
+}
+
+// Stores value in cached and runs write(); on a thrown code the previous value is put back and the
+// code raised again with throwOnError, else returned.
+template <typename T, typename Write>
+std::int32_t commit(T& cached, T value, bool throwOnError, Write&& write) {
+    T previous = std::move(cached);
+    cached = std::move(value);
+    try {
+        write();
+    } catch (...) {
+        cached = std::move(previous);
+        if (throwOnError) throw;
+        return errorCodeOfCurrentException();
+    }
+    return 0;
+}
+
+// A getter's out pointer: null is refused before anything is read.
+template <typename T>
+T& outValue(T* out) {
+    if (out == nullptr) throwError(ERR_INVALID_ARGUMENT);
+    return *out;
+}
+
+}  // namespace orbi::common
