@@ -158,6 +158,9 @@ public:
     // Node refreshes of the parameter-information tree (port 0); a parameter without a node is
     // left alone, as a refresh never fails.
     void setNodeAccess(std::int32_t id, std::int32_t access);
+    // The limit in the node's own kind (integer kinds take the value converted, doubles as is).
+    void setNodeMinimum(std::int32_t id, double minimum);
+    void setNodeMaximum(std::int32_t id, double maximum);
     ParameterInfoNode* findNode(std::int32_t id) const;
 
     const CoreProfile& profile() const {
