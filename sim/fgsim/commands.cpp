@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/error_codes.h"
+#include "framework/error_names.h"
 #include "sim/fgsim/fgsim.h"
 
 using tavrin5::ParameterInfoNode;
@@ -16,38 +16,6 @@ using tavrin5::host::Board;
 namespace fgsim {
 
 namespace {
-
-struct ErrorName {
-    std::int32_t code;
-    const char* name;
-};
-
-// The framework's codes under their own names; the values come from its enumerators.
-#define ORBI_ERROR_NAME(code) \
-    { code, #code }
-const ErrorName errorNames[] = {
-    ORBI_ERROR_NAME(ERR_FAILED),
-    ORBI_ERROR_NAME(ERR_NOT_AVAILABLE),
-    ORBI_ERROR_NAME(ERR_SOFTWARE_TRIGGER_BUSY),
-    ORBI_ERROR_NAME(ERR_INIT_FAILED),
-    ORBI_ERROR_NAME(ERR_NOT_ENOUGH_MEMORY),
-    ORBI_ERROR_NAME(ERR_INVALID_HANDLE),
-    ORBI_ERROR_NAME(ERR_INTERNAL),
-    ORBI_ERROR_NAME(ERR_INVALID_ARGUMENT),
-    ORBI_ERROR_NAME(ERR_NOT_SUPPORTED),
-    ORBI_ERROR_NAME(ERR_FILE_NOT_FOUND),
-    ORBI_ERROR_NAME(ERR_INVALID_COMBINATION),
-    ORBI_ERROR_NAME(ERR_TIMING_CONFLICT),
-    ORBI_ERROR_NAME(ERR_NOT_IMPLEMENTED),
-    ORBI_ERROR_NAME(ERR_TRIGGER_MODE_NOT_SOFTWARE),
-    ORBI_ERROR_NAME(ERR_TRIGGER_NOT_ACTIVE),
-    ORBI_ERROR_NAME(ERR_CONFIG_LOAD_FAILED),
-    ORBI_ERROR_NAME(ERR_FILE_IO),
-    ORBI_ERROR_NAME(ERR_OUT_OF_RANGE),
-    ORBI_ERROR_NAME(ERR_NOT_ALIGNED),
-    ORBI_ERROR_NAME(ERR_KEY_NOT_FOUND),
-};
-#undef ORBI_ERROR_NAME
 
 // Decimal text; doubles in the shortest form that reads back exactly.
 template <typename T>
@@ -313,8 +281,8 @@ bool isCommand(const std::string& word) {
 }
 
 std::string describeError(std::int32_t code) {
-    for (const ErrorName& e : errorNames) {
-        if (e.code == code) return std::string(e.name) + " (" + std::to_string(code) + ")";
+    if (const ErrorCodeText* e = findErrorCodeText(code)) {
+        return std::string(e->name) + " (" + std::to_string(code) + "): " + e->meaning;
     }
     return "error " + std::to_string(code);
 }
