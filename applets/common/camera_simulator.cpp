@@ -39,6 +39,11 @@ double quotient(double numerator, double divisor) {
     return numerator / divisor;
 }
 
+// Cycles of a period, to the nearest whole cycle (halves up); the periods here are positive.
+std::uint32_t nearestCycles(double cycles) {
+    return static_cast<std::uint32_t>(std::floor(cycles + 0.5));
+}
+
 std::uint64_t roundUpToCycle(std::uint32_t pixels) {
     return (std::uint64_t{pixels} + CYCLE_PIXELS - 1) / CYCLE_PIXELS * CYCLE_PIXELS;
 }
@@ -434,8 +439,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINERATE(double value, bool thro
         return refuseCurrent(throwOnError);
     }
     if (!within(value, 0.1, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const auto sequence =
-        static_cast<std::uint32_t>(1.0 / (value * imagePathConstants().simulatorClockPeriod) + 0.5);
+    const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod));
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_LINERATE, value, throwOnError, [&] {
         writeDesignUInt32(
             DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth, sequence);
@@ -466,8 +470,8 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool thr
         return refuseCurrent(throwOnError);
     }
     if (!within(value, 0.1, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const auto sequence = static_cast<std::uint32_t>(
-        1.0 / (value * imagePathConstants().simulatorClockPeriod) / static_cast<double>(height) + 0.5);
+    const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod) /
+                                        static_cast<double>(height));
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_FRAMERATE, value, throwOnError, [&] {
         writeDesignUInt32(
             DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth, sequence);
