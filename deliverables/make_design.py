@@ -23,6 +23,7 @@ DESIGNS = {
         "lutLength": 16384, "lutMax": 16383, "maxBits": "14",
         "formats": ["FG_COL24", "FG_COL30", "FG_COL36", "FG_COL42", "FG_COL48"],
         "uid": "3c9e7a10-5b42-4d8f-9e61-0a7d2c4b8f15", "build": "2018-07-18 12:55:02",
+        "lineCap": 16384, "simulatorCycles": 16386,
     },
     "Tresquin": {
         "ranges": [IMAGE, COLOUR_LUT, CONTROL,
@@ -31,6 +32,7 @@ DESIGNS = {
         "lutLength": 16384, "lutMax": 16383, "maxBits": "16",
         "formats": ["FG_COL24", "FG_COL30", "FG_COL36", "FG_COL42", "FG_COL48"],
         "uid": "6d02e5b8-9f31-47c6-a2e8-13bc57f940d6", "build": "2018-07-18 12:56:33",
+        "lineCap": 65536, "simulatorCycles": 16386,
     },
     "Durnast": {
         "ranges": [IMAGE,
@@ -39,6 +41,7 @@ DESIGNS = {
         "lutLength": 65536, "lutMax": 65535, "maxBits": "16",
         "formats": ["FG_GRAY", "FG_GRAY10", "FG_GRAY12", "FG_GRAY14", "FG_GRAY16"],
         "uid": "0e5b8c27-d493-4a1f-b6c0-7f21e9d48a3b", "build": "2018-07-18 12:55:48",
+        "lineCap": 65536, "simulatorCycles": 16384,
     },
 }
 
@@ -55,6 +58,49 @@ READINGS = {
     "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamDataWidth": "512",
     "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism": "8",
 }
+
+# Ranges of the image path as the design's registers hold them: the window within the line and frame
+# caps, the pixel size 8 to 16 bits, the simulator in whole cycles of 8 pixels, a 12-bit gain with 10
+# bits after the point. The output shift has none: a negative shift is written as its two's complement.
+def limits(design, path):
+    line, cycles = design["lineCap"], design["simulatorCycles"]
+    table = {
+        "Device1_Process0_Buffer_0_SensorWidth": "max=%d" % line,
+        "Device1_Process0_Buffer_0_SensorHeight": "max=65535",
+        "Device1_Process0_Buffer_0_XMirror": "max=1",
+        "Device1_Process0_Buffer_0_YMirror": "min=0 max=1",
+        "Device1_Process0_Buffer_0_PixelFormat": "min=8 max=16",
+        "Device1_Process0_Buffer_0_XLength": "max=%d" % line,
+        "Device1_Process0_Buffer_0_XOffset": "max=%d" % line,
+        "Device1_Process0_Buffer_0_YLength": "max=65535",
+        "Device1_Process0_Buffer_0_YOffset": "max=65535",
+        "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource": "max=%d" % (len(design["formats"]) - 1),
+        "Device1_Process0_CameraSimulator_Size_ImageWidth": "max=%d" % cycles,
+        "Device1_Process0_CameraSimulator_LineGap_Number": "max=%d" % cycles,
+        "Device1_Process0_CameraSimulator_Size_ImageHeight": "max=65536",
+        "Device1_Process0_CameraSimulator_FrameGap_Number": "max=65536",
+        "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number": "max=2000",
+        "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor": "max=2000",
+        "Device1_Process0_CameraSimulator_Enable_SelectSource": "max=1",
+        "Device1_Process0_CameraSimulator_EnableX_Enable_Value": "max=1",
+        "Device1_Process0_CameraSimulator_Y_Divisor": "max=256",
+        "Device1_Process0_CameraSimulator_Offset_Value": "max=255",
+        "Device1_Process0_CameraSimulator_Frame_Divisor": "max=256",
+        "Device1_Process0_CameraSimulator_ControlPixelClock_Mode": "max=1",
+        "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select": "max=1",
+        "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode": "max=2",
+        "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor": "max=256",
+        "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number": "max=255",
+        "Device1_Process0_Bayer_White_BayerInit": "min=0 max=3",
+        "Device1_Process0_Bayer_Bayer_BayerInit": "min=0 max=3",
+    }
+    if path.endswith("Coefficient"):
+        return "min=0 max=3.9990234375"
+    return table.get(path)
+
+
+# The pixel size starts at the smallest the buffer takes.
+READINGS["Device1_Process0_Buffer_0_PixelFormat"] = "8"
 
 DEBUG_SOURCES = [("Camera input", "Inject", "DebugCameraIn"), ("Output format", "InjectMonitor", "DebugOutputFormat")]
 CONVERT_FLAGS = ["1", "1", "0", "1", "0"]
@@ -96,7 +142,9 @@ def param_line(design, row):
         return "string   %s ro %s" % (path, text)
     kind = {"UInt32": "u32", "Int32": "i32", "UInt64": "u64", "Double": "double"}[form]
     initial = READINGS.get(path, "0x00a1b2c3d4e5f607" if form == "UInt64" else ("1.0" if form == "Double" else "0"))
-    return "param    %s %s %s %s" % (path, kind, access, initial)
+    line = "param    %s %s %s %s" % (path, kind, access, initial)
+    bounds = limits(design, path)
+    return line + " " + bounds if bounds else line
 
 
 def main(name, header, out):

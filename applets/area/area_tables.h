@@ -73,6 +73,9 @@ struct AreaAppletDefinition {
     // Parameter-information tree and the start values of the design-information reader.
     const NodeTableVariant* nodeTable;
     DesignInfoStartValues designInfoStart;
+
+    // Constants of the image geometry, output format, simulator and white balance.
+    common::AppletCore::ImagePathConstants imagePath;
 };
 
 // Identity that every deliverable shares.

@@ -156,7 +156,7 @@ void FgZoWrapperImpl::readDesignInfo() {
     nodeIndex.at(0, orbi::common::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).value.doubleRange.max =
         start.pixelFrequencyMaximum;
     lastSimulatorFrameRate = orbi::area::START_SIMULATOR_FRAME_RATE;
-    if (start.hasBayerOrder) bayerOrder = start.bayerOrder;
+    if (start.hasBayerOrder) bayerOrder = bayerOrderOf(cached_FG_PIXELFORMAT);
 
     orbi::area::setPulseFormGeneratorsRunning(*this, false);
     orbi::area::restartTriggerGenerator(*this, false);

@@ -35,8 +35,8 @@ void readOutputFormatInputs(DesignStrings& design, std::int32_t& count, std::int
 struct DesignInfoStartValues {
     double simulatorMaxPixelRate;  // pixels per second
     double pixelFrequencyMaximum;  // MHz, the FG_CAMERASIMULATOR_PIXEL_FREQUENCY node's maximum
+    // The Bayer order starts as that of the start pixel format.
     bool hasBayerOrder;
-    std::int32_t bayerOrder;
 };
 
 constexpr std::int32_t START_SIMULATOR_WIDTH = 1024;

@@ -43,6 +43,38 @@ public:
     const AreaAppletDefinition& definition() const { return definition_; }
 
     // --- Image geometry and pixel format (image_geometry.cpp).
+    const ImagePathConstants& imagePathConstants() const override;
+    bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
+    void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
+    void refreshGeometryRanges() override;
+    // The Bayer applet's pixel-format setter: the format also gives the order of the colour filter.
+    std::int32_t set_FG_PIXELFORMAT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_VANTAGEPOINT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_SENSORWIDTH(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_SENSORHEIGHT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_WIDTH(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_HEIGHT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_XOFFSET(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_YOFFSET(std::int32_t value, bool throwOnError);
+    // Limits of the window from the current values; they read the frame-buffer design.
+    std::uint32_t horizontalLimit(const ImageGeometry& geometry);
+    std::uint32_t verticalLimit(const ImageGeometry& geometry) const;
+    std::uint32_t sensorWidthLimit(const ImageGeometry& geometry);
+    std::uint32_t sensorHeightLimit(const ImageGeometry& geometry);
+    void refreshRange_FG_SENSORWIDTH();
+    void refreshRange_FG_SENSORHEIGHT();
+    void refreshRange_FG_WIDTH();
+    void refreshRange_FG_HEIGHT();
+    void refreshRange_FG_XOFFSET();
+    void refreshRange_FG_YOFFSET();
+
+    // Bayer start phase (bayer_phase.cpp): the colour of the first output pixel, from the order of
+    // the sensor's colour filter and the window read out.
+    static std::int32_t bayerPhase(std::int32_t order, std::int32_t vantagePoint,
+                                   const ImageGeometry& geometry);
+    void applyBayerPhase(std::int32_t order, std::int32_t vantagePoint);
+    // Bayer order index (0 GB, 1 BG, 2 RG, 3 GR) of a pixel-format code; -1 for a code without one.
+    static std::int32_t bayerOrderOf(std::int32_t pixelFormat);
 
     // --- Trigger input (trigger_input.cpp).
 

@@ -211,16 +211,132 @@ public:
     void get_FG_CAMSTATUS(std::int32_t* out);
 
     // --- Output format, bit shift and image selector (output_format.cpp).
+    std::int32_t set_FG_FORMAT(std::int32_t value, bool throwOnError);
+    void get_FG_FORMAT(std::int32_t* out);
+    std::int32_t set_FG_BITALIGNMENT(std::int32_t value, bool throwOnError);
+    void get_FG_BITALIGNMENT(std::int32_t* out);
+    std::int32_t set_FG_CUSTOM_BIT_SHIFT_RIGHT(std::int32_t value, bool throwOnError);
+    void get_FG_CUSTOM_BIT_SHIFT_RIGHT(std::int32_t* out);
+    std::int32_t set_FG_IMG_SELECT_PERIOD(std::int32_t value, bool throwOnError);
+    void get_FG_IMG_SELECT_PERIOD(std::int32_t* out);
+    std::int32_t set_FG_IMG_SELECT(std::int32_t value, bool throwOnError);
+    void get_FG_IMG_SELECT(std::int32_t* out);
+    // Writes the shift that places `bits` of the selected input in the output word.
+    void applyOutputShift(std::int32_t custom, std::int32_t alignment, std::int32_t bits);
+    void refreshRange_FG_CUSTOM_BIT_SHIFT_RIGHT();
 
     // --- Camera simulator (camera_simulator.cpp).
+    std::int32_t set_FG_CAMERASIMULATOR_ENABLE(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_ENABLE(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_PATTERN(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_PATTERN(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_PATTERN_OFFSET(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_PATTERN_OFFSET(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_ROLL(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_ROLL(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_WIDTH(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_WIDTH(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_HEIGHT(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_HEIGHT(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t* out);
+    std::int32_t set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double* out);
+    std::int32_t set_FG_CAMERASIMULATOR_LINERATE(double value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_LINERATE(double* out);
+    std::int32_t set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_FRAMERATE(double* out);
+    std::int32_t set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, bool throwOnError);
+    void get_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t* out);
+    void get_FG_CAMERASIMULATOR_ACTIVE(std::int32_t* out);
+    void get_FG_CAMERASIMULATOR_PASSIVE(std::int32_t* out);
+    // Width and line gap, raised to whole cycles of 8 pixels; height and frame gap.
+    void applySimulatorWidth(std::uint32_t width, std::uint32_t gap);
+    void applySimulatorHeight(std::uint32_t height, std::uint32_t gap);
+    // Timing as the design runs it in a select mode: MHz, lines and frames per second.
+    double simulatorPixelFrequency(std::int32_t mode);
+    double simulatorLineRate(std::int32_t mode);
+    double simulatorFrameRate(std::int32_t mode);
+    void refreshRange_FG_CAMERASIMULATOR_WIDTH();
+    void refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
+    void refreshRange_FG_CAMERASIMULATOR_HEIGHT();
+    void refreshRange_FG_CAMERASIMULATOR_FRAME_GAP();
+    void refreshRange_FG_CAMERASIMULATOR_LINERATE();
+    void refreshRange_FG_CAMERASIMULATOR_FRAMERATE();
 
     // --- Lookup table and processing (lookup_table.cpp).
 
     // --- White balance (white_balance.cpp).
+    std::int32_t set_FG_SCALINGFACTOR_RED(double value, bool throwOnError);
+    void get_FG_SCALINGFACTOR_RED(double* out);
+    std::int32_t set_FG_SCALINGFACTOR_GREEN(double value, bool throwOnError);
+    void get_FG_SCALINGFACTOR_GREEN(double* out);
+    std::int32_t set_FG_SCALINGFACTOR_BLUE(double value, bool throwOnError);
+    void get_FG_SCALINGFACTOR_BLUE(double* out);
 
     // --- Debug image injection (debug_injection.cpp).
 
     // --- Image window and pixel format shared with the line-scan model (image_window.cpp).
+
+    // The constants of the image path that differ between deliverables.
+    struct ImagePathConstants {
+        std::uint32_t horizontalCap;          // x offset + width, vantage points without X mirror
+        std::uint32_t verticalCap;            // y offset + height, vantage points without Y mirror
+        std::uint32_t sensorWidthMaximum[2];  // vantage point 0 or 2, 1 or 3
+        std::int32_t pixelColourClass;        // bits 8 to 15 of every FG_PIXELFORMAT code
+        bool bayerPhase;                      // the design starts its colour reconstruction per phase
+        std::int32_t outputShiftBits;         // right alignment keeps at most this many bits
+        double simulatorClockPeriod;          // seconds per simulator clock
+        double simulatorPixelFrequencyFixed;  // MHz reported outside pixel-frequency mode
+        std::uint32_t simulatorWidthCap;      // simulator width plus line gap
+        DesignParam whiteBalance[3];          // red, green, blue gain
+    };
+    // The window of the image as the cached values describe it.
+    struct ImageGeometry {
+        std::uint32_t sensorWidth;
+        std::uint32_t sensorHeight;
+        std::int32_t vantagePoint;
+        std::uint32_t xOffset;
+        std::uint32_t width;
+        std::uint32_t yOffset;
+        std::uint32_t height;
+        std::int32_t pixelBits;  // per component; 0 for a code pixelFormatBits does not know
+        bool rgb;
+    };
+
+    virtual const ImagePathConstants& imagePathConstants() const = 0;
+    // Whether a value is one of the entries of the parameter's enumeration in this applet.
+    virtual bool acceptsEnumValue(SdkParameterId id, std::int32_t value) const = 0;
+    // The model's writer of the buffer geometry; previous orders the mirror writes.
+    virtual void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) = 0;
+    // The model's six geometry refreshes, sensor width to y offset.
+    virtual void refreshGeometryRanges() = 0;
+
+    // The pixel-format setter of the RGB and grey applets (no Bayer order).
+    std::int32_t set_FG_PIXELFORMAT(std::int32_t value, bool throwOnError);
+    void get_FG_PIXELFORMAT(std::int32_t* out);
+    void get_FG_VANTAGEPOINT(std::int32_t* out);
+    void get_FG_SENSORWIDTH(std::int32_t* out);
+    void get_FG_SENSORHEIGHT(std::int32_t* out);
+    void get_FG_WIDTH(std::int32_t* out);
+    void get_FG_HEIGHT(std::int32_t* out);
+    void get_FG_XOFFSET(std::int32_t* out);
+    void get_FG_YOFFSET(std::int32_t* out);
+    ImageGeometry currentImageGeometry();
+    // Bits per component and RGB flag of a pixel-format code; other codes leave both untouched.
+    static void pixelFormatBits(std::int32_t code, std::int32_t& bits, bool& rgb);
+    // Both throw ERR_OUT_OF_RANGE for a window that does not fit.
+    void checkXWindow(std::int32_t vantagePoint, std::uint32_t sensorWidth, std::uint32_t xOffset,
+                      std::uint32_t width) const;
+    void checkYWindow(std::int32_t vantagePoint, std::uint32_t sensorHeight, std::uint32_t yOffset,
+                      std::uint32_t height) const;
+    // Lines (or pixels) of `other` pixels (or lines) that fit in the frame buffer; ERR_INTERNAL
+    // for a zero divisor.
+    std::uint32_t computeMaxImageLines(std::uint32_t other, std::uint32_t bitsPerPixel);
 
 private:
     void dispatchGet(const DispatchRow& row, void* value, std::int32_t valueType);

@@ -47,6 +47,11 @@ const area::EnumNameRow formatNames[] = {
 const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
                                                         area::spanOf(formatNames)};
 
+// The pixel format has no Bayer order here.
+const common::DispatchRow ownRows[] = {
+    ORBI_ROW_RW(FG_PIXELFORMAT, Int32, common::AppletCore),
+};
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -57,7 +62,7 @@ const area::AreaAppletDefinition& definition() {
             "Durnast.hap",
             area::spanOf(designList),
             area::spanOf(sdkParameters),
-            {nullptr, 0},  // own dispatch rows
+            area::spanOf(ownRows),
             {1, 65536},
             16,   // FG_PIXELDEPTH
             257,  // Mono8
@@ -83,7 +88,20 @@ const area::AreaAppletDefinition& definition() {
         {durnast_image, durnast_image_size},
         {durnast_icon, durnast_icon_size},
         &durnastNodeTable,
-        {1280000000.0, 1280.0, false, 0},
+        {1280000000.0, 1280.0, false},
+        // The grey design has no white balance; its gain paths are never written.
+        {0x10000,
+         0xffff,
+         {0x10000, 0xc000},
+         1,
+         false,
+         16,
+         6.25e-9,
+         1280.0,
+         0x20000,
+         {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
+          DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
+          DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
     };
     return durnast;
 }

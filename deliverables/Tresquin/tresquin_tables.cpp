@@ -56,6 +56,11 @@ const area::EnumNameRow formatNames[] = {
 const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
                                                         area::spanOf(formatNames)};
 
+// The pixel format has no Bayer order here.
+const common::DispatchRow ownRows[] = {
+    ORBI_ROW_RW(FG_PIXELFORMAT, Int32, common::AppletCore),
+};
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -66,7 +71,7 @@ const area::AreaAppletDefinition& definition() {
             "Tresquin.hap",
             area::spanOf(designList),
             area::spanOf(sdkParameters),
-            {nullptr, 0},  // own dispatch rows
+            area::spanOf(ownRows),
             {3, 16384},
             16,    // FG_PIXELDEPTH
             1025,  // RGB8
@@ -92,7 +97,19 @@ const area::AreaAppletDefinition& definition() {
         {tresquin_image, tresquin_image_size},
         {tresquin_icon, tresquin_icon_size},
         &tresquinNodeTable,
-        {999999999.9999999, 999.9999999999999, false, 0},
+        {999999999.9999999, 999.9999999999999, false},
+        {0x10000,
+         0xffff,
+         {0x10000, 0x4000},
+         4,
+         false,
+         16,
+         8e-9,
+         999.9999999999999,
+         0x20010,
+         {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
+          DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
+          DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
     };
     return tresquin;
 }

@@ -92,7 +92,19 @@ const area::AreaAppletDefinition& definition() {
         {velmora_image, velmora_image_size},
         {velmora_icon, velmora_icon_size},
         &velmoraNodeTable,
-        {999999999.9999999, 999.9999999999999, true, 2},
+        {999999999.9999999, 999.9999999999999, true},
+        {0x4000,
+         0xffff,
+         {0x4000, 0x4000},
+         3,
+         true,
+         14,
+         8e-9,
+         999.9999999999999,
+         0x20010,
+         {DesignParam::Device1_Process0_Bayer_White_RedCoefficient,
+          DesignParam::Device1_Process0_Bayer_White_GreenCoefficient,
+          DesignParam::Device1_Process0_Bayer_White_BlueCoefficient}},
     };
     return velmora;
 }

@@ -66,7 +66,7 @@ TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
     EXPECT_EQ(w.lastSimulatorFrameRate, 10.0);
     EXPECT_EQ(w.simulatorMaxPixelRate, GetParam() == "Durnast" ? 1280000000.0 : 999999999.9999999);
     // Only Velmora sets a Bayer order; the others keep 0, not set.
-    EXPECT_EQ(w.bayerOrder, GetParam() == "Velmora" ? 2 : 0);
+    EXPECT_EQ(w.bayerOrder, GetParam() == "Velmora" ? 3 : 0);
     const std::vector<std::int32_t> codes(std::begin(w.triggerOutSourceCodes),
                                           std::end(w.triggerOutSourceCodes));
     EXPECT_EQ(codes, (std::vector<std::int32_t>{60, 61, 5, 5, 5, 5, 5, 5, 60, 61}));
