@@ -10,6 +10,7 @@
 #include "applets/area/area_design_catalogue.h"
 #include "applets/area/area_tables.h"
 #include "framework/applet_wrapper.h"
+#include "framework/lazy_buffer.h"
 #include "support/ini_settings.h"
 
 // One debug source of the design: where a test image can be injected (and, for an inject
@@ -109,7 +110,7 @@ public:
     }
     // First entry of the lookup table of a channel (0 to lutShape.channels - 1).
     std::int32_t* lutChannel(std::int32_t channel) {
-        return lutTables + static_cast<std::ptrdiff_t>(channel) * definition_.lutShape.entries;
+        return lutTables.data() + static_cast<std::ptrdiff_t>(channel) * definition_.lutShape.entries;
     }
 
 private:
@@ -123,7 +124,7 @@ public:
     std::atomic<orbi::tools::logging::Logger*> appletLogger{nullptr};
     orbi::tools::IniSettings inspectSettings{true, false};
     std::string moduleBaseName;
-    char stringResult[stringResultSize];
+    orbi::memory::LazyBuffer<char, stringResultSize> stringResult;
     std::int32_t designValueZero = 0;
     std::int32_t designValueOne = 1;
     std::int32_t designParameterIds[orbi::area::maxDesignListSize] = {};
@@ -169,7 +170,7 @@ public:
     std::int32_t cached_FG_LUT_ENABLE = 0;
     std::int32_t cached_FG_LUT_TYPE = 3;
     // Channel tables one after the other (see lutChannel); the grey design has one larger table.
-    std::int32_t lutTables[lutCapacity] = {};
+    orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutTables;
     std::string cached_FG_LUT_CUSTOM_FILE;
     std::string cached_FG_LUT_SAVE_FILE;
     double cached_FG_PROCESSING_OFFSET = 0.0;
