@@ -262,7 +262,7 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
     char value[kValueBufferSize];
     copyOut(found, value, sizeof value);
     // A value that holds the missing-key marker reads as missing.
-    if (std::strstr(value, tf::kMissingMarker) != nullptr) return -1;
+    if (std::string_view(value).find(tf::kMissingMarker) != std::string_view::npos) return -1;
     if (out == nullptr) return 0;
     if constexpr (std::is_same_v<T, double>)
         getDoubleValue(value, out);

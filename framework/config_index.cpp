@@ -20,8 +20,13 @@ std::size_t hashKey(std::string_view key) {
     }
     std::uint64_t tail = 0;
     std::memcpy(&tail, p, left);
-    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
-    hash ^= hash >> 32;
+    hash ^= tail;
+    // The final mix spreads every input bit over the low bits that pick the slot.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 33;
     return static_cast<std::size_t>(hash);
 }
 

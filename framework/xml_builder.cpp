@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -26,7 +27,41 @@ constexpr char32_t kWindows1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0
                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t c) {
+// The document being written, in memory of its own that is neither zeroed nor moved but when it
+// runs out (then it doubles), so that each piece costs one bounds check and one copy. The text is
+// handed over once, at the end.
+class Sink {
+public:
+    explicit Sink(std::size_t capacity) { grow(capacity); }
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+
+    void append(const char* bytes, std::size_t length) {
+        if (length > capacity_ - used_) grow(length);
+        std::memcpy(buffer_.get() + used_, bytes, length);
+        used_ += length;
+    }
+    // Room for at least length more bytes.
+    void reserve(std::size_t length) {
+        if (length > capacity_ - used_) grow(length);
+    }
+    void finish(std::string& text) const { text.assign(buffer_.get(), used_); }
+
+private:
+    void grow(std::size_t length) {
+        const std::size_t capacity = std::max({capacity_ * 2, used_ + length, std::size_t{4096}});
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (used_ != 0) std::memcpy(grown.get(), buffer_.get(), used_);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+void appendUtf8(Sink& out, char32_t c) {
     char bytes[3];
     std::size_t length = 0;
     if (c < 0x80) {
@@ -82,24 +117,24 @@ bool isNodeName(const char* name) {
     return true;
 }
 
-void appendText(std::string& out, std::string_view text) {
+void appendText(Sink& out, std::string_view text) {
     out.append(text.data(), text.size());
 }
 
-void appendInt(std::string& out, std::int64_t value) {
+void appendInt(Sink& out, std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 // Like the general conversion with precision 12; infinities and NaN in the spelling of the XML
 // Schema numeric types, which both the schema and the C readers accept.
-void appendFloat(std::string& out, double value) {
+void appendFloat(Sink& out, double value) {
     if (std::isnan(value)) return appendText(out, "NaN");
     if (std::isinf(value)) return appendText(out, value < 0 ? "-INF" : "INF");
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
-    out.append(buffer, result.ptr);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 // How escaping treats each byte: copied, an entity, a character XML forbids, or part of a
@@ -134,7 +169,7 @@ const char* entityOf(char c) {
 }
 
 // escapeXml appended to out: runs of plain bytes are copied whole.
-void appendEscaped(std::string& out, std::string_view text) {
+void appendEscaped(Sink& out, std::string_view text) {
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -173,9 +208,10 @@ const char* accessModeText(std::int32_t access) {
 }  // namespace
 
 std::string escapeXml(const std::string& text) {
+    Sink sink(text.size());
+    appendEscaped(sink, text);
     std::string out;
-    out.reserve(text.size());
-    appendEscaped(out, text);
+    sink.finish(out);
     return out;
 }
 
@@ -225,22 +261,22 @@ struct ParameterInfoBuilderXML::Private {
     std::vector<Feature> features;
     std::vector<std::pair<std::int32_t, std::int32_t>> entries;  // value, entry index
 
-    void writeNodes(std::string& out, const ParameterInfoNode* first, Holder& holder);
-    void writeNode(std::string& out, const ParameterInfoNode& node, Holder& holder);
+    void writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder);
+    void writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder);
     void addFeature(Holder& holder, const char* name);
-    void writeCategory(std::string& out, const DocumentCategory& category, bool withChildren);
+    void writeCategory(Sink& out, const DocumentCategory& category, bool withChildren);
 };
 
 namespace {
 
-void writeDescription(std::string& out, const ParameterInfoNode& node) {
+void writeDescription(Sink& out, const ParameterInfoNode& node) {
     if (node.displayName == nullptr || node.displayName[0] == '\0') return;
     appendText(out, "<Description>");
     appendEscaped(out, node.displayName);
     appendText(out, "</Description>\n");
 }
 
-void writeRegisterCommon(std::string& out, const ParameterInfoNode& node, std::string_view length) {
+void writeRegisterCommon(Sink& out, const ParameterInfoNode& node, std::string_view length) {
     if (node.id != 0) {
         appendText(out, "<Address>");
         appendInt(out, node.id);
@@ -254,13 +290,13 @@ void writeRegisterCommon(std::string& out, const ParameterInfoNode& node, std::s
 }
 
 // Names reach here only when isNodeName accepts them, so they need no escaping.
-void writeValueRegister(std::string& out, const char* name) {
+void writeValueRegister(Sink& out, const char* name) {
     appendText(out, "<pValue>");
     appendText(out, name);
     appendText(out, "_Reg</pValue>\n");
 }
 
-void writeInteger(std::string& out, const ParameterInfoNode& node, std::int64_t min, std::int64_t max,
+void writeInteger(Sink& out, const ParameterInfoNode& node, std::int64_t min, std::int64_t max,
                   std::int64_t inc) {
     appendText(out, "<IntReg Name=\"");
     appendText(out, node.name);
@@ -284,7 +320,7 @@ void writeInteger(std::string& out, const ParameterInfoNode& node, std::int64_t 
     appendText(out, "</Integer>");
 }
 
-void writeFloat(std::string& out, const ParameterInfoNode& node, double min, double max) {
+void writeFloat(Sink& out, const ParameterInfoNode& node, double min, double max) {
     appendText(out, "<FloatReg Name=\"");
     appendText(out, node.name);
     appendText(out, "_Reg\">\n");
@@ -301,7 +337,7 @@ void writeFloat(std::string& out, const ParameterInfoNode& node, double min, dou
     appendText(out, "</Max>\n</Float>");
 }
 
-void writeString(std::string& out, const ParameterInfoNode& node) {
+void writeString(Sink& out, const ParameterInfoNode& node) {
     appendText(out, "<StringReg Name=\"");
     appendText(out, node.name);
     appendText(out, "\">\n");
@@ -312,7 +348,7 @@ void writeString(std::string& out, const ParameterInfoNode& node) {
 
 // Entries in value order; of entries that share a value the last one given counts, and entries
 // without a symbol are left out.
-void writeEnumeration(std::string& out, const ParameterInfoNode& node,
+void writeEnumeration(Sink& out, const ParameterInfoNode& node,
                       std::vector<std::pair<std::int32_t, std::int32_t>>& entries) {
     const EnumerationBlock& block = node.value.enumeration;
     entries.clear();
@@ -340,7 +376,7 @@ void writeEnumeration(std::string& out, const ParameterInfoNode& node,
     appendText(out, "<Sign>Unsigned</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>");
 }
 
-void writeHeader(std::string& out, const std::string& appletName) {
+void writeHeader(Sink& out, const std::string& appletName) {
     appendText(out, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"");
     appendEscaped(out, appletName);
     appendText(out,
@@ -365,7 +401,7 @@ void writeHeader(std::string& out, const std::string& appletName) {
 }
 
 // A first guess of the document's size, so that it is seldom moved while it grows.
-constexpr std::size_t kBytesPerNode = 512;
+constexpr std::size_t kBytesPerNode = 1024;
 constexpr std::size_t kDocumentFrame = 2048;
 
 }  // namespace
@@ -383,31 +419,31 @@ ParameterInfoBuilderXML::~ParameterInfoBuilderXML() {
     delete d;
 }
 
-void ParameterInfoBuilderXML::build(std::string& out) {
-    out.clear();
+void ParameterInfoBuilderXML::build(std::string& text) {
+    text.clear();
     d->categories.assign(1, DocumentCategory{"Root"});
     d->categoryByName.clear();
     d->features.clear();
     try {
+        Sink out(kDocumentFrame);
         writeHeader(out, d->appletName);
         if (d->table != nullptr) {
             auto reading = d->table->lockForReading();
-            const std::size_t nodes = d->table->nodeCount(d->port);
-            if (out.capacity() < nodes * kBytesPerNode / 2)
-                out.reserve(nodes * kBytesPerNode + kDocumentFrame);
+            // Memory reserved but never written costs no more than its address range.
+            out.reserve(d->table->nodeCount(d->port) * kBytesPerNode + kDocumentFrame);
             Holder topLevel;
             d->writeNodes(out, d->table->topLevel(d->port), topLevel);
         }
         d->writeCategory(out, d->categories[0], true);
         appendText(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
+        out.finish(text);
     } catch (...) {
-        out.clear();
+        text.clear();
         throw;
     }
 }
 
-void ParameterInfoBuilderXML::Private::writeNodes(std::string& out, const ParameterInfoNode* first,
-                                                  Holder& holder) {
+void ParameterInfoBuilderXML::Private::writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder) {
     for (const ParameterInfoNode* node = first; node != nullptr; node = node->nextTopLevel) {
         if (node->kind != NODE_CATEGORY) {
             writeNode(out, *node, holder);
@@ -422,8 +458,7 @@ void ParameterInfoBuilderXML::Private::writeNodes(std::string& out, const Parame
     }
 }
 
-void ParameterInfoBuilderXML::Private::writeNode(std::string& out, const ParameterInfoNode& node,
-                                                 Holder& holder) {
+void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder) {
     if (node.visible == 0 || !isNodeName(node.name) || holder.directRegisterAccess) return;
     const ParameterInfoValue& v = node.value;
     switch (node.kind) {
@@ -471,7 +506,7 @@ void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* na
     category.lastFeature = added;
 }
 
-void ParameterInfoBuilderXML::Private::writeCategory(std::string& out, const DocumentCategory& category,
+void ParameterInfoBuilderXML::Private::writeCategory(Sink& out, const DocumentCategory& category,
                                                      bool withChildren) {
     appendText(out, "<Category Name='");
     appendText(out, category.name);
