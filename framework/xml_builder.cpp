@@ -121,6 +121,12 @@ void appendText(Sink& out, std::string_view text) {
     out.append(text.data(), text.size());
 }
 
+// Literals: the length is known when compiling, so the copy is a few moves.
+template <std::size_t N>
+void appendText(Sink& out, const char (&text)[N]) {
+    out.append(text, N - 1);
+}
+
 void appendInt(Sink& out, std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -290,23 +296,23 @@ void writeRegisterCommon(Sink& out, const ParameterInfoNode& node, std::string_v
 }
 
 // Names reach here only when isNodeName accepts them, so they need no escaping.
-void writeValueRegister(Sink& out, const char* name) {
+void writeValueRegister(Sink& out, std::string_view name) {
     appendText(out, "<pValue>");
     appendText(out, name);
     appendText(out, "_Reg</pValue>\n");
 }
 
-void writeInteger(Sink& out, const ParameterInfoNode& node, std::int64_t min, std::int64_t max,
-                  std::int64_t inc) {
+void writeInteger(Sink& out, const ParameterInfoNode& node, std::string_view name, std::int64_t min,
+                  std::int64_t max, std::int64_t inc) {
     appendText(out, "<IntReg Name=\"");
-    appendText(out, node.name);
+    appendText(out, name);
     appendText(out, "_Reg\">\n");
     writeRegisterCommon(out, node, "4");
     appendText(out, "<Sign>Signed</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>\n<Integer Name='");
-    appendText(out, node.name);
+    appendText(out, name);
     appendText(out, "'>\n");
     writeDescription(out, node);
-    writeValueRegister(out, node.name);
+    writeValueRegister(out, name);
     appendText(out, "<Min>");
     appendInt(out, min);
     appendText(out, "</Min>\n<Max>");
@@ -320,16 +326,16 @@ void writeInteger(Sink& out, const ParameterInfoNode& node, std::int64_t min, st
     appendText(out, "</Integer>");
 }
 
-void writeFloat(Sink& out, const ParameterInfoNode& node, double min, double max) {
+void writeFloat(Sink& out, const ParameterInfoNode& node, std::string_view name, double min, double max) {
     appendText(out, "<FloatReg Name=\"");
-    appendText(out, node.name);
+    appendText(out, name);
     appendText(out, "_Reg\">\n");
     writeRegisterCommon(out, node, "8");
     appendText(out, "<Endianess>LittleEndian</Endianess>\n</FloatReg>\n<Float Name=\"");
-    appendText(out, node.name);
+    appendText(out, name);
     appendText(out, "\">\n");
     writeDescription(out, node);
-    writeValueRegister(out, node.name);
+    writeValueRegister(out, name);
     appendText(out, "<Min>");
     appendFloat(out, min);
     appendText(out, "</Min>\n<Max>");
@@ -337,9 +343,9 @@ void writeFloat(Sink& out, const ParameterInfoNode& node, double min, double max
     appendText(out, "</Max>\n</Float>");
 }
 
-void writeString(Sink& out, const ParameterInfoNode& node) {
+void writeString(Sink& out, const ParameterInfoNode& node, std::string_view name) {
     appendText(out, "<StringReg Name=\"");
-    appendText(out, node.name);
+    appendText(out, name);
     appendText(out, "\">\n");
     writeDescription(out, node);
     writeRegisterCommon(out, node, "4096");
@@ -348,7 +354,7 @@ void writeString(Sink& out, const ParameterInfoNode& node) {
 
 // Entries in value order; of entries that share a value the last one given counts, and entries
 // without a symbol are left out.
-void writeEnumeration(Sink& out, const ParameterInfoNode& node,
+void writeEnumeration(Sink& out, const ParameterInfoNode& node, std::string_view name,
                       std::vector<std::pair<std::int32_t, std::int32_t>>& entries) {
     const EnumerationBlock& block = node.value.enumeration;
     entries.clear();
@@ -357,7 +363,7 @@ void writeEnumeration(Sink& out, const ParameterInfoNode& node,
     }
     if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
     appendText(out, "<Enumeration Name='");
-    appendText(out, node.name);
+    appendText(out, name);
     appendText(out, "'>\n");
     writeDescription(out, node);
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -368,9 +374,9 @@ void writeEnumeration(Sink& out, const ParameterInfoNode& node,
         appendInt(out, entries[k].first);
         appendText(out, "</Value>\n</EnumEntry>\n");
     }
-    writeValueRegister(out, node.name);
+    writeValueRegister(out, name);
     appendText(out, "</Enumeration>\n\n<IntReg Name=\"");
-    appendText(out, node.name);
+    appendText(out, name);
     appendText(out, "_Reg\">\n");
     writeRegisterCommon(out, node, "4");
     appendText(out, "<Sign>Unsigned</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>");
@@ -461,21 +467,22 @@ void ParameterInfoBuilderXML::Private::writeNodes(Sink& out, const ParameterInfo
 void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder) {
     if (node.visible == 0 || !isNodeName(node.name) || holder.directRegisterAccess) return;
     const ParameterInfoValue& v = node.value;
+    const std::string_view name(node.name);
     switch (node.kind) {
         case NODE_UINT32:
-            writeInteger(out, node, v.uint32Range.min, v.uint32Range.max, v.uint32Range.inc);
+            writeInteger(out, node, name, v.uint32Range.min, v.uint32Range.max, v.uint32Range.inc);
             break;
         case NODE_INT32:
-            writeInteger(out, node, v.int32Range.min, v.int32Range.max, v.int32Range.inc);
+            writeInteger(out, node, name, v.int32Range.min, v.int32Range.max, v.int32Range.inc);
             break;
         case NODE_ENUMERATION:
-            writeEnumeration(out, node, entries);
+            writeEnumeration(out, node, name, entries);
             break;
         case NODE_STRING:
-            writeString(out, node);
+            writeString(out, node, name);
             break;
         case NODE_DOUBLE:
-            writeFloat(out, node, v.doubleRange.min, v.doubleRange.max);
+            writeFloat(out, node, name, v.doubleRange.min, v.doubleRange.max);
             break;
         default:
             return;
