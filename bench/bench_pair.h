@@ -18,32 +18,27 @@ namespace orbi::bench {
 using Operation = std::function<void()>;
 
 // Registers name as a pair; the counters give the time per operation of each side and their ratio.
+// between, when given, runs untimed after each side.
 inline benchmark::internal::Benchmark* registerPair(const std::string& name, Operation measured,
-                                                    Operation floor) {
-    auto run = [measured = std::move(measured), floor = std::move(floor)](benchmark::State& state) {
+                                                    Operation floor, Operation between = nullptr) {
+    auto run = [measured = std::move(measured), floor = std::move(floor),
+                between = std::move(between)](benchmark::State& state) {
         using Clock = std::chrono::steady_clock;
-        Clock::duration measuredTime{}, floorTime{};
+        Clock::duration times[2] = {};  // measured, floor
         bool measuredFirst = true;
         for (auto _ : state) {
-            const Clock::time_point start = Clock::now();
-            if (measuredFirst)
-                measured();
-            else
-                floor();
-            const Clock::time_point middle = Clock::now();
-            if (measuredFirst)
-                floor();
-            else
-                measured();
-            const Clock::time_point end = Clock::now();
-            measuredTime += measuredFirst ? middle - start : end - middle;
-            floorTime += measuredFirst ? end - middle : middle - start;
+            for (int turn = 0; turn < 2; ++turn) {
+                const int side = (turn == 0) == measuredFirst ? 0 : 1;
+                const Clock::time_point start = Clock::now();
+                (side == 0 ? measured : floor)();
+                times[side] += Clock::now() - start;
+                if (between) between();
+            }
             measuredFirst = !measuredFirst;
         }
         const double iterations = static_cast<double>(state.iterations());
-        const double measuredUs =
-            std::chrono::duration<double, std::micro>(measuredTime).count() / iterations;
-        const double floorUs = std::chrono::duration<double, std::micro>(floorTime).count() / iterations;
+        const double measuredUs = std::chrono::duration<double, std::micro>(times[0]).count() / iterations;
+        const double floorUs = std::chrono::duration<double, std::micro>(times[1]).count() / iterations;
         state.counters["measured_us"] = measuredUs;
         state.counters["floor_us"] = floorUs;
         state.counters["ratio"] = floorUs > 0 ? measuredUs / floorUs : 0;

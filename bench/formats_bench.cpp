@@ -197,6 +197,20 @@ struct ConfigSet {
 
 constexpr int kKeyCounts[] = {100, 1000, 3000};
 
+// Building a tree of n nodes, all in one category or spread over 20.
+void buildTree(int nodes, int categories) {
+    ParameterInfoTable table(1);
+    std::vector<ParameterInfoNode*> parents;
+    for (int c = 0; c < categories; ++c) parents.push_back(table.addCategory(0, nullptr, "Category"));
+    for (int n = 0; n < nodes; ++n) {
+        table.addUInt32(parents[static_cast<std::size_t>(n % categories)], "Integer", "FG_PARAMETER", 0,
+                        65535, 1, 3, 1, 1, "", n + 1, 0);
+    }
+    benchmark::DoNotOptimize(table.topLevel(0));
+}
+
+constexpr int kTreeSizes[] = {1000, 4000, 16000, 32000};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +236,13 @@ int main(int argc, char** argv) {
             [&set, buffer] { set.readBlock(*buffer); });
     }
 
+    for (int nodes : kTreeSizes) {
+        orbi::bench::registerTimed(
+            "tree/one_category/" + std::to_string(nodes), [nodes] { buildTree(nodes, 1); }, nodes);
+        orbi::bench::registerTimed(
+            "tree/20_categories/" + std::to_string(nodes), [nodes] { buildTree(nodes, 20); }, nodes);
+    }
+
     orbi::bench::PairReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -244,6 +265,15 @@ int main(int argc, char** argv) {
     const double load3000 = reporter.median("config/load/3000", "measured_us");
     if (load100 > 0) {
         std::printf("  load per key, 3000 keys / 100 keys: %.2f\n", (load3000 / 3000) / (load100 / 100));
+    }
+    for (const char* shape : {"one_category", "20_categories"}) {
+        const std::string base = std::string("tree/") + shape + "/";
+        const double first = reporter.median(base + "1000", "ns_per_item");
+        if (first <= 0) continue;
+        std::printf("  tree, %-14s ns per node:", shape);
+        for (int nodes : kTreeSizes)
+            std::printf(" %d: %.0f", nodes, reporter.median(base + std::to_string(nodes), "ns_per_item"));
+        std::printf("  (32000 / 1000: %.2f)\n", reporter.median(base + "32000", "ns_per_item") / first);
     }
     benchmark::Shutdown();
     return 0;
