@@ -52,8 +52,10 @@ ParameterInfoNode* withArray(ParameterInfoNode* node, Block ParameterInfoValue::
 template <typename T>
 T* newZeroedArray(orbi::memory::BlockArena& memory, std::int32_t count) {
     if (count == 0) return nullptr;
-    if (static_cast<std::size_t>(count) > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
-    const std::size_t size = sizeof(T) * static_cast<std::size_t>(count);
+    // T is often a pointer type: arrays of node and text pointers are meant.
+    constexpr std::size_t element = sizeof(T);  // NOLINT(bugprone-sizeof-expression)
+    if (static_cast<std::size_t>(count) > static_cast<std::size_t>(-1) / element) throw std::bad_alloc();
+    const std::size_t size = element * static_cast<std::size_t>(count);
     void* array = memory.allocate(size);
     std::memset(array, 0, size);
     return static_cast<T*>(array);

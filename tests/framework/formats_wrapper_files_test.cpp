@@ -270,26 +270,35 @@ TEST_F(WrapperXml, TheDocumentIsKeptUntilTheTreeChanges) {
 }
 
 TEST_F(WrapperXml, ReadersNeverSeeALimitHalfChanged) {
-    // A setter's refresh runs while the SDK library reads the document from another thread.
+    // A setter's refresh runs while the SDK library reads the document from another thread. Both
+    // ranges print alike, so the size asked for first still fits.
     ParameterInfoTable& table = applet.parameterInfoTable();
     ParameterInfoNode* category = table.topLevel(0);
     ParameterInfoNode* node =
-        table.addUInt32(category, "Moving", "FG_MOVING", 0, 1000, 0, 3, 1, 1, nullptr, 300, 0);
+        table.addUInt32(category, "Moving", "FG_MOVING", 1000, 2000, 0, 3, 1, 1, nullptr, 300, 0);
     ASSERT_NE(node, nullptr);
     std::atomic<bool> done{false};
     std::thread setter([&] {
-        for (std::uint32_t k = 1; !done.load(); ++k) table.setUInt32Range(node, k, k + 1000, 0);
+        for (std::uint32_t k = 0; !done.load(); ++k) {
+            const std::uint32_t min = k % 2 == 0 ? 3000 : 1000;
+            table.setUInt32Range(node, min, min + 1000, 0);
+        }
     });
-    for (int i = 0; i < 200; ++i) {
+    std::string torn;
+    for (int i = 0; i < 200 && torn.empty(); ++i) {
         const std::string text = fullText();
         const std::size_t at = text.find("<pValue>FG_MOVING_Reg</pValue>\n<Min>");
-        ASSERT_NE(at, std::string::npos);
+        if (at == std::string::npos) {
+            torn = "no node";
+            break;
+        }
         const long min = std::strtol(text.c_str() + at + 36, nullptr, 10);
         const long max = std::strtol(text.c_str() + text.find("<Max>", at) + 5, nullptr, 10);
-        ASSERT_EQ(max - min, 1000) << text.substr(at, 80);
+        if (max - min != 1000) torn = text.substr(at, 80);
     }
     done = true;
     setter.join();
+    EXPECT_EQ(torn, "");
 }
 
 }  // namespace
