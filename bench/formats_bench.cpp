@@ -1,36 +1,38 @@
-// GenApi XML and configuration files against their size: building the document of a large tree
-// against copying as many bytes, and saving and loading a parameter set against writing and
-// reading its bytes as one block. Prints the ratios at the end.
+// GenApi XML and configuration files against their floors, each pair interleaved: the first build
+// of a document against one append of its bytes, a repeated Fg_getParameterInfoXML against a copy of
+// them, and saving and loading a parameter set against writing and reading its bytes as one block on
+// a memory file system. Sizes are swept to show how the cost grows. Prints the ratios at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "bench/bench_ratio.h"
+#include "applets/area/parameter_tree.h"
+#include "bench/bench_pair.h"
+#include "deliverables/Velmora/node_rows.h"
 #include "framework/config_file.h"
 #include "framework/parameter_info.h"
 #include "framework/xml_builder.h"
+#include "sim/tavrin5/host.h"
 
 namespace {
 
-constexpr int kCategories = 20;
-constexpr int kNodesPerCategory = 50;
-constexpr int kSavedKeys = 100;
-constexpr char kConfigPath[] = "bench_formats.tcf";
-constexpr char kBlockPath[] = "bench_formats_block.tcf";
+using orbi::bench::registerPair;
 
-struct LargeTree {
+// A tree of categories of nodes of every written kind, with texts that need escaping.
+struct SyntheticTree {
     ParameterInfoTable table{1};
-    std::vector<std::string> names;
-    LargeTree() {
-        for (int c = 0; c < kCategories; ++c) {
+    SyntheticTree(int categories, int nodesPerCategory) {
+        for (int c = 0; c < categories; ++c) {
             ParameterInfoNode* category =
                 table.addCategory(0, nullptr, ("Category " + std::to_string(c)).c_str());
-            for (int n = 0; n < kNodesPerCategory; ++n) {
+            for (int n = 0; n < nodesPerCategory; ++n) {
                 std::string name = "FG_PARAMETER_" + std::to_string(c) + "_" + std::to_string(n);
-                std::int32_t id = c * 1000 + n + 1;
+                std::int32_t id = c * 100000 + n + 1;
                 switch (n % 4) {
                     case 0:
                         table.addUInt32(category, "Integer \xB5s", name.c_str(), 0, 65535, 1, 7, 2, 1, "", id,
@@ -56,151 +58,223 @@ struct LargeTree {
     }
 };
 
-LargeTree& largeTree() {
-    static LargeTree tree;
-    return tree;
-}
+struct VelmoraTree {
+    ParameterInfoTable table{1};
+    ParameterNodeIndex index;
+    VelmoraTree() { orbi::area::buildFixedTree(table, index, velmoraNodeTable); }
+};
 
-std::size_t xmlSize() {
+std::string documentOf(ParameterInfoTable& table) {
     std::string xml;
-    ParameterInfoBuilderXML(&largeTree().table, "Velmora", 0).build(xml);
-    return xml.size();
+    ParameterInfoBuilderXML(&table, "Velmora", 0).build(xml);
+    return xml;
 }
 
-void buildXml(benchmark::State& state) {
-    for (auto _ : state) {
-        std::string xml;
-        ParameterInfoBuilderXML builder(&largeTree().table, "Velmora", 0);
-        builder.build(xml);
-        benchmark::DoNotOptimize(xml.data());
+// First build of a document into a new string, against appending its bytes to a new string.
+void registerFirstBuild(const std::string& label, ParameterInfoTable& table) {
+    auto document = std::make_shared<std::string>(documentOf(table));
+    registerPair(
+        "xml/first_build/" + label,
+        [&table] {
+            std::string xml;
+            ParameterInfoBuilderXML(&table, "Velmora", 0).build(xml);
+            benchmark::DoNotOptimize(xml.data());
+        },
+        [document] {
+            std::string xml;
+            xml.append(*document);
+            benchmark::DoNotOptimize(xml.data());
+        });
+}
+
+// Fg_getParameterInfoXML of a started Velmora once its document is built, against copying the
+// document into the same buffer.
+struct StartedBoard {
+    std::unique_ptr<tavrin5::host::Board> board;
+    std::vector<char> buffer;
+    std::string document;
+    StartedBoard() {
+        std::int32_t error = 0;
+        board = tavrin5::host::Board::open(tavrin5::host::libraryBeside("Velmora"), 1, 1, &error);
+        if (!board) throw std::runtime_error("Velmora did not start: " + std::to_string(error));
+        std::uint32_t size = 0;
+        board->fn().Fg_getParameterInfoXML(board->handle(), 0, nullptr, &size);
+        buffer.resize(size);
+        board->fn().Fg_getParameterInfoXML(board->handle(), 0, buffer.data(), &size);
+        document.assign(buffer.data(), size);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xmlSize()));
+};
+
+void registerRepeatedCall(StartedBoard& started) {
+    registerPair(
+        "xml/repeated_call/Velmora",
+        [&started] {
+            std::uint32_t size = static_cast<std::uint32_t>(started.buffer.size());
+            started.board->fn().Fg_getParameterInfoXML(started.board->handle(), 0, started.buffer.data(),
+                                                       &size);
+            benchmark::DoNotOptimize(started.buffer.data());
+        },
+        [&started] {
+            std::memcpy(started.buffer.data(), started.document.data(), started.document.size());
+            benchmark::DoNotOptimize(started.buffer.data());
+        });
 }
 
-void copyXmlBytes(benchmark::State& state) {
-    const std::string source(xmlSize(), 'x');
-    for (auto _ : state) {
-        std::string copy(source.size(), '\0');
-        std::memcpy(copy.data(), source.data(), source.size());
-        benchmark::DoNotOptimize(copy.data());
+// Configuration files live on a memory file system where there is one, so that both sides measure
+// the library and the system calls, not a disk.
+std::string scratchPath(const std::string& name) {
+    static const std::string folder = [] {
+        std::FILE* probe = std::fopen("/dev/shm/orbi_bench_probe", "wb");
+        if (probe == nullptr) return std::string();
+        std::fclose(probe);
+        std::remove("/dev/shm/orbi_bench_probe");
+        return std::string("/dev/shm/");
+    }();
+    return folder + name;
+}
+
+struct ConfigSet {
+    int keys;
+    std::string path;
+    std::string blockPath;
+    std::vector<std::string> names;
+    std::string bytes;
+
+    explicit ConfigSet(int keyCount)
+        : keys(keyCount),
+          path(scratchPath("orbi_bench_" + std::to_string(keyCount) + ".tcf")),
+          blockPath(scratchPath("orbi_bench_block_" + std::to_string(keyCount) + ".tcf")) {
+        for (int i = 0; i < keys; ++i) names.push_back("FG_KEY_" + std::to_string(i));
+        if (!save()) throw std::runtime_error("save failed: " + path);
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        char chunk[4096];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+        std::fclose(file);
+        writeBlock();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * source.size()));
-}
-
-std::string keyName(int i) {
-    return "FG_KEY_" + std::to_string(i);
-}
-
-void saveParameters(Fg_ConfigFileParser& parser) {
-    parser.writeConfigFileHeader();
-    parser.writePortHeader(0);
-    for (int i = 0; i < kSavedKeys; ++i) {
-        std::string key = keyName(i);
-        if (i % 2 == 0)
-            parser.writeConfigFileIntKey(key.c_str(), i * 37);
-        else
-            parser.wrtiteConfigFileDoubleKey(key.c_str(), i / 3.0);
+    ~ConfigSet() {
+        std::remove(path.c_str());
+        std::remove(blockPath.c_str());
     }
-}
 
-// The saved parameter set in kConfigPath; false when the save failed.
-bool saveConfigFile() {
-    Fg_ConfigFileParser parser(nullptr, nullptr, false);
-    parser.setSaveFile(kConfigPath);
-    saveParameters(parser);
-    return parser.close();
-}
-
-void saveConfig(benchmark::State& state) {
-    for (auto _ : state) {
-        if (!saveConfigFile()) state.SkipWithError("save failed");
+    bool save() const {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        parser.setSaveFile(path.c_str());
+        parser.writeConfigFileHeader();
+        parser.writePortHeader(0);
+        for (int i = 0; i < keys; ++i) {
+            if (i % 2 == 0)
+                parser.writeConfigFileIntKey(names[i].c_str(), i * 37);
+            else
+                parser.wrtiteConfigFileDoubleKey(names[i].c_str(), i / 3.0);
+        }
+        return parser.close();
     }
-}
-
-void loadConfig(benchmark::State& state) {
-    saveConfigFile();
-    for (auto _ : state) {
-        Fg_ConfigFileParser parser(nullptr, kConfigPath, true);
+    void load() const {
+        Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
         std::int32_t number = 0;
         double real = 0;
-        for (int i = 0; i < kSavedKeys; ++i) {
-            std::string key = keyName(i);
+        for (int i = 0; i < keys; ++i) {
             if (i % 2 == 0)
-                parser.parseIntKeyFromPort(0, key.c_str(), &number);
+                parser.parseIntKeyFromPort(0, names[i].c_str(), &number);
             else
-                parser.parseDoubleKeyFromPort(0, key.c_str(), &real);
+                parser.parseDoubleKeyFromPort(0, names[i].c_str(), &real);
         }
         benchmark::DoNotOptimize(number);
         benchmark::DoNotOptimize(real);
     }
-}
-
-std::string configBytes() {
-    saveConfigFile();
-    std::string bytes;
-    if (std::FILE* file = std::fopen(kConfigPath, "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+    void writeBlock() const {
+        std::FILE* file = std::fopen(blockPath.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
-    return bytes;
-}
-
-void writeBlockFile(const std::string& bytes) {
-    std::FILE* file = std::fopen(kBlockPath, "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
-void writeBlock(benchmark::State& state) {
-    const std::string bytes = configBytes();
-    for (auto _ : state) {
-        writeBlockFile(bytes);
-    }
-}
-
-void readBlock(benchmark::State& state) {
-    const std::string bytes = configBytes();
-    writeBlockFile(bytes);
-    std::vector<char> buffer(bytes.size() + 1);
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(kBlockPath, "rb");
+    void readBlock(std::vector<char>& buffer) const {
+        std::FILE* file = std::fopen(blockPath.c_str(), "rb");
         benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), file));
         std::fclose(file);
     }
+};
+
+constexpr int kKeyCounts[] = {100, 1000, 3000};
+
+// Building a tree of n nodes, all in one category or spread over 20.
+void buildTree(int nodes, int categories) {
+    ParameterInfoTable table(1);
+    std::vector<ParameterInfoNode*> parents;
+    for (int c = 0; c < categories; ++c) parents.push_back(table.addCategory(0, nullptr, "Category"));
+    for (int n = 0; n < nodes; ++n) {
+        table.addUInt32(parents[static_cast<std::size_t>(n % categories)], "Integer", "FG_PARAMETER", 0,
+                        65535, 1, 3, 1, 1, "", n + 1, 0);
+    }
+    benchmark::DoNotOptimize(table.topLevel(0));
 }
 
-const struct {
-    const char* label;
-    const char* measured;
-    const char* floor;
-} kRatios[] = {
-    {"xml build / byte copy", "xml/build", "xml/copy_same_bytes"},
-    {"config save / block write", "config/save", "config/write_same_bytes"},
-    {"config load / block read", "config/load", "config/read_same_bytes"},
-};
+constexpr int kTreeSizes[] = {1000, 4000, 16000, 32000};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("xml/build", buildXml);
-    benchmark::RegisterBenchmark("xml/copy_same_bytes", copyXmlBytes);
-    benchmark::RegisterBenchmark("config/save", saveConfig);
-    benchmark::RegisterBenchmark("config/write_same_bytes", writeBlock);
-    benchmark::RegisterBenchmark("config/load", loadConfig);
-    benchmark::RegisterBenchmark("config/read_same_bytes", readBlock);
-    orbi::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratios, time per operation (document of %zu bytes, %d saved keys):\n", xmlSize(),
-                kSavedKeys);
-    for (const auto& ratio : kRatios) {
-        if (const auto value = reporter.ratio(ratio.measured, ratio.floor)) {
-            std::printf("  %-28s %8.2f\n", ratio.label, *value);
-        }
+    VelmoraTree velmora;
+    SyntheticTree thousand(20, 50);
+    SyntheticTree sixteenThousand(20, 800);
+    registerFirstBuild("Velmora", velmora.table);
+    registerFirstBuild("1000_nodes", thousand.table);
+    registerFirstBuild("16000_nodes", sixteenThousand.table);
+    StartedBoard started;
+    registerRepeatedCall(started);
+
+    std::vector<std::unique_ptr<ConfigSet>> sets;
+    for (int keys : kKeyCounts) {
+        sets.push_back(std::make_unique<ConfigSet>(keys));
+        const ConfigSet& set = *sets.back();
+        auto buffer = std::make_shared<std::vector<char>>(set.bytes.size() + 1);
+        registerPair(
+            "config/save/" + std::to_string(keys), [&set] { set.save(); }, [&set] { set.writeBlock(); });
+        registerPair(
+            "config/load/" + std::to_string(keys), [&set] { set.load(); },
+            [&set, buffer] { set.readBlock(*buffer); });
     }
-    std::remove(kConfigPath);
-    std::remove(kBlockPath);
+
+    for (int nodes : kTreeSizes) {
+        orbi::bench::registerTimed(
+            "tree/one_category/" + std::to_string(nodes), [nodes] { buildTree(nodes, 1); }, nodes);
+        orbi::bench::registerTimed(
+            "tree/20_categories/" + std::to_string(nodes), [nodes] { buildTree(nodes, 20); }, nodes);
+    }
+
+    orbi::bench::PairReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\nmedian of 3 runs, each pair interleaved (time per operation, measured / floor):\n");
+    auto print = [&](const std::string& name, const char* floor) {
+        const double ratio = reporter.median(name, "ratio");
+        if (ratio > 0) {
+            std::printf("  %-28s %8.2f  (%.1f us / %.1f us %s)\n", name.c_str(), ratio,
+                        reporter.median(name, "measured_us"), reporter.median(name, "floor_us"), floor);
+        }
+    };
+    for (const char* tree : {"Velmora", "1000_nodes", "16000_nodes"}) {
+        print(std::string("xml/first_build/") + tree, "append of its bytes");
+    }
+    print("xml/repeated_call/Velmora", "copy of its bytes");
+    std::printf("  (Velmora document %zu bytes)\n", started.document.size());
+    for (int keys : kKeyCounts) print("config/save/" + std::to_string(keys), "block write");
+    for (int keys : kKeyCounts) print("config/load/" + std::to_string(keys), "block read");
+    const double load100 = reporter.median("config/load/100", "measured_us");
+    const double load3000 = reporter.median("config/load/3000", "measured_us");
+    if (load100 > 0) {
+        std::printf("  load per key, 3000 keys / 100 keys: %.2f\n", (load3000 / 3000) / (load100 / 100));
+    }
+    for (const char* shape : {"one_category", "20_categories"}) {
+        const std::string base = std::string("tree/") + shape + "/";
+        const double first = reporter.median(base + "1000", "ns_per_item");
+        if (first <= 0) continue;
+        std::printf("  tree, %-14s ns per node:", shape);
+        for (int nodes : kTreeSizes)
+            std::printf(" %d: %.0f", nodes, reporter.median(base + std::to_string(nodes), "ns_per_item"));
+        std::printf("  (32000 / 1000: %.2f)\n", reporter.median(base + "32000", "ns_per_item") / first);
+    }
     benchmark::Shutdown();
     return 0;
 }

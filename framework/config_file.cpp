@@ -12,21 +12,37 @@ namespace tf = orbi::textfile;
 namespace {
 
 constexpr char kHeaderSection[] = "[Kamerasektion]\n";
+constexpr std::uint32_t kPortLetters = 26;
 
 bool isValueDelimiter(char c) {
     return c == '=' || c == ';' || c == '\'';
 }
 
 // Copies text into out, cut to outSize bytes with the terminator.
-void copyOut(const std::string& text, char* out, std::size_t outSize) {
+void copyOut(std::string_view text, char* out, std::size_t outSize) {
     if (out == nullptr || outSize == 0) return;
     std::size_t length = text.size() < outSize ? text.size() : outSize - 1;
     std::memcpy(out, text.data(), length);
     out[length] = '\0';
 }
 
-bool startsWithKey(const std::string& piece, const char* key, std::size_t keyLength) {
-    return piece.size() > keyLength && piece.compare(0, keyLength, key) == 0 && piece[keyLength] == '=';
+// "[Port A]" to "[Port Z]", made once.
+struct PortSections {
+    char names[kPortLetters][9] = {};
+    constexpr PortSections() {
+        for (std::uint32_t i = 0; i < kPortLetters; ++i) {
+            const char name[] = "[Port A]";
+            for (std::size_t k = 0; k < sizeof name; ++k) names[i][k] = name[k];
+            names[i][6] = static_cast<char>('A' + i);
+        }
+    }
+};
+constexpr PortSections kPortSections;
+
+// Empty for a port without a section.
+std::string_view portSection(std::int32_t port) {
+    std::uint32_t index = static_cast<std::uint32_t>(port);
+    return index < kPortLetters ? std::string_view(kPortSections.names[index], 8) : std::string_view();
 }
 
 }  // namespace
@@ -62,10 +78,7 @@ bool Fg_ConfigFileParser::canStoreText(const char* key, const char* text) {
 }
 
 std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
-    constexpr std::uint32_t kLetters = 26;
-    std::uint32_t index = static_cast<std::uint32_t>(port);
-    if (index >= kLetters) return {};
-    return std::string("[Port ") + static_cast<char>('A' + index) + "]";
+    return std::string(portSection(port));
 }
 
 bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
@@ -76,12 +89,52 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
     return file_ != nullptr;
 }
 
-void Fg_ConfigFileParser::write(const std::string& text) {
-    if (file_ == nullptr || !tf::writeText(file_, text) || std::fflush(file_) != 0) writeFailed_ = true;
+void Fg_ConfigFileParser::write(std::string_view text) {
+    if (file_ == nullptr) {
+        writeFailed_ = true;
+        return;
+    }
+    indexed_ = false;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t lineFeed = text.find('\n', start);
+        if (lineFeed == std::string_view::npos) {
+            kept_.append(text, start);
+            break;
+        }
+        kept_.append(text, start, lineFeed - start);
+        kept_ += "\r\n";
+        start = lineFeed + 1;
+    }
+}
+
+void Fg_ConfigFileParser::writeLine(const char* key, std::string_view opening, std::string_view text,
+                                    std::string_view closing) {
+    write(key);
+    write(opening);
+    write(text);
+    write(closing);
+}
+
+bool Fg_ConfigFileParser::writeKept() const {
+    if (kept_.empty()) return true;
+    // The kept text already has its "\r\n" line ends.
+    if (file_ == nullptr || std::fwrite(kept_.data(), 1, kept_.size(), file_) != kept_.size() ||
+        std::ferror(file_) != 0) {
+        writeFailed_ = true;
+    }
+    kept_.clear();
+    return !writeFailed_;
+}
+
+bool Fg_ConfigFileParser::writeFailed() const {
+    // The stream reports a failed write only once the bytes reach the file.
+    if (!kept_.empty() && (!writeKept() || std::fflush(file_) != 0)) writeFailed_ = true;
+    return writeFailed_;
 }
 
 void Fg_ConfigFileParser::writeConfigFileHeader() {
-    write(std::string(kHeaderSection) + "\nConfigFileVersion=2.0;\n");
+    write(kHeaderSection);
+    write("\nConfigFileVersion=2.0;\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
@@ -89,7 +142,7 @@ void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
         writeFailed_ = true;
         return;
     }
-    write(std::string(key) + "='" + text + "';\n");
+    writeLine(key, "='", text, "';\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text) {
@@ -97,7 +150,7 @@ void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text
         writeFailed_ = true;
         return;
     }
-    write(std::string(key) + "=" + text + ";\n");
+    writeLine(key, "=", text, ";\n");
 }
 
 void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
@@ -117,30 +170,59 @@ void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double valu
 }
 
 void Fg_ConfigFileParser::writePortHeader(std::int32_t port) {
-    std::string section = portSectionName(port);
+    std::string_view section = portSection(port);
     if (section.empty()) {
         writeFailed_ = true;
         return;
     }
-    write("\n" + section + "\n");
+    write("\n");
+    write(section);
+    write("\n");
 }
 
 bool Fg_ConfigFileParser::close() {
+    writeKept();
     bool closed = tf::closeStream(file_);
     file_ = nullptr;
+    indexed_ = false;
+    index_.clear();
     return closed && !writeFailed_;
+}
+
+const tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
+    if (!indexed_) {
+        // Lines kept for this stream belong in what is read back.
+        if (!kept_.empty() && writeKept()) std::fflush(file_);
+        if (!index_.load(file_)) index_.clear();
+        indexed_ = true;
+    }
+    return index_;
+}
+
+bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value) {
+    if (file_ == nullptr) return false;
+    const tf::ConfigKeyIndex& index = keyIndex();
+    std::size_t found = index.firstKeyPieceAfter(key, index.firstPieceHolding(section));
+    if (found == tf::ConfigKeyIndex::npos) return false;
+    std::string_view piece = index.piece(found);
+    std::size_t begin = key.size();
+    while (begin < piece.size() && isValueDelimiter(piece[begin])) ++begin;
+    std::size_t end = begin;
+    if (begin < piece.size() && piece[begin] != '\n') {
+        while (end < piece.size() && !isValueDelimiter(piece[end])) ++end;
+    }
+    *value = piece.substr(begin, end - begin);
+    return true;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out, std::size_t outSize) {
     if (key == nullptr) return -1;
     if (file_ != nullptr) {
-        std::rewind(file_);
-        std::string piece;
-        while (tf::readPiece(file_, piece)) {
-            if (piece.find(key) != std::string::npos) {
-                copyOut(tf::secondToken(piece, "='"), out, outSize);
-                return 0;
-            }
+        const tf::ConfigKeyIndex& index = keyIndex();
+        std::size_t found = index.firstPieceHolding(key);
+        if (found != tf::ConfigKeyIndex::npos) {
+            copyOut(tf::secondToken(std::string(index.piece(found)), "='"), out, outSize);
+            return 0;
         }
     }
     copyOut(tf::kMissingMarker, out, outSize);
@@ -150,26 +232,10 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out, s
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* out,
                                            std::size_t outSize) {
     if (key == nullptr) return -1;
-    if (file_ != nullptr && section != nullptr) {
-        std::rewind(file_);
-        std::string piece;
-        bool inSection = false;
-        std::size_t keyLength = std::strlen(key);
-        while (tf::readPiece(file_, piece)) {
-            if (!inSection) {
-                inSection = piece.find(section) != std::string::npos;
-                continue;
-            }
-            if (!startsWithKey(piece, key, keyLength)) continue;
-            std::size_t begin = keyLength;
-            while (begin < piece.size() && isValueDelimiter(piece[begin])) ++begin;
-            std::size_t end = begin;
-            if (begin < piece.size() && piece[begin] != '\n') {
-                while (end < piece.size() && !isValueDelimiter(piece[end])) ++end;
-            }
-            copyOut(piece.substr(begin, end - begin), out, outSize);
-            return 0;
-        }
+    std::string_view value;
+    if (section != nullptr && findValue(section, key, &value)) {
+        copyOut(value, out, outSize);
+        return 0;
     }
     copyOut(tf::kMissingMarker, out, outSize);
     return ERR_KEY_NOT_FOUND;
@@ -178,20 +244,25 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
 std::int32_t Fg_ConfigFileParser::parseKeyFromPort(std::int32_t port, const char* key, char* out,
                                                    std::size_t outSize) {
     if (key == nullptr) return -1;
-    std::string section = portSectionName(port);
-    if (section.empty()) {
-        copyOut(tf::kMissingMarker, out, outSize);
-        return ERR_KEY_NOT_FOUND;
+    std::string_view section = portSection(port);
+    std::string_view value;
+    if (!section.empty() && findValue(section, key, &value)) {
+        copyOut(value, out, outSize);
+        return 0;
     }
-    return parseKey(section.c_str(), key, out, outSize);
+    copyOut(tf::kMissingMarker, out, outSize);
+    return ERR_KEY_NOT_FOUND;
 }
 
 template <typename T>
-std::int32_t Fg_ConfigFileParser::parseTypedKey(const char* section, const char* key, T* out) {
+std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const char* key, T* out) {
     if (key == nullptr) return -1;
+    std::string_view found;
+    if (!findValue(section, key, &found)) return -1;
     char value[kValueBufferSize];
-    parseKey(section, key, value, sizeof value);
-    if (std::strstr(value, tf::kMissingMarker) != nullptr) return -1;
+    copyOut(found, value, sizeof value);
+    // A value that holds the missing-key marker reads as missing.
+    if (std::string_view(value).find(tf::kMissingMarker) != std::string_view::npos) return -1;
     if (out == nullptr) return 0;
     if constexpr (std::is_same_v<T, double>)
         getDoubleValue(value, out);
@@ -203,17 +274,17 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(const char* section, const char*
 template <typename T>
 std::int32_t Fg_ConfigFileParser::parseTypedKeyFromPort(std::int32_t port, const char* key, T* out) {
     if (key == nullptr) return -1;
-    std::string section = portSectionName(port);
-    return section.empty() ? -1 : parseTypedKey(section.c_str(), key, out);
+    std::string_view section = portSection(port);
+    return section.empty() ? -1 : parseTypedKey(section, key, out);
 }
 
 template <typename Int>
 std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, Int* out) {
-    return parseTypedKey(section, key, out);
+    return section == nullptr ? -1 : parseTypedKey(section, key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key, double* out) {
-    return parseTypedKey(section, key, out);
+    return section == nullptr ? -1 : parseTypedKey(section, key, out);
 }
 
 std::int32_t Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, std::int32_t* out) {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "framework/config_index.h"
 #include "framework/text_file.h"
 
 namespace orbi::tools::logging {
@@ -48,11 +50,14 @@ public:
     void writeConfigFileUInt64Key(const char* key, std::int64_t value);
     void wrtiteConfigFileDoubleKey(const char* key, double value);
     void writePortHeader(std::int32_t port);
-    // True once any write of this parser failed or was refused.
-    bool writeFailed() const { return writeFailed_; }
-    // Flushes and closes the stream; false when a write, the flush or the close failed.
+    // True once any write of this parser failed or was refused. Lines are kept until the file is
+    // closed; asking hands the kept lines to the file first, so the answer covers every write.
+    bool writeFailed() const;
+    // Writes the kept lines, flushes and closes the stream; false when a write, the flush or the
+    // close failed.
     bool close();
 
+    // The file is read once, at the first look-up, and the look-ups answer from its pieces.
     // Look-ups copy at most outSize bytes (terminator included) into out; a missing key leaves
     // the text "Error" there. Results: 0, -8000 (key not found), -1 (null key).
     // kValueBufferSize always holds a whole value.
@@ -77,13 +82,24 @@ public:
     static std::int32_t getDoubleValue(const char* text, double* out);
 
 private:
-    void write(const std::string& text);
+    // Keeps text for the file, "\n" stored as "\r\n"; marks the save failed without a stream.
+    void write(std::string_view text);
+    void writeLine(const char* key, std::string_view opening, std::string_view text,
+                   std::string_view closing);
+    // Hands the kept lines to the stream; false when that fails.
+    bool writeKept() const;
+    // The value of the first line of key after the first line holding section; false when none.
+    bool findValue(std::string_view section, std::string_view key, std::string_view* value);
+    const orbi::textfile::ConfigKeyIndex& keyIndex();
     template <typename T>
-    std::int32_t parseTypedKey(const char* section, const char* key, T* out);
+    std::int32_t parseTypedKey(std::string_view section, const char* key, T* out);
     template <typename T>
     std::int32_t parseTypedKeyFromPort(std::int32_t port, const char* key, T* out);
 
     std::FILE* file_ = nullptr;
     orbi::tools::logging::LegacyLogFile* log_;
-    bool writeFailed_ = false;
+    mutable bool writeFailed_ = false;
+    mutable std::string kept_;
+    orbi::textfile::ConfigKeyIndex index_;
+    bool indexed_ = false;
 };

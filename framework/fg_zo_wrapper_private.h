@@ -7,6 +7,7 @@
 
 #include "framework/fg_zo_wrapper.h"
 #include "framework/sdk_functions.h"
+#include "framework/xml_document_cache.h"
 
 struct FgZoWrapperPrivate {
     explicit FgZoWrapperPrivate(std::int32_t portCount);
@@ -27,5 +28,6 @@ struct FgZoWrapperPrivate {
     // Second binding, used only right after a failed board initialisation.
     Fg_getLastErrorNumber_t Fg_getLastErrorNumber = nullptr;
     std::unique_ptr<ParameterInfoTable> parameterInfo;
+    XmlDocumentCache xmlDocuments;
     LastErrorHolder lastError;
 };

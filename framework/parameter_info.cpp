@@ -1,42 +1,25 @@
 #include "framework/parameter_info.h"
 
 #include <cstring>
-#include <memory>
 #include <new>
 
 #include "framework/error_codes.h"
 
 namespace {
 
-char* copyString(const char* text) {
-    if (text == nullptr) return nullptr;
-    std::size_t size = std::strlen(text) + 1;
-    char* copy = new char[size];
-    std::memcpy(copy, text, size);
-    return copy;
-}
-
-char* copyStringNoThrow(const char* text) {
-    std::size_t size = std::strlen(text) + 1;
-    char* copy = new (std::nothrow) char[size];
-    if (copy != nullptr) std::memcpy(copy, text, size);
-    return copy;
-}
-
 bool isCategory(const ParameterInfoNode* node) {
     return node != nullptr && node->kind == NODE_CATEGORY;
 }
 
-// Appends child to parent's children, reallocating the array to the exact new size so that the
-// SDK library always sees childCount entries.
-void linkChild(ParameterInfoNode* parent, ParameterInfoNode* child) {
-    CategoryBlock& block = parent->value.category;
-    auto* grown = new ParameterInfoNode*[block.childCount + 1];
-    for (std::int32_t i = 0; i < block.childCount; ++i) grown[i] = block.children[i];
-    child->indexInParent = block.nextChildIndex++;
-    grown[block.childCount++] = child;
-    delete[] block.children;
-    block.children = grown;
+// Room for the children array of childCount entries: none while empty, then a power of two of at
+// least kFirstChildren, so that appending grows the array geometrically without storing a capacity
+// in the node (whose words the SDK library reads).
+constexpr std::int32_t kFirstChildren = 4;
+std::int32_t childCapacity(std::int32_t childCount) {
+    if (childCount <= 0) return 0;
+    std::int32_t capacity = kFirstChildren;
+    while (capacity < childCount) capacity *= 2;
+    return capacity;
 }
 
 // The scalar kinds differ only in which value block carries min, max and inc; a null node (refused
@@ -66,33 +49,16 @@ ParameterInfoNode* withArray(ParameterInfoNode* node, Block ParameterInfoValue::
     return node;
 }
 
-void freeNode(ParameterInfoNode* node) {
-    delete[] node->displayName;
-    delete[] node->parentName;
-    delete[] node->name;
-    delete[] node->unit;
-    switch (node->kind) {
-        case NODE_CATEGORY:
-            delete[] node->value.category.children;
-            break;
-        case NODE_ENUMERATION: {
-            EnumerationBlock& block = node->value.enumeration;
-            for (std::int32_t i = 0; i < block.entryCount; ++i) {
-                delete[] block.entryNames[i];
-                delete[] block.entrySymbols[i];
-            }
-            delete[] block.entryNames;
-            delete[] block.entrySymbols;
-            delete[] block.entryValues;
-            break;
-        }
-        case NODE_STRING:
-            delete[] node->value.string.fileFilter;
-            break;
-        default:
-            break;
-    }
-    delete node;
+template <typename T>
+T* newZeroedArray(orbi::memory::BlockArena& memory, std::int32_t count) {
+    if (count == 0) return nullptr;
+    // T is often a pointer type: arrays of node and text pointers are meant.
+    constexpr std::size_t element = sizeof(T);  // NOLINT(bugprone-sizeof-expression)
+    if (static_cast<std::size_t>(count) > static_cast<std::size_t>(-1) / element) throw std::bad_alloc();
+    const std::size_t size = element * static_cast<std::size_t>(count);
+    void* array = memory.allocate(size);
+    std::memset(array, 0, size);
+    return static_cast<T*>(array);
 }
 
 }  // namespace
@@ -100,33 +66,56 @@ void freeNode(ParameterInfoNode* node) {
 ParameterInfoTable::ParameterInfoTable(std::int32_t portCount)
     : portCount_(portCount < 0 ? 0 : portCount),
       topLevelHeads_(portCount_, nullptr),
-      portNodes_(portCount_),
-      portLocked_(portCount_, false) {
-    for (std::int32_t port = 0; port < portCount_; ++port) resetPort(port);
-}
+      portMemory_(portCount_),
+      portNodeCounts_(portCount_, 0),
+      portLocked_(portCount_, false) {}
 
-ParameterInfoTable::~ParameterInfoTable() {
-    for (std::int32_t port = 0; port < portCount_; ++port) freePortNodes(port);
-}
+ParameterInfoTable::~ParameterInfoTable() = default;
 
 bool ParameterInfoTable::acceptsNodes(std::int32_t port) const {
     return port >= 0 && port < portCount_ && !portLocked_[port];
 }
 
 ParameterInfoNode* ParameterInfoTable::newNode(std::int32_t port) {
-    auto node = std::make_unique<ParameterInfoNode>();  // value-initialised: every word zero
+    // value-initialised: every word zero
+    auto* node = new (portMemory_[port].allocate(sizeof(ParameterInfoNode))) ParameterInfoNode();
     node->port = port;
-    portNodes_[port].push_back(node.get());
-    return node.release();
+    ++portNodeCounts_[port];
+    return node;
+}
+
+char* ParameterInfoTable::copyString(std::int32_t port, const char* text) {
+    if (text == nullptr) return nullptr;
+    std::size_t size = std::strlen(text) + 1;
+    char* copy = static_cast<char*>(portMemory_[port].allocate(size));
+    std::memcpy(copy, text, size);
+    return copy;
+}
+
+// The array outgrown is left to the port's memory: the SDK library may still be reading it.
+void ParameterInfoTable::linkChild(ParameterInfoNode* parent, ParameterInfoNode* child) {
+    CategoryBlock& block = parent->value.category;
+    const std::int32_t count = block.childCount;
+    if (count == childCapacity(count)) {
+        const std::int32_t capacity = count == 0 ? kFirstChildren : count * 2;
+        auto* grown = newZeroedArray<ParameterInfoNode*>(portMemory_[child->port], capacity);
+        for (std::int32_t i = 0; i < count; ++i) grown[i] = block.children[i];
+        block.children = grown;
+    }
+    child->indexInParent = block.nextChildIndex++;
+    block.children[count] = child;
+    block.childCount = count + 1;
 }
 
 ParameterInfoNode* ParameterInfoTable::addCategory(std::int32_t port, ParameterInfoNode* parent,
                                                    const char* displayName) {
+    WriteLock lock(lock_);
     if (!acceptsNodes(port)) return nullptr;
     if (parent != nullptr && !isCategory(parent)) return nullptr;
+    changed();
     ParameterInfoNode* node = newNode(port);
     node->kind = NODE_CATEGORY;
-    node->displayName = copyString(displayName);
+    node->displayName = copyString(port, displayName);
     if (parent == nullptr) {
         ParameterInfoNode*& head = topLevelHeads_[port];
         node->nextTopLevel = head;
@@ -134,7 +123,7 @@ ParameterInfoNode* ParameterInfoTable::addCategory(std::int32_t port, ParameterI
         head = node;
     } else {
         node->depth = parent->depth + 1;
-        node->parentName = copyString(parent->displayName);
+        node->parentName = copyString(port, parent->displayName);
         linkChild(parent, node);
     }
     return node;
@@ -146,11 +135,12 @@ ParameterInfoNode* ParameterInfoTable::newLeaf(std::int32_t kind, ParameterInfoN
                                                std::int32_t id, std::int32_t port) {
     // Linking under a node of another kind would overwrite its value block.
     if (!acceptsNodes(port) || !isCategory(parent)) return nullptr;
+    changed();
     ParameterInfoNode* node = newNode(port);
     node->kind = kind;
-    node->displayName = copyString(displayName);
-    node->name = copyString(name);
-    node->unit = copyString(unit);
+    node->displayName = copyString(port, displayName);
+    node->name = copyString(port, name);
+    node->unit = copyString(port, unit);
     node->access = access;
     node->rangeKind = rangeKind;
     node->visible = visible;
@@ -164,6 +154,7 @@ ParameterInfoNode* ParameterInfoTable::addUInt32(ParameterInfoNode* parent, cons
                                                  std::uint32_t inc, std::int32_t access,
                                                  std::int32_t rangeKind, std::int32_t visible,
                                                  const char* unit, std::int32_t id, std::int32_t port) {
+    WriteLock lock(lock_);
     return withRange(
         newLeaf(NODE_UINT32, parent, displayName, name, access, rangeKind, visible, unit, id, port),
         &ParameterInfoValue::uint32Range, min, max, inc);
@@ -174,6 +165,7 @@ ParameterInfoNode* ParameterInfoTable::addInt32(ParameterInfoNode* parent, const
                                                 std::int32_t inc, std::int32_t access, std::int32_t rangeKind,
                                                 std::int32_t visible, const char* unit, std::int32_t id,
                                                 std::int32_t port) {
+    WriteLock lock(lock_);
     return withRange(
         newLeaf(NODE_INT32, parent, displayName, name, access, rangeKind, visible, unit, id, port),
         &ParameterInfoValue::int32Range, min, max, inc);
@@ -184,6 +176,7 @@ ParameterInfoNode* ParameterInfoTable::addUInt64(ParameterInfoNode* parent, cons
                                                  std::uint64_t inc, std::int32_t access,
                                                  std::int32_t rangeKind, std::int32_t visible,
                                                  const char* unit, std::int32_t id, std::int32_t port) {
+    WriteLock lock(lock_);
     return withRange(
         newLeaf(NODE_UINT64, parent, displayName, name, access, rangeKind, visible, unit, id, port),
         &ParameterInfoValue::uint64Range, min, max, inc);
@@ -194,6 +187,7 @@ ParameterInfoNode* ParameterInfoTable::addInt64(ParameterInfoNode* parent, const
                                                 std::int64_t inc, std::int32_t access, std::int32_t rangeKind,
                                                 std::int32_t visible, const char* unit, std::int32_t id,
                                                 std::int32_t port) {
+    WriteLock lock(lock_);
     return withRange(
         newLeaf(NODE_INT64, parent, displayName, name, access, rangeKind, visible, unit, id, port),
         &ParameterInfoValue::int64Range, min, max, inc);
@@ -204,6 +198,7 @@ ParameterInfoNode* ParameterInfoTable::addDouble(ParameterInfoNode* parent, cons
                                                  std::int32_t access, std::int32_t rangeKind,
                                                  std::int32_t visible, const char* unit, std::int32_t id,
                                                  std::int32_t port) {
+    WriteLock lock(lock_);
     return withRange(
         newLeaf(NODE_DOUBLE, parent, displayName, name, access, rangeKind, visible, unit, id, port),
         &ParameterInfoValue::doubleRange, min, max, inc);
@@ -215,14 +210,15 @@ ParameterInfoNode* ParameterInfoTable::addEnumeration(ParameterInfoNode* parent,
                                                       std::int32_t visible, const char* unit, std::int32_t id,
                                                       std::int32_t port) {
     if (entryCount < 0) return nullptr;
+    WriteLock lock(lock_);
     ParameterInfoNode* node =
         newLeaf(NODE_ENUMERATION, parent, displayName, name, access, rangeKind, visible, unit, id, port);
     if (node != nullptr) {
-        // The count is stored last: freeing a node walks entryCount entries of both name arrays.
         EnumerationBlock& block = node->value.enumeration;
-        block.entryNames = new char*[entryCount]();
-        block.entrySymbols = new char*[entryCount]();
-        block.entryValues = new std::int32_t[entryCount]();
+        orbi::memory::BlockArena& memory = portMemory_[port];
+        block.entryNames = newZeroedArray<char*>(memory, entryCount);
+        block.entrySymbols = newZeroedArray<char*>(memory, entryCount);
+        block.entryValues = newZeroedArray<std::int32_t>(memory, entryCount);
         block.entryCount = entryCount;
     }
     return node;
@@ -233,9 +229,10 @@ ParameterInfoNode* ParameterInfoTable::addString(ParameterInfoNode* parent, cons
                                                  std::int32_t access, std::int32_t rangeKind,
                                                  std::int32_t visible, const char* unit, std::int32_t id,
                                                  std::int32_t port) {
+    WriteLock lock(lock_);
     ParameterInfoNode* node =
         newLeaf(NODE_STRING, parent, displayName, name, access, rangeKind, visible, unit, id, port);
-    if (node != nullptr) node->value.string.fileFilter = copyString(fileFilter);
+    if (node != nullptr) node->value.string.fileFilter = copyString(port, fileFilter);
     return node;
 }
 
@@ -245,6 +242,7 @@ ParameterInfoNode* ParameterInfoTable::addUInt32Array(ParameterInfoNode* parent,
                                                       std::uint32_t /*inc*/, std::int32_t access,
                                                       std::int32_t rangeKind, std::int32_t visible,
                                                       const char* unit, std::int32_t id, std::int32_t port) {
+    WriteLock lock(lock_);
     return withArray(
         newLeaf(NODE_UINT32_ARRAY, parent, displayName, name, access, rangeKind, visible, unit, id, port),
         &ParameterInfoValue::uint32Array, elementCount, min, max);
@@ -252,12 +250,12 @@ ParameterInfoNode* ParameterInfoTable::addUInt32Array(ParameterInfoNode* parent,
 
 ParameterInfoNode* ParameterInfoTable::addUInt32Array13(
     ParameterInfoNode* parent, const char* displayName, const char* name, std::int32_t elementCount,
-    std::uint32_t min, std::uint32_t max, std::uint32_t inc, std::int32_t access, std::int32_t rangeKind,
+    std::uint32_t min, std::uint32_t max, std::uint32_t /*inc*/, std::int32_t access, std::int32_t rangeKind,
     std::int32_t visible, const char* unit, std::int32_t id, std::int32_t port) {
-    ParameterInfoNode* node = addUInt32Array(parent, displayName, name, elementCount, min, max, inc, access,
-                                             rangeKind, visible, unit, id, port);
-    if (node != nullptr) node->kind = NODE_UINT32_ARRAY_13;
-    return node;
+    WriteLock lock(lock_);
+    return withArray(
+        newLeaf(NODE_UINT32_ARRAY_13, parent, displayName, name, access, rangeKind, visible, unit, id, port),
+        &ParameterInfoValue::uint32Array, elementCount, min, max);
 }
 
 ParameterInfoNode* ParameterInfoTable::addDoubleArray(ParameterInfoNode* parent, const char* displayName,
@@ -265,57 +263,159 @@ ParameterInfoNode* ParameterInfoTable::addDoubleArray(ParameterInfoNode* parent,
                                                       double max, double /*inc*/, std::int32_t access,
                                                       std::int32_t rangeKind, std::int32_t visible,
                                                       const char* unit, std::int32_t id, std::int32_t port) {
+    WriteLock lock(lock_);
     return withArray(
         newLeaf(NODE_DOUBLE_ARRAY, parent, displayName, name, access, rangeKind, visible, unit, id, port),
         &ParameterInfoValue::doubleArray, elementCount, min, max);
 }
 
+// Texts replaced here stay in the port's memory until the port is reset: the SDK library may still
+// be reading them.
 std::int32_t ParameterInfoTable::setEnumEntry(ParameterInfoNode* node, std::int32_t index,
                                               const char* displayName, std::int32_t value,
                                               const char* symbol) {
+    WriteLock lock(lock_);
     if (node == nullptr || node->kind != NODE_ENUMERATION || index < 0 ||
-        index >= node->value.enumeration.entryCount || displayName == nullptr) {
+        index >= node->value.enumeration.entryCount || displayName == nullptr || node->port < 0 ||
+        node->port >= portCount_) {
         return ERR_INVALID_ARGUMENT;
     }
+    changed();
     EnumerationBlock& block = node->value.enumeration;
-    delete[] block.entryNames[index];
-    delete[] block.entrySymbols[index];
+    orbi::memory::BlockArena& memory = portMemory_[node->port];
     block.entryNames[index] = nullptr;
     block.entrySymbols[index] = nullptr;
-    block.entryNames[index] = copyStringNoThrow(displayName);
-    if (block.entryNames[index] == nullptr) return ERR_NOT_ENOUGH_MEMORY;
+    const std::size_t nameSize = std::strlen(displayName) + 1;
+    char* nameCopy = static_cast<char*>(memory.tryAllocate(nameSize));
+    if (nameCopy == nullptr) return ERR_NOT_ENOUGH_MEMORY;
+    std::memcpy(nameCopy, displayName, nameSize);
+    block.entryNames[index] = nameCopy;
     block.entryValues[index] = value;
-    block.entrySymbols[index] = copyString(symbol);
+    block.entrySymbols[index] = copyString(node->port, symbol);
     return 0;
 }
 
 std::int32_t ParameterInfoTable::setCategoryName(ParameterInfoNode* node, const char* name) {
-    if (!isCategory(node)) return ERR_INVALID_ARGUMENT;
-    char* copy = copyString(name);
-    delete[] node->name;
-    node->name = copy;
+    WriteLock lock(lock_);
+    if (!isCategory(node) || node->port < 0 || node->port >= portCount_) return ERR_INVALID_ARGUMENT;
+    changed();
+    node->name = copyString(node->port, name);
     return 0;
+}
+
+template <typename Change>
+std::int32_t ParameterInfoTable::changeNode(ParameterInfoNode* node, std::int32_t kind, Change change) {
+    if (node == nullptr || node->kind != kind) return ERR_INVALID_ARGUMENT;
+    WriteLock lock(lock_);
+    change(node);
+    changed();
+    return 0;
+}
+
+std::int32_t ParameterInfoTable::setAccess(ParameterInfoNode* node, std::int32_t access) {
+    if (node == nullptr) return ERR_INVALID_ARGUMENT;
+    WriteLock lock(lock_);
+    node->access = access;
+    changed();
+    return 0;
+}
+
+std::int32_t ParameterInfoTable::setUInt32Range(ParameterInfoNode* node, std::uint32_t min, std::uint32_t max,
+                                                std::uint32_t inc) {
+    return changeNode(node, NODE_UINT32, [&](ParameterInfoNode* n) {
+        withRange(n, &ParameterInfoValue::uint32Range, min, max, inc);
+    });
+}
+
+std::int32_t ParameterInfoTable::setInt32Range(ParameterInfoNode* node, std::int32_t min, std::int32_t max,
+                                               std::int32_t inc) {
+    return changeNode(node, NODE_INT32, [&](ParameterInfoNode* n) {
+        withRange(n, &ParameterInfoValue::int32Range, min, max, inc);
+    });
+}
+
+std::int32_t ParameterInfoTable::setUInt64Range(ParameterInfoNode* node, std::uint64_t min, std::uint64_t max,
+                                                std::uint64_t inc) {
+    return changeNode(node, NODE_UINT64, [&](ParameterInfoNode* n) {
+        withRange(n, &ParameterInfoValue::uint64Range, min, max, inc);
+    });
+}
+
+std::int32_t ParameterInfoTable::setInt64Range(ParameterInfoNode* node, std::int64_t min, std::int64_t max,
+                                               std::int64_t inc) {
+    return changeNode(node, NODE_INT64, [&](ParameterInfoNode* n) {
+        withRange(n, &ParameterInfoValue::int64Range, min, max, inc);
+    });
+}
+
+std::int32_t ParameterInfoTable::setDoubleRange(ParameterInfoNode* node, double min, double max, double inc) {
+    return changeNode(node, NODE_DOUBLE, [&](ParameterInfoNode* n) {
+        withRange(n, &ParameterInfoValue::doubleRange, min, max, inc);
+    });
+}
+
+std::int32_t ParameterInfoTable::setUInt32Max(ParameterInfoNode* node, std::uint32_t max) {
+    return changeNode(node, NODE_UINT32, [&](ParameterInfoNode* n) { n->value.uint32Range.max = max; });
+}
+
+std::int32_t ParameterInfoTable::setDoubleMax(ParameterInfoNode* node, double max) {
+    return changeNode(node, NODE_DOUBLE, [&](ParameterInfoNode* n) { n->value.doubleRange.max = max; });
+}
+
+std::int32_t ParameterInfoTable::setLimit(ParameterInfoNode* node, bool maximum, double limit) {
+    if (node == nullptr) return ERR_INVALID_ARGUMENT;
+    auto set = [maximum](auto& range, auto value) { (maximum ? range.max : range.min) = value; };
+    switch (node->kind) {
+        case NODE_UINT32:
+            return changeNode(node, NODE_UINT32, [&](ParameterInfoNode* n) {
+                set(n->value.uint32Range, static_cast<std::uint32_t>(limit));
+            });
+        case NODE_INT32:
+            return changeNode(node, NODE_INT32, [&](ParameterInfoNode* n) {
+                set(n->value.int32Range, static_cast<std::int32_t>(limit));
+            });
+        case NODE_UINT64:
+            return changeNode(node, NODE_UINT64, [&](ParameterInfoNode* n) {
+                set(n->value.uint64Range, static_cast<std::uint64_t>(limit));
+            });
+        case NODE_INT64:
+            return changeNode(node, NODE_INT64, [&](ParameterInfoNode* n) {
+                set(n->value.int64Range, static_cast<std::int64_t>(limit));
+            });
+        case NODE_DOUBLE:
+            return changeNode(node, NODE_DOUBLE, [&](ParameterInfoNode* n) { set(n->value.doubleRange, limit); });
+        default:
+            return ERR_INVALID_ARGUMENT;
+    }
 }
 
 ParameterInfoNode* ParameterInfoTable::topLevel(std::int32_t port) const {
     if (port < 0 || port >= portCount_) return nullptr;
+    std::shared_lock lock(lock_);
     return topLevelHeads_[port];
+}
+
+std::size_t ParameterInfoTable::nodeCount(std::int32_t port) const {
+    if (port < 0 || port >= portCount_) return 0;
+    std::shared_lock lock(lock_);
+    return portNodeCounts_[port];
 }
 
 void ParameterInfoTable::resetPort(std::int32_t port) {
     if (port < 0 || port >= portCount_) return;
-    freePortNodes(port);
+    WriteLock lock(lock_);
+    changed();
+    portMemory_[port].release();
+    portNodeCounts_[port] = 0;
     topLevelHeads_[port] = nullptr;
     portLocked_[port] = false;
 }
 
 void ParameterInfoTable::lockPort(std::int32_t port) {
-    if (port >= 0 && port < portCount_) portLocked_[port] = true;
-}
-
-void ParameterInfoTable::freePortNodes(std::int32_t port) {
-    for (ParameterInfoNode* node : portNodes_[port]) freeNode(node);
-    portNodes_[port].clear();
+    if (port < 0 || port >= portCount_) return;
+    WriteLock lock(lock_);
+    changed();
+    portLocked_[port] = true;
 }
 
 ParameterInfoNode* ParameterNodeIndex::find(std::int32_t port, std::int32_t id) const {

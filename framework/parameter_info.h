@@ -2,10 +2,15 @@
 // them per port, and the index through which setters reach a node by port and SDK parameter id.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 #include <vector>
+
+#include "framework/block_arena.h"
 
 enum ParameterInfoKind : std::int32_t {
     NODE_CATEGORY = 0,
@@ -28,7 +33,7 @@ struct ParameterInfoNode;
 // that the SDK library reads; words a kind does not list are kept zero.
 struct CategoryBlock {
     std::int32_t childCount;       // 32
-    ParameterInfoNode** children;  // 36: exactly childCount entries, null while empty
+    ParameterInfoNode** children;  // 36: childCount entries (room for more), null while empty
     std::int32_t nextChildIndex;   // 40
     std::int32_t unused44[2];      // 44
     std::int32_t zero52;           // 52
@@ -106,7 +111,8 @@ union ParameterInfoValue {
 };
 
 // One node of the tree, shared with the SDK library: member order and widths are fixed, and on a
-// 32-bit target every offset is pinned below (88 bytes). Strings are owned by the table.
+// 32-bit target every offset is pinned below (88 bytes). Nodes, their strings and arrays are owned by
+// the table and live until their port is reset.
 struct ParameterInfoNode {
     std::int32_t kind;
     std::int32_t indexInParent;
@@ -189,24 +195,58 @@ public:
     // node is not a category.
     std::int32_t setCategoryName(ParameterInfoNode* node, const char* name);
 
+    // What setters change on a node after start-up: its access and, by kind, its limits. 0, or
+    // -2070 when node is null or not of the kind the function names.
+    std::int32_t setAccess(ParameterInfoNode* node, std::int32_t access);
+    std::int32_t setUInt32Range(ParameterInfoNode* node, std::uint32_t min, std::uint32_t max,
+                                std::uint32_t inc);
+    std::int32_t setInt32Range(ParameterInfoNode* node, std::int32_t min, std::int32_t max, std::int32_t inc);
+    std::int32_t setUInt64Range(ParameterInfoNode* node, std::uint64_t min, std::uint64_t max,
+                                std::uint64_t inc);
+    std::int32_t setInt64Range(ParameterInfoNode* node, std::int64_t min, std::int64_t max, std::int64_t inc);
+    std::int32_t setDoubleRange(ParameterInfoNode* node, double min, double max, double inc);
+    std::int32_t setUInt32Max(ParameterInfoNode* node, std::uint32_t max);
+    std::int32_t setDoubleMax(ParameterInfoNode* node, double max);
+    // One limit of a node of any scalar kind, the value converted to that kind; -2070 for a node of
+    // another kind.
+    std::int32_t setLimit(ParameterInfoNode* node, bool maximum, double limit);
+
     // Newest top-level node of the port; null for an unknown or empty port.
     ParameterInfoNode* topLevel(std::int32_t port) const;
     void resetPort(std::int32_t port);
     void lockPort(std::int32_t port);
     std::int32_t portCount() const { return portCount_; }
+    // Nodes of the port, 0 for an unknown port.
+    std::size_t nodeCount(std::int32_t port) const;
+
+    // Counts the changes of the tree: every add, entry, name, limit, access, reset and lock moves
+    // it on, so a copy made from the tree is current while the count has not moved.
+    std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
+    // Held while the nodes are read outside the SDK library (the XML document): the table's own
+    // changes wait for it, so no reader sees a node half changed or a port half reset.
+    std::shared_lock<std::shared_mutex> lockForReading() const { return std::shared_lock(lock_); }
 
 private:
+    using WriteLock = std::unique_lock<std::shared_mutex>;
+
     bool acceptsNodes(std::int32_t port) const;
     ParameterInfoNode* newLeaf(std::int32_t kind, ParameterInfoNode* parent, const char* displayName,
                                const char* name, std::int32_t access, std::int32_t rangeKind,
                                std::int32_t visible, const char* unit, std::int32_t id, std::int32_t port);
     ParameterInfoNode* newNode(std::int32_t port);
-    void freePortNodes(std::int32_t port);
+    char* copyString(std::int32_t port, const char* text);
+    void linkChild(ParameterInfoNode* parent, ParameterInfoNode* child);
+    void changed() { generation_.fetch_add(1, std::memory_order_acq_rel); }
+    template <typename Change>
+    std::int32_t changeNode(ParameterInfoNode* node, std::int32_t kind, Change change);
 
     std::int32_t portCount_;
     std::vector<ParameterInfoNode*> topLevelHeads_;
-    std::vector<std::vector<ParameterInfoNode*>> portNodes_;
+    std::vector<orbi::memory::BlockArena> portMemory_;
+    std::vector<std::size_t> portNodeCounts_;
     std::vector<bool> portLocked_;
+    mutable std::shared_mutex lock_;
+    std::atomic<std::uint64_t> generation_{0};
 };
 
 // nodeIndex: port -> SDK parameter id -> node. Owns no node. A pair that was never filed (or was

@@ -6,7 +6,7 @@
 #include "framework/config_file.h"
 #include "framework/error_codes.h"
 #include "framework/fg_zo_wrapper.h"
-#include "framework/xml_builder.h"
+#include "framework/fg_zo_wrapper_private.h"
 
 std::int32_t FgZoWrapper::saveConfig(void*, const char* fileName) {
     Fg_ConfigFileParser parser(nullptr, nullptr, false);
@@ -51,18 +51,16 @@ std::int32_t FgZoWrapper::getParameterInfoXML(void*, std::int32_t port, char* bu
     if (size == nullptr) return setLastError(ERR_INVALID_ARGUMENT);
     if (buffer != nullptr && *size == 0) return setLastError(ERR_NOT_ENOUGH_MEMORY);
     if (parameterInfoTable().topLevel(port) == nullptr) return setLastError(ERR_NOT_SUPPORTED);
-    std::string text;
-    {
-        ParameterInfoBuilderXML builder(&parameterInfoTable(), this, port);
-        builder.build(text);
-    }
-    if (buffer == nullptr) {
-        *size = static_cast<std::uint32_t>(text.size() + 1);
-        return setLastError(0);
-    }
-    if (text.size() >= *size) return setLastError(ERR_NOT_ENOUGH_MEMORY);
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    std::memset(buffer + text.size() + 1, 0, *size - text.size() - 1);
-    *size = static_cast<std::uint32_t>(text.size() + 1);
-    return setLastError(0);
+    return setLastError(privateState->xmlDocuments.use(
+        parameterInfoTable(), getAppletName(), port, [&](const std::string& text) -> std::int32_t {
+            if (buffer == nullptr) {
+                *size = static_cast<std::uint32_t>(text.size() + 1);
+                return 0;
+            }
+            if (text.size() >= *size) return ERR_NOT_ENOUGH_MEMORY;
+            std::memcpy(buffer, text.c_str(), text.size() + 1);
+            std::memset(buffer + text.size() + 1, 0, *size - text.size() - 1);
+            *size = static_cast<std::uint32_t>(text.size() + 1);
+            return 0;
+        }));
 }

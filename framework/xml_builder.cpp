@@ -1,11 +1,17 @@
 #include "framework/xml_builder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "framework/fg_zo_wrapper.h"
-#include "framework/text_file.h"
 
 namespace {
 
@@ -21,17 +27,54 @@ constexpr char32_t kWindows1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0
                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+// The document being written, in memory of its own that is neither zeroed nor moved but when it
+// runs out (then it doubles), so that each piece costs one bounds check and one copy. The text is
+// handed over once, at the end.
+class Sink {
+public:
+    explicit Sink(std::size_t capacity) { grow(capacity); }
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+
+    void append(const char* bytes, std::size_t length) {
+        if (length > capacity_ - used_) grow(length);
+        std::memcpy(buffer_.get() + used_, bytes, length);
+        used_ += length;
     }
+    // Room for at least length more bytes.
+    void reserve(std::size_t length) {
+        if (length > capacity_ - used_) grow(length);
+    }
+    void finish(std::string& text) const { text.assign(buffer_.get(), used_); }
+
+private:
+    void grow(std::size_t length) {
+        const std::size_t capacity = std::max({capacity_ * 2, used_ + length, std::size_t{4096}});
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (used_ != 0) std::memcpy(grown.get(), buffer_.get(), used_);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+void appendUtf8(Sink& out, char32_t c) {
+    char bytes[3];
+    std::size_t length = 0;
+    if (c < 0x80) {
+        bytes[length++] = static_cast<char>(c);
+    } else if (c < 0x800) {
+        bytes[length++] = static_cast<char>(0xC0 | (c >> 6));
+        bytes[length++] = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        bytes[length++] = static_cast<char>(0xE0 | (c >> 12));
+        bytes[length++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out.append(bytes, length);
 }
 
 bool isContinuation(unsigned char c) {
@@ -39,7 +82,7 @@ bool isContinuation(unsigned char c) {
 }
 
 // Length of the well-formed UTF-8 sequence of a character that XML allows at text[i], or 0.
-std::size_t utf8SequenceLength(const std::string& text, std::size_t i) {
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
     auto at = [&](std::size_t k) -> unsigned char { return i + k < text.size() ? text[i + k] : 0; };
     unsigned char b0 = at(0), b1 = at(1);
     if (b0 >= 0xC2 && b0 <= 0xDF) return isContinuation(b1) ? 2 : 0;
@@ -74,16 +117,90 @@ bool isNodeName(const char* name) {
     return true;
 }
 
-std::string textOf(const char* text) {
-    return text == nullptr ? std::string() : std::string(text);
+void appendText(Sink& out, std::string_view text) {
+    out.append(text.data(), text.size());
+}
+
+// Literals: the length is known when compiling, so the copy is a few moves.
+template <std::size_t N>
+void appendText(Sink& out, const char (&text)[N]) {
+    out.append(text, N - 1);
+}
+
+void appendInt(Sink& out, std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 // Like the general conversion with precision 12; infinities and NaN in the spelling of the XML
 // Schema numeric types, which both the schema and the C readers accept.
-std::string formatFloat(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    return orbi::textfile::formatDouble(value);
+void appendFloat(Sink& out, double value) {
+    if (std::isnan(value)) return appendText(out, "NaN");
+    if (std::isinf(value)) return appendText(out, value < 0 ? "-INF" : "INF");
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+}
+
+// How escaping treats each byte: copied, an entity, a character XML forbids, or part of a
+// character beyond ASCII.
+enum ByteClass : unsigned char { kPlain, kEntity, kForbidden, kHigh };
+
+struct ByteClasses {
+    ByteClass of[256] = {};
+    constexpr ByteClasses() {
+        for (int c = 0; c < 0x20; ++c) of[c] = kForbidden;
+        of[static_cast<unsigned char>('\t')] = of[static_cast<unsigned char>('\n')] =
+            of[static_cast<unsigned char>('\r')] = kPlain;
+        for (char c : {'"', '&', '\'', '<', '>'}) of[static_cast<unsigned char>(c)] = kEntity;
+        for (int c = 0x80; c < 0x100; ++c) of[c] = kHigh;
+    }
+};
+constexpr ByteClasses kByteClasses;
+
+const char* entityOf(char c) {
+    switch (c) {
+        case '"':
+            return "&quot;";
+        case '&':
+            return "&amp;";
+        case '\'':
+            return "&apos;";
+        case '<':
+            return "&lt;";
+        default:
+            return "&gt;";
+    }
+}
+
+// escapeXml appended to out: runs of plain bytes are copied whole.
+void appendEscaped(Sink& out, std::string_view text) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const ByteClass kind = kByteClasses.of[c];
+        if (kind == kPlain) {
+            ++i;
+            continue;
+        }
+        out.append(text.data() + plain, i - plain);
+        if (kind == kHigh) {
+            const std::size_t length = utf8SequenceLength(text, i);
+            if (length != 0) {
+                out.append(text.data() + i, length);
+                i += length;
+            } else {
+                appendUtf8(out, c < 0xA0 ? kWindows1252[c - 0x80] : char32_t(c));
+                ++i;
+            }
+        } else {
+            appendText(out, kind == kEntity ? entityOf(static_cast<char>(c)) : kReplacementCharacter);
+            ++i;
+        }
+        plain = i;
+    }
+    out.append(text.data() + plain, text.size() - plain);
 }
 
 const char* accessModeText(std::int32_t access) {
@@ -97,45 +214,10 @@ const char* accessModeText(std::int32_t access) {
 }  // namespace
 
 std::string escapeXml(const std::string& text) {
+    Sink sink(text.size());
+    appendEscaped(sink, text);
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            std::size_t length = utf8SequenceLength(text, i);
-            if (length != 0) {
-                out.append(text, i, length);
-                i += length;
-            } else {
-                appendUtf8(out, c < 0xA0 ? kWindows1252[c - 0x80] : char32_t(c));
-                ++i;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                out += "&quot;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                    out += kReplacementCharacter;
-                else
-                    out += static_cast<char>(c);
-        }
-        ++i;
-    }
+    sink.finish(out);
     return out;
 }
 
@@ -149,99 +231,186 @@ std::string toXmlName(const std::string& text) {
     return out;
 }
 
-XmlCategory* XmlCategory::child(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
-}
+namespace {
 
-std::string XmlCategory::feature(std::size_t index) const {
-    return index < features_.size() ? features_[index] : std::string();
-}
+// Where the features of one tree category go: categories of the same cleaned display name share a
+// document category, made when its first feature is written.
+struct Holder {
+    const ParameterInfoNode* node = nullptr;  // null at top level
+    bool directRegisterAccess = false;
+    std::size_t category = static_cast<std::size_t>(-1);
+};
 
-XmlCategory* XmlCategory::findChild(const std::string& name) const {
-    for (const auto& child : children_) {
-        if (child->name() == name) return child.get();
-    }
-    return nullptr;
-}
+constexpr std::size_t kNoFeature = static_cast<std::size_t>(-1);
 
-XmlCategory* XmlCategory::addChild(const std::string& name) {
-    children_.push_back(std::make_unique<XmlCategory>(name));
-    return children_.back().get();
-}
+struct DocumentCategory {
+    std::string_view name;
+    std::size_t firstFeature = kNoFeature;
+    std::size_t lastFeature = kNoFeature;
+};
 
-void XmlElementWriter::writeDescription(const ParameterInfoNode& node) {
-    if (node.displayName != nullptr && node.displayName[0] != '\0') {
-        out_ += "<Description>" + escapeXml(node.displayName) + "</Description>\n";
-    }
-}
+struct Feature {
+    const char* name;
+    std::size_t next;
+};
 
-void XmlElementWriter::writeRegisterCommon(const ParameterInfoNode& node, std::int32_t length) {
-    namespace tf = orbi::textfile;
-    if (node.id != 0) out_ += "<Address>" + tf::formatInt(node.id) + "</Address>\n";
-    out_ += "<Length>" + tf::formatInt(length) + "</Length>\n";
-    out_ += std::string("<AccessMode>") + accessModeText(node.access) + "</AccessMode>\n";
-    out_ += "<pPort>DevicePort</pPort>\n";
-}
-
-void XmlElementWriter::writeInteger(const ParameterInfoNode& node, std::int64_t /*value*/, std::int64_t min,
-                                    std::int64_t max, std::int64_t inc) {
-    namespace tf = orbi::textfile;
-    std::string name = escapeXml(textOf(node.name));
-    out_ += "<IntReg Name=\"" + name + "_Reg\">\n";
-    writeRegisterCommon(node, 4);
-    out_ += "<Sign>Signed</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>\n";
-    out_ += "<Integer Name='" + name + "'>\n";
-    writeDescription(node);
-    out_ += "<pValue>" + name + "_Reg</pValue>\n";
-    out_ += "<Min>" + tf::formatInt(min) + "</Min>\n";
-    out_ += "<Max>" + tf::formatInt(max) + "</Max>\n";
-    if (inc != 0) out_ += "<Inc>" + tf::formatInt(inc) + "</Inc>\n";
-    out_ += "</Integer>";
-}
-
-void XmlElementWriter::writeFloat(const ParameterInfoNode& node, double /*value*/, double min, double max,
-                                  double /*inc*/) {
-    std::string name = escapeXml(textOf(node.name));
-    out_ += "<FloatReg Name=\"" + name + "_Reg\">\n";
-    writeRegisterCommon(node, 8);
-    out_ += "<Endianess>LittleEndian</Endianess>\n</FloatReg>\n";
-    out_ += "<Float Name=\"" + name + "\">\n";
-    writeDescription(node);
-    out_ += "<pValue>" + name + "_Reg</pValue>\n";
-    out_ += "<Min>" + formatFloat(min) + "</Min>\n";
-    out_ += "<Max>" + formatFloat(max) + "</Max>\n";
-    out_ += "</Float>";
-}
-
-void XmlElementWriter::writeString(const ParameterInfoNode& node) {
-    out_ += "<StringReg Name=\"" + escapeXml(textOf(node.name)) + "\">\n";
-    writeDescription(node);
-    writeRegisterCommon(node, 4096);
-    out_ += "</StringReg>";
-}
-
-void XmlElementWriter::writeEnumeration(const ParameterInfoNode& node, std::int64_t /*value*/,
-                                        const std::map<std::int32_t, std::string>& entries) {
-    namespace tf = orbi::textfile;
-    std::string name = escapeXml(textOf(node.name));
-    out_ += "<Enumeration Name='" + name + "'>\n";
-    writeDescription(node);
-    for (const auto& [value, symbol] : entries) {
-        out_ += "<EnumEntry Name=\"" + escapeXml(symbol) + "\">\n";
-        out_ += "<Value>" + tf::formatInt(value) + "</Value>\n</EnumEntry>\n";
-    }
-    out_ += "<pValue>" + name + "_Reg</pValue>\n</Enumeration>\n\n";
-    out_ += "<IntReg Name=\"" + name + "_Reg\">\n";
-    writeRegisterCommon(node, 4);
-    out_ += "<Sign>Unsigned</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>";
-}
+}  // namespace
 
 struct ParameterInfoBuilderXML::Private {
     ParameterInfoTable* table;
     std::string appletName;
     std::int32_t port;
-    XmlCategory root{"Root"};
+
+    // Per build: categories by first feature (0 is "Root"), their features as chains in one array.
+    std::vector<DocumentCategory> categories;
+    std::unordered_map<std::string, std::size_t> categoryByName;
+    std::vector<Feature> features;
+    std::vector<std::pair<std::int32_t, std::int32_t>> entries;  // value, entry index
+
+    void writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder);
+    void writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder);
+    void addFeature(Holder& holder, const char* name);
+    void writeCategory(Sink& out, const DocumentCategory& category, bool withChildren);
 };
+
+namespace {
+
+void writeDescription(Sink& out, const ParameterInfoNode& node) {
+    if (node.displayName == nullptr || node.displayName[0] == '\0') return;
+    appendText(out, "<Description>");
+    appendEscaped(out, node.displayName);
+    appendText(out, "</Description>\n");
+}
+
+void writeRegisterCommon(Sink& out, const ParameterInfoNode& node, std::string_view length) {
+    if (node.id != 0) {
+        appendText(out, "<Address>");
+        appendInt(out, node.id);
+        appendText(out, "</Address>\n");
+    }
+    appendText(out, "<Length>");
+    appendText(out, length);
+    appendText(out, "</Length>\n<AccessMode>");
+    appendText(out, accessModeText(node.access));
+    appendText(out, "</AccessMode>\n<pPort>DevicePort</pPort>\n");
+}
+
+// Names reach here only when isNodeName accepts them, so they need no escaping.
+void writeValueRegister(Sink& out, std::string_view name) {
+    appendText(out, "<pValue>");
+    appendText(out, name);
+    appendText(out, "_Reg</pValue>\n");
+}
+
+void writeInteger(Sink& out, const ParameterInfoNode& node, std::string_view name, std::int64_t min,
+                  std::int64_t max, std::int64_t inc) {
+    appendText(out, "<IntReg Name=\"");
+    appendText(out, name);
+    appendText(out, "_Reg\">\n");
+    writeRegisterCommon(out, node, "4");
+    appendText(out, "<Sign>Signed</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>\n<Integer Name='");
+    appendText(out, name);
+    appendText(out, "'>\n");
+    writeDescription(out, node);
+    writeValueRegister(out, name);
+    appendText(out, "<Min>");
+    appendInt(out, min);
+    appendText(out, "</Min>\n<Max>");
+    appendInt(out, max);
+    appendText(out, "</Max>\n");
+    if (inc != 0) {
+        appendText(out, "<Inc>");
+        appendInt(out, inc);
+        appendText(out, "</Inc>\n");
+    }
+    appendText(out, "</Integer>");
+}
+
+void writeFloat(Sink& out, const ParameterInfoNode& node, std::string_view name, double min, double max) {
+    appendText(out, "<FloatReg Name=\"");
+    appendText(out, name);
+    appendText(out, "_Reg\">\n");
+    writeRegisterCommon(out, node, "8");
+    appendText(out, "<Endianess>LittleEndian</Endianess>\n</FloatReg>\n<Float Name=\"");
+    appendText(out, name);
+    appendText(out, "\">\n");
+    writeDescription(out, node);
+    writeValueRegister(out, name);
+    appendText(out, "<Min>");
+    appendFloat(out, min);
+    appendText(out, "</Min>\n<Max>");
+    appendFloat(out, max);
+    appendText(out, "</Max>\n</Float>");
+}
+
+void writeString(Sink& out, const ParameterInfoNode& node, std::string_view name) {
+    appendText(out, "<StringReg Name=\"");
+    appendText(out, name);
+    appendText(out, "\">\n");
+    writeDescription(out, node);
+    writeRegisterCommon(out, node, "4096");
+    appendText(out, "</StringReg>");
+}
+
+// Entries in value order; of entries that share a value the last one given counts, and entries
+// without a symbol are left out.
+void writeEnumeration(Sink& out, const ParameterInfoNode& node, std::string_view name,
+                      std::vector<std::pair<std::int32_t, std::int32_t>>& entries) {
+    const EnumerationBlock& block = node.value.enumeration;
+    entries.clear();
+    for (std::int32_t i = 0; i < block.entryCount; ++i) {
+        if (block.entrySymbols[i] != nullptr) entries.emplace_back(block.entryValues[i], i);
+    }
+    if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
+    appendText(out, "<Enumeration Name='");
+    appendText(out, name);
+    appendText(out, "'>\n");
+    writeDescription(out, node);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (k + 1 < entries.size() && entries[k + 1].first == entries[k].first) continue;
+        appendText(out, "<EnumEntry Name=\"");
+        appendEscaped(out, block.entrySymbols[entries[k].second]);
+        appendText(out, "\">\n<Value>");
+        appendInt(out, entries[k].first);
+        appendText(out, "</Value>\n</EnumEntry>\n");
+    }
+    writeValueRegister(out, name);
+    appendText(out, "</Enumeration>\n\n<IntReg Name=\"");
+    appendText(out, name);
+    appendText(out, "_Reg\">\n");
+    writeRegisterCommon(out, node, "4");
+    appendText(out, "<Sign>Unsigned</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>");
+}
+
+void writeHeader(Sink& out, const std::string& appletName) {
+    appendText(out, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"");
+    appendEscaped(out, appletName);
+    appendText(out,
+               "\"\n"
+               "VendorName=\"Orbisk\"\n"
+               "StandardNameSpace=\"None\"\n"
+               "SchemaMajorVersion=\"1\"\n"
+               "SchemaMinorVersion=\"0\"\n"
+               "SchemaSubMinorVersion=\"1\"\n"
+               "MajorVersion=\"1\"\n"
+               "MinorVersion=\"0\"\n"
+               "SubMinorVersion=\"0\"\n"
+               "ProductGuid=\"0\"\n"
+               "VersionGuid=\"0\"\n");
+    appendText(out, "xmlns=\"");
+    appendText(out, kGenApiNamespace);
+    appendText(out, "\"\nxmlns:xsi=\"");
+    appendText(out, kSchemaInstanceNamespace);
+    appendText(out, "\"\nxsi:schemaLocation=\"");
+    appendText(out, kGenApiNamespace);
+    appendText(out, " GenApiSchema_Version_1_0.xsd\">\n");
+}
+
+// A first guess of the document's size, so that it is seldom moved while it grows.
+constexpr std::size_t kBytesPerNode = 1024;
+constexpr std::size_t kDocumentFrame = 2048;
+
+}  // namespace
 
 ParameterInfoBuilderXML::ParameterInfoBuilderXML(ParameterInfoTable* table, FgZoWrapper* wrapper,
                                                  std::int32_t port)
@@ -249,110 +418,120 @@ ParameterInfoBuilderXML::ParameterInfoBuilderXML(ParameterInfoTable* table, FgZo
 
 ParameterInfoBuilderXML::ParameterInfoBuilderXML(ParameterInfoTable* table, const char* appletName,
                                                  std::int32_t port)
-    : d(new Private{table, textOf(appletName), port}) {}
+    : d(new Private{
+          table, appletName == nullptr ? std::string() : std::string(appletName), port, {}, {}, {}, {}}) {}
 
 ParameterInfoBuilderXML::~ParameterInfoBuilderXML() {
     delete d;
 }
 
-void ParameterInfoBuilderXML::build(std::string& out) {
-    std::string text;
-    text.reserve(std::size_t{64} * 1024);
-    text += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n";
-    writeHeader(text);
-    if (d->table != nullptr) writeNodes(text, d->table->topLevel(d->port), nullptr);
-    writeCategory(text, d->root);
-    text += "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n";
-    out = std::move(text);
+void ParameterInfoBuilderXML::build(std::string& text) {
+    text.clear();
+    d->categories.assign(1, DocumentCategory{"Root"});
+    d->categoryByName.clear();
+    d->features.clear();
+    try {
+        Sink out(kDocumentFrame);
+        writeHeader(out, d->appletName);
+        if (d->table != nullptr) {
+            auto reading = d->table->lockForReading();
+            // Memory reserved but never written costs no more than its address range.
+            out.reserve(d->table->nodeCount(d->port) * kBytesPerNode + kDocumentFrame);
+            Holder topLevel;
+            d->writeNodes(out, d->table->topLevel(d->port), topLevel);
+        }
+        d->writeCategory(out, d->categories[0], true);
+        appendText(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
+        out.finish(text);
+    } catch (...) {
+        text.clear();
+        throw;
+    }
 }
 
-void ParameterInfoBuilderXML::writeHeader(std::string& out) {
-    out += "<RegisterDescription\n";
-    out += "ModelName=\"" + escapeXml(d->appletName) + "\"\n";
-    out +=
-        "VendorName=\"Orbisk\"\n"
-        "StandardNameSpace=\"None\"\n"
-        "SchemaMajorVersion=\"1\"\n"
-        "SchemaMinorVersion=\"0\"\n"
-        "SchemaSubMinorVersion=\"1\"\n"
-        "MajorVersion=\"1\"\n"
-        "MinorVersion=\"0\"\n"
-        "SubMinorVersion=\"0\"\n"
-        "ProductGuid=\"0\"\n"
-        "VersionGuid=\"0\"\n";
-    out += std::string("xmlns=\"") + kGenApiNamespace + "\"\n";
-    out += std::string("xmlns:xsi=\"") + kSchemaInstanceNamespace + "\"\n";
-    out += std::string("xsi:schemaLocation=\"") + kGenApiNamespace + " GenApiSchema_Version_1_0.xsd\">\n";
-}
-
-void ParameterInfoBuilderXML::writeNodes(std::string& out, const ParameterInfoNode* first,
-                                         const ParameterInfoNode* holder) {
+void ParameterInfoBuilderXML::Private::writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder) {
     for (const ParameterInfoNode* node = first; node != nullptr; node = node->nextTopLevel) {
         if (node->kind != NODE_CATEGORY) {
             writeNode(out, *node, holder);
             continue;
         }
+        Holder inner;
+        inner.node = node;
+        inner.directRegisterAccess =
+            node->displayName != nullptr && std::strcmp(node->displayName, kDirectRegisterAccess) == 0;
         const CategoryBlock& block = node->value.category;
-        for (std::int32_t i = 0; i < block.childCount; ++i) writeNodes(out, block.children[i], node);
+        for (std::int32_t i = 0; i < block.childCount; ++i) writeNodes(out, block.children[i], inner);
     }
 }
 
-void ParameterInfoBuilderXML::writeNode(std::string& out, const ParameterInfoNode& node,
-                                        const ParameterInfoNode* holder) {
-    if (node.visible == 0 || !isNodeName(node.name)) return;
-    std::string holderName = holder == nullptr ? std::string() : textOf(holder->displayName);
-    if (holderName == kDirectRegisterAccess) return;
-    XmlElementWriter writer(out);
+void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder) {
+    if (node.visible == 0 || !isNodeName(node.name) || holder.directRegisterAccess) return;
     const ParameterInfoValue& v = node.value;
+    const std::string_view name(node.name);
     switch (node.kind) {
         case NODE_UINT32:
-            writer.writeInteger(node, 0, v.uint32Range.min, v.uint32Range.max, v.uint32Range.inc);
+            writeInteger(out, node, name, v.uint32Range.min, v.uint32Range.max, v.uint32Range.inc);
             break;
         case NODE_INT32:
-            writer.writeInteger(node, 0, v.int32Range.min, v.int32Range.max, v.int32Range.inc);
+            writeInteger(out, node, name, v.int32Range.min, v.int32Range.max, v.int32Range.inc);
             break;
-        case NODE_ENUMERATION: {
-            std::map<std::int32_t, std::string> entries;
-            const EnumerationBlock& block = v.enumeration;
-            for (std::int32_t i = 0; i < block.entryCount; ++i) {
-                if (block.entrySymbols[i] != nullptr) entries[block.entryValues[i]] = block.entrySymbols[i];
-            }
-            writer.writeEnumeration(node, 0, entries);
+        case NODE_ENUMERATION:
+            writeEnumeration(out, node, name, entries);
             break;
-        }
         case NODE_STRING:
-            writer.writeString(node);
+            writeString(out, node, name);
             break;
         case NODE_DOUBLE:
-            writer.writeFloat(node, 0, v.doubleRange.min, v.doubleRange.max, 0);
+            writeFloat(out, node, name, v.doubleRange.min, v.doubleRange.max);
             break;
         default:
             return;
     }
-    addFeature(holderName, textOf(node.name));
-    out += "\n\r";
+    addFeature(holder, node.name);
+    appendText(out, "\n\r");
 }
 
-void ParameterInfoBuilderXML::addFeature(const std::string& category, const std::string& feature) {
-    std::string categoryName = toXmlName(category);
-    XmlCategory* target = &d->root;
-    if (!category.empty()) {
-        target = d->root.findChild(categoryName);
-        if (target == nullptr) target = d->root.addChild(categoryName);
+void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* name) {
+    if (holder.category == static_cast<std::size_t>(-1)) {
+        const char* display = holder.node != nullptr ? holder.node->displayName : nullptr;
+        if (display == nullptr || *display == '\0') {
+            holder.category = 0;
+        } else {
+            auto [place, added] = categoryByName.emplace(toXmlName(display), categories.size());
+            if (added) categories.push_back(DocumentCategory{place->first});
+            holder.category = place->second;
+        }
     }
-    target->addFeature(toXmlName(toXmlName(feature)));
+    // A node name that isNodeName accepts is its own cleaned name.
+    DocumentCategory& category = categories[holder.category];
+    features.push_back(Feature{name, kNoFeature});
+    const std::size_t added = features.size() - 1;
+    if (category.lastFeature == kNoFeature)
+        category.firstFeature = added;
+    else
+        features[category.lastFeature].next = added;
+    category.lastFeature = added;
 }
 
-void ParameterInfoBuilderXML::writeCategory(std::string& out, const XmlCategory& category) {
-    out += "<Category Name='" + category.name() + "' ";
-    if (category.name() == "Root") out += "NameSpace='Standard'";
-    out += " >\n";
-    for (std::size_t i = 0; i < category.childCount(); ++i) {
-        out += "<pFeature>" + category.child(i)->name() + "</pFeature>\n";
+void ParameterInfoBuilderXML::Private::writeCategory(Sink& out, const DocumentCategory& category,
+                                                     bool withChildren) {
+    appendText(out, "<Category Name='");
+    appendText(out, category.name);
+    appendText(out, category.name == "Root" ? "' NameSpace='Standard' >\n" : "'  >\n");
+    if (withChildren) {
+        for (std::size_t i = 1; i < categories.size(); ++i) {
+            appendText(out, "<pFeature>");
+            appendText(out, categories[i].name);
+            appendText(out, "</pFeature>\n");
+        }
     }
-    for (std::size_t i = 0; i < category.featureCount(); ++i) {
-        out += "<pFeature>" + category.feature(i) + "</pFeature>\n";
+    for (std::size_t f = category.firstFeature; f != kNoFeature; f = features[f].next) {
+        appendText(out, "<pFeature>");
+        appendText(out, features[f].name);
+        appendText(out, "</pFeature>\n");
     }
-    out += "</Category>\n";
-    for (std::size_t i = 0; i < category.childCount(); ++i) writeCategory(out, *category.child(i));
+    appendText(out, "</Category>\n");
+    if (withChildren) {
+        for (std::size_t i = 1; i < categories.size(); ++i) writeCategory(out, categories[i], false);
+    }
 }

@@ -153,8 +153,8 @@ void FgZoWrapperImpl::readDesignInfo() {
     appliedSimulatorHeight = orbi::area::START_SIMULATOR_HEIGHT;
     appliedSimulatorFrameGap = orbi::area::START_SIMULATOR_FRAME_GAP;
     simulatorMaxPixelRate = start.simulatorMaxPixelRate;
-    nodeIndex.at(0, orbi::common::FG_CAMERASIMULATOR_PIXEL_FREQUENCY).value.doubleRange.max =
-        start.pixelFrequencyMaximum;
+    parameterInfoTable().setDoubleMax(&nodeIndex.at(0, orbi::common::FG_CAMERASIMULATOR_PIXEL_FREQUENCY),
+                                      start.pixelFrequencyMaximum);
     lastSimulatorFrameRate = orbi::area::START_SIMULATOR_FRAME_RATE;
     if (start.hasBayerOrder) bayerOrder = bayerOrderOf(cached_FG_PIXELFORMAT);
 

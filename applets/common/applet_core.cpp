@@ -128,44 +128,15 @@ ParameterInfoNode* AppletCore::findNode(std::int32_t id) const {
 }
 
 void AppletCore::setNodeAccess(std::int32_t id, std::int32_t access) {
-    if (ParameterInfoNode* node = findNode(id)) node->access = access;
+    if (ParameterInfoNode* node = findNode(id)) parameterInfoTable().setAccess(node, access);
 }
-
-namespace {
-
-// Writes one limit of a node, converted to its kind; 0 picks the minimum, 1 the maximum.
-void setLimit(ParameterInfoNode* node, int which, double limit) {
-    if (node == nullptr) return;
-    ParameterInfoValue& v = node->value;
-    switch (node->kind) {
-        case NODE_UINT32:
-            (which == 0 ? v.uint32Range.min : v.uint32Range.max) = static_cast<std::uint32_t>(limit);
-            break;
-        case NODE_INT32:
-            (which == 0 ? v.int32Range.min : v.int32Range.max) = static_cast<std::int32_t>(limit);
-            break;
-        case NODE_UINT64:
-            (which == 0 ? v.uint64Range.min : v.uint64Range.max) = static_cast<std::uint64_t>(limit);
-            break;
-        case NODE_INT64:
-            (which == 0 ? v.int64Range.min : v.int64Range.max) = static_cast<std::int64_t>(limit);
-            break;
-        case NODE_DOUBLE:
-            (which == 0 ? v.doubleRange.min : v.doubleRange.max) = limit;
-            break;
-        default:
-            break;
-    }
-}
-
-}  // namespace
 
 void AppletCore::setNodeMinimum(std::int32_t id, double minimum) {
-    setLimit(findNode(id), 0, minimum);
+    if (ParameterInfoNode* node = findNode(id)) parameterInfoTable().setLimit(node, false, minimum);
 }
 
 void AppletCore::setNodeMaximum(std::int32_t id, double maximum) {
-    setLimit(findNode(id), 1, maximum);
+    if (ParameterInfoNode* node = findNode(id)) parameterInfoTable().setLimit(node, true, maximum);
 }
 
 }  // namespace orbi::common

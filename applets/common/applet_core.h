@@ -16,6 +16,7 @@
 #include "applets/common/sdk_parameter_row.h"
 #include "applets/common/table_span.h"
 #include "framework/applet_wrapper.h"
+#include "framework/lazy_buffer.h"
 #include "support/ini_settings.h"
 
 // One debug source of the design: where a test image can be injected (and, for an inject
@@ -174,7 +175,7 @@ public:
     }
     // First entry of the lookup table of a channel (0 to lutShape.channels - 1).
     std::int32_t* lutChannel(std::int32_t channel) {
-        return lutTables + static_cast<std::ptrdiff_t>(channel) * profile_.lutShape.entries;
+        return lutTables.data() + static_cast<std::ptrdiff_t>(channel) * profile_.lutShape.entries;
     }
 
     // --- Board status, timeout and applet information (board_status.cpp).
@@ -356,7 +357,7 @@ public:
     std::atomic<orbi::tools::logging::Logger*> appletLogger{nullptr};
     orbi::tools::IniSettings inspectSettings{true, false};
     std::string moduleBaseName;
-    char stringResult[stringResultSize];
+    orbi::memory::LazyBuffer<char, stringResultSize> stringResult;
     std::int32_t designParameterIds[maxDesignListSize] = {};
 
     // Cached SDK-parameter values of the shared families: what the setter last accepted, or the
@@ -400,7 +401,7 @@ public:
     std::int32_t cached_FG_LUT_ENABLE = 0;
     std::int32_t cached_FG_LUT_TYPE = 3;
     // Channel tables one after the other (see lutChannel); the grey design has one larger table.
-    std::int32_t lutTables[lutCapacity] = {};
+    orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutTables;
     std::string cached_FG_LUT_CUSTOM_FILE;
     std::string cached_FG_LUT_SAVE_FILE;
     double cached_FG_PROCESSING_OFFSET = 0.0;

@@ -133,13 +133,15 @@ void AppletCore::getSdkParameter(std::int32_t id, void* value, std::uint32_t dma
 
 void AppletCore::dispatchGet(const DispatchRow& row, void* value, std::int32_t valueType) {
     switch (row.form) {
-        case ValueForm::String:
+        case ValueForm::String: {
             // The getter builds the text in the scratch; the caller gets it bounded.
-            stringResult[0] = '\0';
-            row.get(*this, stringResult);
-            stringResult[stringResultSize - 1] = '\0';
-            deliverString(stringResult, value, valueType);
+            char* text = stringResult.data();
+            text[0] = '\0';
+            row.get(*this, text);
+            text[stringResultSize - 1] = '\0';
+            deliverString(text, value, valueType);
             return;
+        }
         case ValueForm::Int32Array:
         case ValueForm::DoubleArray:
             if (valueType == VALUE_TYPE_FIELD_RANGE) {
@@ -169,9 +171,10 @@ void AppletCore::getDescription(void* value, std::int32_t valueType) {
     auto found = registry.sdkParameterDescriptions.find(name);
     const char* text = found != registry.sdkParameterDescriptions.end() ? found->second.c_str() : "-";
     if (valueType == VALUE_TYPE_STRING_ALLOCATED) {
-        std::strncpy(stringResult, text, stringResultSize - 1);
-        stringResult[stringResultSize - 1] = '\0';
-        text = stringResult;
+        char* scratch = stringResult.data();
+        std::strncpy(scratch, text, stringResultSize - 1);
+        scratch[stringResultSize - 1] = '\0';
+        text = scratch;
     }
     deliverString(text, value, valueType);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/error_codes.h"
 #include "framework/parameter_info.h"
@@ -333,6 +334,100 @@ TEST(ParameterNodeIndex, LookUpsNeverHandOutANullNode) {
     EXPECT_EQ(index.ports().at(0).size(), 2u);
     index.clear();
     EXPECT_TRUE(index.ports().empty());
+}
+
+TEST(ParameterInfoTable, SettersChangeOnlyNodesOfTheirKind) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* c = table.addCategory(0, nullptr, "C");
+    ParameterInfoNode* u32 = table.addUInt32(c, "U", "FG_U", 0, 1, 1, 1, 1, 1, nullptr, 1, 0);
+    ParameterInfoNode* i32 = table.addInt32(c, "I", "FG_I", 0, 1, 1, 1, 1, 1, nullptr, 2, 0);
+    ParameterInfoNode* u64 = table.addUInt64(c, "U", "FG_U64", 0, 1, 1, 1, 1, 1, nullptr, 3, 0);
+    ParameterInfoNode* i64 = table.addInt64(c, "I", "FG_I64", 0, 1, 1, 1, 1, 1, nullptr, 4, 0);
+    ParameterInfoNode* dbl = table.addDouble(c, "D", "FG_D", 0, 1, 1, 1, 1, 1, nullptr, 5, 0);
+    using Setter = std::function<std::int32_t(ParameterInfoNode*)>;
+    const struct {
+        const char* label;
+        ParameterInfoNode* node;
+        Setter set;
+        std::function<bool()> changed;
+    } cases[] = {
+        {"uint32 range", u32, [&](auto* n) { return table.setUInt32Range(n, 2, 3, 4); },
+         [&] {
+             return u32->value.uint32Range.min == 2 && u32->value.uint32Range.max == 3 &&
+                    u32->value.uint32Range.inc == 4;
+         }},
+        {"uint32 max", u32, [&](auto* n) { return table.setUInt32Max(n, 9); },
+         [&] { return u32->value.uint32Range.min == 2 && u32->value.uint32Range.max == 9; }},
+        {"int32 range", i32, [&](auto* n) { return table.setInt32Range(n, -2, 3, 4); },
+         [&] {
+             return i32->value.int32Range.min == -2 && i32->value.int32Range.max == 3 &&
+                    i32->value.int32Range.inc == 4;
+         }},
+        {"uint64 range", u64, [&](auto* n) { return table.setUInt64Range(n, 2, 1ull << 40, 4); },
+         [&] { return u64->value.uint64Range.max == 1ull << 40 && u64->value.uint64Range.inc == 4; }},
+        {"int64 range", i64, [&](auto* n) { return table.setInt64Range(n, -(1ll << 40), 3, 4); },
+         [&] { return i64->value.int64Range.min == -(1ll << 40) && i64->value.int64Range.max == 3; }},
+        {"double range", dbl, [&](auto* n) { return table.setDoubleRange(n, 0.5, 2.5, 0.25); },
+         [&] {
+             return dbl->value.doubleRange.min == 0.5 && dbl->value.doubleRange.max == 2.5 &&
+                    dbl->value.doubleRange.inc == 0.25;
+         }},
+        {"double max", dbl, [&](auto* n) { return table.setDoubleMax(n, 7.5); },
+         [&] { return dbl->value.doubleRange.min == 0.5 && dbl->value.doubleRange.max == 7.5; }},
+        {"access", i64, [&](auto* n) { return table.setAccess(n, 2); }, [&] { return i64->access == 2; }},
+    };
+    ParameterInfoNode* all[] = {c, u32, i32, u64, i64, dbl};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.label);
+        for (ParameterInfoNode* other : all) {
+            if (other == k.node || std::string(k.label) == "access") continue;
+            ParameterInfoValue before = other->value;
+            const std::uint64_t generation = table.generation();
+            EXPECT_EQ(k.set(other), ERR_INVALID_ARGUMENT);
+            EXPECT_EQ(std::memcmp(&before, &other->value, sizeof before), 0);
+            EXPECT_EQ(table.generation(), generation);
+        }
+        EXPECT_EQ(k.set(nullptr), ERR_INVALID_ARGUMENT);
+        const std::uint64_t generation = table.generation();
+        EXPECT_EQ(k.set(k.node), 0);
+        EXPECT_TRUE(k.changed());
+        EXPECT_GT(table.generation(), generation);
+    }
+}
+
+TEST(ParameterInfoTable, EveryChangeOfTheTreeMovesTheGeneration) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* c = nullptr;
+    ParameterInfoNode* e = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"category", [&] { c = table.addCategory(0, nullptr, "C"); }},
+        {"leaf", [&] { e = table.addEnumeration(c, "E", "FG_E", 1, 3, 1, 1, nullptr, 1, 0); }},
+        {"entry", [&] { table.setEnumEntry(e, 0, "On", 1, "FG_ON"); }},
+        {"category name", [&] { table.setCategoryName(c, "C_NAME"); }},
+        {"lock", [&] { table.lockPort(0); }},
+        {"reset", [&] { table.resetPort(0); }},
+    };
+    for (const auto& [label, change] : changes) {
+        SCOPED_TRACE(label);
+        const std::uint64_t generation = table.generation();
+        change();
+        EXPECT_GT(table.generation(), generation);
+    }
+}
+
+TEST(ParameterInfoTable, ALargeCategoryKeepsEveryChildInOrder) {
+    // Children arrays grow by doubling; every size between the steps must still list each child once.
+    ParameterInfoTable table(1);
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    std::vector<ParameterInfoNode*> made;
+    for (int i = 0; i < 5000; ++i) {
+        made.push_back(table.addUInt32(parent, "N", "FG_N", 0, 1, 1, 3, 1, 1, nullptr, i, 0));
+        if ((i & (i + 1)) == 0 || i % 997 == 0) {
+            ASSERT_EQ(parent->value.category.childCount, i + 1);
+            for (int k = 0; k <= i; ++k) ASSERT_EQ(parent->value.category.children[k], made[k]) << i;
+        }
+    }
+    EXPECT_EQ(table.nodeCount(0), 5001u);
 }
 
 }  // namespace

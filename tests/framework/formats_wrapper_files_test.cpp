@@ -2,9 +2,11 @@
 // parameter set is three keys.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/config_file.h"
@@ -249,16 +251,54 @@ TEST_F(WrapperXml, PortsWithoutInformationAreNotSupported) {
     EXPECT_EQ(empty.getParameterInfoXML(nullptr, 0, nullptr, nullptr), ERR_INVALID_ARGUMENT);
 }
 
-TEST_F(WrapperXml, TheDocumentFollowsChangesOfTheTree) {
-    ParameterInfoNode* trigger = applet.parameterInfoTable().topLevel(0);
+TEST_F(WrapperXml, TheDocumentIsKeptUntilTheTreeChanges) {
+    ParameterInfoTable& table = applet.parameterInfoTable();
+    ParameterInfoNode* trigger = table.topLevel(0);
     ASSERT_NE(trigger, nullptr);
     ParameterInfoNode* current = trigger->value.category.children[0];
-    current->access = 3;
+    const std::string before = fullText();
+    // Written past the table, the change is not counted, so the kept document is handed out.
     current->value.doubleRange.max = 250;
+    EXPECT_EQ(fullText(), before);
+
+    ASSERT_EQ(table.setAccess(current, 3), 0);
+    ASSERT_EQ(table.setDoubleMax(current, 250), 0);
     std::string text = fullText();
     EXPECT_NE(text.find("<Address>200</Address>\n<Length>8</Length>\n<AccessMode>RW</AccessMode>"),
               std::string::npos);
     EXPECT_NE(text.find("<Max>250</Max>"), std::string::npos);
+}
+
+TEST_F(WrapperXml, ReadersNeverSeeALimitHalfChanged) {
+    // A setter's refresh runs while the SDK library reads the document from another thread. Both
+    // ranges print alike, so the size asked for first still fits.
+    ParameterInfoTable& table = applet.parameterInfoTable();
+    ParameterInfoNode* category = table.topLevel(0);
+    ParameterInfoNode* node =
+        table.addUInt32(category, "Moving", "FG_MOVING", 1000, 2000, 0, 3, 1, 1, nullptr, 300, 0);
+    ASSERT_NE(node, nullptr);
+    std::atomic<bool> done{false};
+    std::thread setter([&] {
+        for (std::uint32_t k = 0; !done.load(); ++k) {
+            const std::uint32_t min = k % 2 == 0 ? 3000 : 1000;
+            table.setUInt32Range(node, min, min + 1000, 0);
+        }
+    });
+    std::string torn;
+    for (int i = 0; i < 200 && torn.empty(); ++i) {
+        const std::string text = fullText();
+        const std::size_t at = text.find("<pValue>FG_MOVING_Reg</pValue>\n<Min>");
+        if (at == std::string::npos) {
+            torn = "no node";
+            break;
+        }
+        const long min = std::strtol(text.c_str() + at + 36, nullptr, 10);
+        const long max = std::strtol(text.c_str() + text.find("<Max>", at) + 5, nullptr, 10);
+        if (max - min != 1000) torn = text.substr(at, 80);
+    }
+    done = true;
+    setter.join();
+    EXPECT_EQ(torn, "");
 }
 
 }  // namespace

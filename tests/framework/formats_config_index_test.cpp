@@ -1,0 +1,138 @@
+// The key index against a scan of the file from its start, piece by piece, as every look-up once
+// made it: the same answers on files whose pieces, sections and keys make the scan's rules matter.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "framework/config_file.h"
+#include "framework/error_codes.h"
+#include "framework/text_file.h"
+#include "tests/framework/formats_test_files.h"
+
+using formats_test::ScratchFile;
+using formats_test::writeBytes;
+
+namespace {
+
+namespace tf = orbi::textfile;
+using namespace std::string_literals;
+
+std::vector<std::string> scannedPieces(const std::string& path) {
+    std::vector<std::string> pieces;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string piece;
+    while (tf::readPiece(file, piece)) pieces.push_back(piece);
+    std::fclose(file);
+    return pieces;
+}
+
+bool isValueDelimiter(char c) {
+    return c == '=' || c == ';' || c == '\'';
+}
+
+// The value after the first piece holding section, from the first piece that starts with key "=".
+std::string scannedValue(const std::vector<std::string>& pieces, const std::string& section,
+                         const std::string& key, bool* found) {
+    bool inSection = false;
+    for (const std::string& piece : pieces) {
+        if (!inSection) {
+            inSection = piece.find(section) != std::string::npos;
+            continue;
+        }
+        if (piece.size() <= key.size() || piece.compare(0, key.size(), key) != 0 || piece[key.size()] != '=')
+            continue;
+        std::size_t begin = key.size();
+        while (begin < piece.size() && isValueDelimiter(piece[begin])) ++begin;
+        std::size_t end = begin;
+        if (begin < piece.size() && piece[begin] != '\n') {
+            while (end < piece.size() && !isValueDelimiter(piece[end])) ++end;
+        }
+        *found = true;
+        return piece.substr(begin, end - begin);
+    }
+    *found = false;
+    return tf::kMissingMarker;
+}
+
+std::string scannedLineValue(const std::vector<std::string>& pieces, const std::string& key, bool* found) {
+    for (const std::string& piece : pieces) {
+        if (piece.find(key) != std::string::npos) {
+            *found = true;
+            return tf::secondToken(piece, "='");
+        }
+    }
+    *found = false;
+    return tf::kMissingMarker;
+}
+
+TEST(ConfigKeyIndex, AnswersAsAScanFromTheStart) {
+    const std::string longKey(250, 'K');
+    const std::string files[] = {
+        // a key in several sections: each port finds its own, a port without it the next one's
+        "[Kamerasektion]\r\n\r\nAktivePort=0;\r\n\r\n[Port A]\r\nFG_W=1;\r\nFG_W=2;\r\n[Port "
+        "B]\r\nFG_W=3;\r\n"
+        "FG_H=4;\r\n[Port C]\r\nFG_X=5\r\n",
+        // line ends: lone CR kept, CR CR LF, LF only, no end at the end
+        "[Port A]\rFG_A=1;\r\nFG_B=2\r\r\nFG_C=3;\nFG_D=4",
+        // pieces: a key line cut at 255 characters, a key that starts a continuation piece
+        "[Port A]\r\n" + std::string(254, 'x') + "\r\nFG_A=" + std::string(300, 'a') + ";\r\n" +
+            std::string(255, 'y') + "FG_B=7;\r\n" + longKey + "=9;\r\n",
+        // keys holding "=" and empty keys, a section named inside a value, binary bytes
+        "X='[Port A]';\r\n=0;\r\nA=B=1;\r\n[Port A]\r\n=5;\r\nA=B=2;\r\nFG_N=\0x;\r\nFG_E=Error;\r\n"
+        "FG_Q='Error';\r\n"s,
+        "",
+        "\r\n\r\n",
+    };
+    const std::string sections[] = {"[Port A]", "[Port B]", "[Port C]", "[Kamerasektion]\n", "", "[Port Z]"};
+    const std::string keys[] = {"FG_W", "FG_H", "FG_X",       "FG_A",  "FG_B", "FG_C",
+                                "FG_D", "",     "A",          "A=B",   "FG_N", "FG_E",
+                                "FG_Q", "X",    "AktivePort", longKey, "FG",   "FG_MISSING"};
+    for (std::size_t f = 0; f < std::size(files); ++f) {
+        SCOPED_TRACE("file " + std::to_string(f));
+        ScratchFile file(".tcf");
+        writeBytes(file.path(), files[f]);
+        const std::vector<std::string> pieces = scannedPieces(file.path());
+        Fg_ConfigFileParser parser(nullptr, file.c_str(), true);
+        ASSERT_TRUE(parser.isOpen());
+        for (const std::string& key : keys) {
+            SCOPED_TRACE("key " + key.substr(0, 20));
+            char value[Fg_ConfigFileParser::kValueBufferSize];
+            bool found = false;
+            std::string expected = scannedLineValue(pieces, key, &found);
+            EXPECT_EQ(parser.parseKeyFromLine(key.c_str(), value, sizeof value),
+                      found ? 0 : ERR_KEY_NOT_FOUND);
+            EXPECT_STREQ(value, expected.c_str());
+            for (const std::string& section : sections) {
+                SCOPED_TRACE("section " + section);
+                expected = scannedValue(pieces, section, key, &found);
+                EXPECT_EQ(parser.parseKey(section.c_str(), key.c_str(), value, sizeof value),
+                          found ? 0 : ERR_KEY_NOT_FOUND);
+                EXPECT_STREQ(value, expected.c_str());
+                std::int64_t number = -77;
+                const bool missing = !found || std::strstr(expected.c_str(), tf::kMissingMarker) != nullptr;
+                EXPECT_EQ(parser.parseIntKey(section.c_str(), key.c_str(), &number), missing ? -1 : 0);
+            }
+        }
+    }
+}
+
+TEST(ConfigKeyIndex, ReadsWhatTheSameParserWroteBefore) {
+    // A stream opened for update reads back the lines written through it, kept ones included.
+    ScratchFile file(".tcf");
+    writeBytes(file.path(), "[Port A]\r\nFG_A=1;\r\n");
+    Fg_ConfigFileParser parser(nullptr, file.c_str(), false);
+    std::int32_t value = 0;
+    ASSERT_EQ(parser.parseIntKeyFromPort(0, "FG_A", &value), 0);
+    EXPECT_EQ(value, 1);
+    parser.writeConfigFileIntKey("FG_B", 2);
+    ASSERT_EQ(parser.parseIntKeyFromPort(0, "FG_B", &value), 0);
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(parser.close());
+    EXPECT_EQ(formats_test::readBytes(file.path()), "[Port A]\r\nFG_A=1;\r\nFG_B=2;\r\n");
+}
+
+}  // namespace
