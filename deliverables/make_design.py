@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the design description (applet image) of an area-scan deliverable for the simulated runtime.
 
-The fixed design paths come from the catalogue in applets/area/area_design_catalogue.h, taken in
+The fixed design paths come from the catalogue in applets/common/design_catalogue.h, taken in
 the ranges that make up the deliverable's design list; the debug sources, output-format inputs,
 registers and events are the design's own.
 Usage: make_design.py <Name> <catalogue header> <output file>
@@ -152,6 +152,11 @@ def main(name, header, out):
     lines = ["orbi-design 1", "# %s: area-scan design description for the simulated applet runtime." % name, "",
              "# Fixed design parameters, in the order of the applet's design list."]
     lines += [param_line(design, row) for row in design_list(catalogue(header), design["ranges"])]
+
+    lines += ["", "# Power over CoaXPress channel of the camera port (current in mA)."]
+    lines.append("param    Device1_Process0_BoardStatus_PoCXPCurrentPort_0 double ro 750")
+    lines.append("param    Device1_Process0_BoardStatus_PoCXPVoltagePort_0 double ro 24")
+    lines.append("param    Device1_Process0_BoardStatus_PoCXPStatePort_0 u32 ro 1")
 
     lines += ["", "# Debug sources and their controls."]
     lines.append("string   Device1_Process0_Debug_Entries ro %d" % len(DEBUG_SOURCES))
