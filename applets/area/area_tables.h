@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "applets/area/design_info.h"
+#include "applets/area/trigger_ticks.h"
 #include "applets/common/applet_core.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/table_span.h"
@@ -73,6 +74,9 @@ struct AreaAppletDefinition {
     // Parameter-information tree and the start values of the design-information reader.
     const NodeTableVariant* nodeTable;
     DesignInfoStartValues designInfoStart;
+
+    // The trigger design's clock and the limits that follow from it.
+    TriggerProfile trigger;
 };
 
 // Identity that every deliverable shares.

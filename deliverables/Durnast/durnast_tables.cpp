@@ -84,6 +84,8 @@ const area::AreaAppletDefinition& definition() {
         {durnast_icon, durnast_icon_size},
         &durnastNodeTable,
         {1280000000.0, 1280.0, false, 0},
+        // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
+        {6.25, 0.03725290298461914, 15999999.999999998, 60},
     };
     return durnast;
 }

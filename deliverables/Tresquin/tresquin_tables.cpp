@@ -93,6 +93,8 @@ const area::AreaAppletDefinition& definition() {
         {tresquin_icon, tresquin_icon_size},
         &tresquinNodeTable,
         {999999999.9999999, 999.9999999999999, false, 0},
+        // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
+        {8.0, 0.0291038304567337, 12500000.0, 80},
     };
     return tresquin;
 }

@@ -93,6 +93,8 @@ const area::AreaAppletDefinition& definition() {
         {velmora_icon, velmora_icon_size},
         &velmoraNodeTable,
         {999999999.9999999, 999.9999999999999, true, 2},
+        // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
+        {8.0, 0.0291038304567337, 12500000.0, 80},
     };
     return velmora;
 }
