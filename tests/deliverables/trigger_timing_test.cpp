@@ -101,6 +101,7 @@ TEST(TriggerConversions, TickCountsBeyondThirtyTwoBitsAreRefused) {
     EXPECT_EQ("4294967295", v.design(width0));
     EXPECT_EQ(-6000, v.setDouble(FG_TRIGGER_PULSEFORMGEN0_WIDTH, 34359738.368));
     EXPECT_EQ("4294967295", v.design(width0));
+    EXPECT_EQ(-6000, v.setDouble(FG_TRIGGER_FRAMESPERSECOND, 12500000.000001));
 
     TriggerBoard d(durnast());
     ASSERT_TRUE(d.started());
