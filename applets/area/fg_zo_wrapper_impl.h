@@ -100,7 +100,7 @@ public:
     void get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS(std::int32_t* out);
     std::int32_t set_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t value, bool throwOnError);
     void get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t* out);
-#define ORBI_PULSE_FORM_HANDLERS(g)                                                                      \
+#define ORBI_PULSE_FORM_HANDLERS(g)                                                                       \
     std::int32_t set_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE(std::int32_t value, bool throwOnError);       \
     void get_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE(std::int32_t* out);                                   \
     std::int32_t set_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE(std::int32_t value, bool throwOnError); \
@@ -132,7 +132,7 @@ public:
     void updateTriggerAccessModes();
 
     // --- Trigger outputs and camera trigger (trigger_outputs.cpp).
-#define ORBI_TRIGGER_OUTPUT_HANDLERS(name)                               \
+#define ORBI_TRIGGER_OUTPUT_HANDLERS(name)                          \
     std::int32_t set_##name(std::int32_t value, bool throwOnError); \
     void get_##name(std::int32_t* out);
     ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO0)

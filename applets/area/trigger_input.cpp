@@ -56,7 +56,8 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_POLARITY(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_DEBOUNCE(double value, bool throwOnError) {
     if (!within(value, MIN_DEBOUNCE_US, MAX_DEBOUNCE_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_TRIGGERIN_DEBOUNCE, value, throwOnError, [&] {
-        writeDesignUInt32(Debounce, static_cast<std::uint32_t>(debounceUnits(value, definition().trigger.tickNs)));
+        writeDesignUInt32(Debounce,
+                          static_cast<std::uint32_t>(debounceUnits(value, definition().trigger.tickNs)));
     });
 }
 
@@ -69,8 +70,8 @@ std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_DOWNSCALE(std::int32_t value, boo
     const auto n = static_cast<std::uint32_t>(value);
     const auto phase = static_cast<std::uint32_t>(cached_FG_TRIGGERIN_DOWNSCALE_PHASE);
     if (n < phase + 1 || n > MAX_INPUT_DOWNSCALE) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result =
-        commit(cached_FG_TRIGGERIN_DOWNSCALE, value, throwOnError, [&] { writeDesignUInt32(InputDownscale, n); });
+    const std::int32_t result = commit(cached_FG_TRIGGERIN_DOWNSCALE, value, throwOnError,
+                                       [&] { writeDesignUInt32(InputDownscale, n); });
     if (result == 0) refreshRange_FG_TRIGGERIN_DOWNSCALE_PHASE();
     return result;
 }
@@ -81,7 +82,8 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_DOWNSCALE(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_DOWNSCALE_PHASE(std::int32_t value, bool throwOnError) {
     const auto p = static_cast<std::uint32_t>(value);
-    if (p > static_cast<std::uint32_t>(cached_FG_TRIGGERIN_DOWNSCALE) - 1) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (p > static_cast<std::uint32_t>(cached_FG_TRIGGERIN_DOWNSCALE) - 1)
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t result = commit(cached_FG_TRIGGERIN_DOWNSCALE_PHASE, value, throwOnError,
                                        [&] { writeDesignUInt32(InputSelectedPulse, p + 1); });
     if (result == 0) refreshRange_FG_TRIGGERIN_DOWNSCALE();
@@ -174,7 +176,7 @@ void FgZoWrapperImpl::get_FG_TRIGGERQUEUE_FILLLEVEL(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int32_t value,
-                                                                              bool throwOnError) {
+                                                                                bool throwOnError) {
     if (!within(value, MIN_THRESHOLD, MAX_THRESHOLD)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, value, throwOnError,
                   [&] { writeDesignUInt32(OnLevel, static_cast<std::uint32_t>(value)); });
@@ -185,7 +187,7 @@ void FgZoWrapperImpl::get_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD(std::int32_t value,
-                                                                               bool throwOnError) {
+                                                                                 bool throwOnError) {
     if (!within(value, MIN_THRESHOLD, MAX_THRESHOLD)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, value, throwOnError,
                   [&] { writeDesignUInt32(OffLevel, static_cast<std::uint32_t>(value)); });
@@ -247,7 +249,7 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_STATS_MAXFREQUENCY(double* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR(std::int32_t value,
-                                                                         bool throwOnError) {
+                                                                           bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     // The design clears on every change of the value, so each call toggles it.
     return commit(cached_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, value, throwOnError,

@@ -114,37 +114,78 @@ constexpr Transition transitions[] = {
 
 void run(FgZoWrapperImpl& w, Step step) {
     switch (step) {
-        case S::P0: setPulseFormGeneratorsRunning(w, false); break;
-        case S::P1: setPulseFormGeneratorsRunning(w, true); break;
-        case S::X0: selectExternalTrigger(w, false); break;
-        case S::X1: selectExternalTrigger(w, true); break;
-        case S::A: resetMissingFrameAndPulseForms(w); break;
-        case S::G0: restartTriggerGenerator(w, false); break;
-        case S::G1: restartTriggerGenerator(w, true); break;
-        case S::R: restartQueuedTrigger(w); break;
-        case S::Q: w.applyTriggerQueue(); break;
+        case S::P0:
+            setPulseFormGeneratorsRunning(w, false);
+            break;
+        case S::P1:
+            setPulseFormGeneratorsRunning(w, true);
+            break;
+        case S::X0:
+            selectExternalTrigger(w, false);
+            break;
+        case S::X1:
+            selectExternalTrigger(w, true);
+            break;
+        case S::A:
+            resetMissingFrameAndPulseForms(w);
+            break;
+        case S::G0:
+            restartTriggerGenerator(w, false);
+            break;
+        case S::G1:
+            restartTriggerGenerator(w, true);
+            break;
+        case S::R:
+            restartQueuedTrigger(w);
+            break;
+        case S::Q:
+            w.applyTriggerQueue();
+            break;
     }
 }
 
 // The trigger parameters that every mode leaves writable, in the order they are updated.
 constexpr SdkParameterId triggerNodes[] = {
-    common::FG_AREATRIGGERMODE, common::FG_TRIGGERSTATE, common::FG_TRIGGER_FRAMESPERSECOND,
-    common::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, common::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD,
-    common::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, common::FG_TRIGGER_OUTPUT_EVENT_SELECT,
-    common::FG_TRIGGERIN_DEBOUNCE, common::FG_TRIGGERIN_SRC, common::FG_TRIGGERIN_POLARITY,
-    common::FG_SENDSOFTWARETRIGGER, common::FG_TRIGGERIN_DOWNSCALE, common::FG_TRIGGERIN_DOWNSCALE_PHASE,
-    common::FG_TRIGGER_MULTIPLY_PULSES, common::FG_TRIGGERQUEUE_MODE,
-    common::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, common::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
-    common::FG_TRIGGER_PULSEFORMGEN0_DELAY, common::FG_TRIGGER_PULSEFORMGEN0_WIDTH,
-    common::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, common::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
-    common::FG_TRIGGER_PULSEFORMGEN1_DELAY, common::FG_TRIGGER_PULSEFORMGEN1_WIDTH,
-    common::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, common::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE,
-    common::FG_TRIGGER_PULSEFORMGEN2_DELAY, common::FG_TRIGGER_PULSEFORMGEN2_WIDTH,
-    common::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, common::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE,
-    common::FG_TRIGGER_PULSEFORMGEN3_DELAY, common::FG_TRIGGER_PULSEFORMGEN3_WIDTH,
-    common::FG_TRIGGERCAMERA_OUT_SELECT, common::FG_TRIGGERCAMERA_GPO0, common::FG_TRIGGERCAMERA_GPO1,
-    common::FG_TRIGGERCAMERA_GPO2, common::FG_TRIGGERCAMERA_GPO3, common::FG_TRIGGERCAMERA_GPO4,
-    common::FG_TRIGGERCAMERA_GPO5, common::FG_TRIGGERCAMERA_GPO6, common::FG_TRIGGERCAMERA_GPO7,
+    common::FG_AREATRIGGERMODE,
+    common::FG_TRIGGERSTATE,
+    common::FG_TRIGGER_FRAMESPERSECOND,
+    common::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+    common::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD,
+    common::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD,
+    common::FG_TRIGGER_OUTPUT_EVENT_SELECT,
+    common::FG_TRIGGERIN_DEBOUNCE,
+    common::FG_TRIGGERIN_SRC,
+    common::FG_TRIGGERIN_POLARITY,
+    common::FG_SENDSOFTWARETRIGGER,
+    common::FG_TRIGGERIN_DOWNSCALE,
+    common::FG_TRIGGERIN_DOWNSCALE_PHASE,
+    common::FG_TRIGGER_MULTIPLY_PULSES,
+    common::FG_TRIGGERQUEUE_MODE,
+    common::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
+    common::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
+    common::FG_TRIGGER_PULSEFORMGEN0_DELAY,
+    common::FG_TRIGGER_PULSEFORMGEN0_WIDTH,
+    common::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    common::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+    common::FG_TRIGGER_PULSEFORMGEN1_DELAY,
+    common::FG_TRIGGER_PULSEFORMGEN1_WIDTH,
+    common::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE,
+    common::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE,
+    common::FG_TRIGGER_PULSEFORMGEN2_DELAY,
+    common::FG_TRIGGER_PULSEFORMGEN2_WIDTH,
+    common::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE,
+    common::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE,
+    common::FG_TRIGGER_PULSEFORMGEN3_DELAY,
+    common::FG_TRIGGER_PULSEFORMGEN3_WIDTH,
+    common::FG_TRIGGERCAMERA_OUT_SELECT,
+    common::FG_TRIGGERCAMERA_GPO0,
+    common::FG_TRIGGERCAMERA_GPO1,
+    common::FG_TRIGGERCAMERA_GPO2,
+    common::FG_TRIGGERCAMERA_GPO3,
+    common::FG_TRIGGERCAMERA_GPO4,
+    common::FG_TRIGGERCAMERA_GPO5,
+    common::FG_TRIGGERCAMERA_GPO6,
+    common::FG_TRIGGERCAMERA_GPO7,
     common::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
 };
 
@@ -174,7 +215,8 @@ void FgZoWrapperImpl::applyTriggerModeTransition(std::int32_t oldMode, std::int3
 
 void FgZoWrapperImpl::updateTriggerAccessModes() {
     for (SdkParameterId id : triggerNodes) setNodeAccess(id, ACCESS_WRITABLE);
-    if (cached_FG_AREATRIGGERMODE == ATM_EXTERNAL) setNodeAccess(common::FG_SENDSOFTWARETRIGGER, ACCESS_READ_ONLY);
+    if (cached_FG_AREATRIGGERMODE == ATM_EXTERNAL)
+        setNodeAccess(common::FG_SENDSOFTWARETRIGGER, ACCESS_READ_ONLY);
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_AREATRIGGERMODE(std::int32_t value, bool throwOnError) {

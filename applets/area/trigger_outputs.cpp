@@ -25,32 +25,48 @@ struct Output {
 };
 
 #define ORBI_DESIGN(path) DesignParam::Device1_Process1_Trigger_TriggerOutput_##path
-#define ORBI_CAMERA_OUTPUT(n)                                                                     \
-    Output {                                                                                      \
-        &FgZoWrapperImpl::cached_FG_TRIGGERCAMERA_GPO##n, ORBI_DESIGN(CameraControl0_Select##n##_Select_Select_Value), \
-            ORBI_DESIGN(CameraControl0_Select##n##_Polarity_Invert), -1                          \
+#define ORBI_CAMERA_OUTPUT(n)                                            \
+    Output {                                                             \
+        &FgZoWrapperImpl::cached_FG_TRIGGERCAMERA_GPO##n,                \
+            ORBI_DESIGN(CameraControl0_Select##n##_Select_Select_Value), \
+            ORBI_DESIGN(CameraControl0_Select##n##_Polarity_Invert), -1  \
     }
-#define ORBI_BOARD_OUTPUT(n)                                                                      \
-    Output {                                                                                      \
-        &FgZoWrapperImpl::cached_FG_TRIGGEROUT_SELECT_GPO_##n, ORBI_DESIGN(SelectOutput_Select##n##_Select_Select_Value), \
-            ORBI_DESIGN(SelectOutput_Select##n##_Polarity_Invert), n                              \
+#define ORBI_BOARD_OUTPUT(n)                                           \
+    Output {                                                           \
+        &FgZoWrapperImpl::cached_FG_TRIGGEROUT_SELECT_GPO_##n,         \
+            ORBI_DESIGN(SelectOutput_Select##n##_Select_Select_Value), \
+            ORBI_DESIGN(SelectOutput_Select##n##_Polarity_Invert), n   \
     }
-#define ORBI_FRONT_OUTPUT(n)                                                                      \
-    Output {                                                                                      \
-        &FgZoWrapperImpl::cached_FG_TRIGGEROUT_SELECT_FRONT_GPO_##n,                              \
-            ORBI_DESIGN(SelectFrontOutput_Select##n##_Select_Select_Value),                       \
-            ORBI_DESIGN(SelectFrontOutput_Select##n##_Polarity_Invert), 8 + (n)                   \
+#define ORBI_FRONT_OUTPUT(n)                                                    \
+    Output {                                                                    \
+        &FgZoWrapperImpl::cached_FG_TRIGGEROUT_SELECT_FRONT_GPO_##n,            \
+            ORBI_DESIGN(SelectFrontOutput_Select##n##_Select_Select_Value),     \
+            ORBI_DESIGN(SelectFrontOutput_Select##n##_Polarity_Invert), 8 + (n) \
     }
 
 // The camera lines 0-7, the camera trigger, the board outputs 0-7, the front outputs 0 and 1.
 const Output outputs[] = {
-    ORBI_CAMERA_OUTPUT(0), ORBI_CAMERA_OUTPUT(1), ORBI_CAMERA_OUTPUT(2), ORBI_CAMERA_OUTPUT(3),
-    ORBI_CAMERA_OUTPUT(4), ORBI_CAMERA_OUTPUT(5), ORBI_CAMERA_OUTPUT(6), ORBI_CAMERA_OUTPUT(7),
-    {&FgZoWrapperImpl::cached_FG_TRIGGERCAMERA_OUT_SELECT, ORBI_DESIGN(CameraControl0_SelectTrigger_Select_Select_Value),
+    ORBI_CAMERA_OUTPUT(0),
+    ORBI_CAMERA_OUTPUT(1),
+    ORBI_CAMERA_OUTPUT(2),
+    ORBI_CAMERA_OUTPUT(3),
+    ORBI_CAMERA_OUTPUT(4),
+    ORBI_CAMERA_OUTPUT(5),
+    ORBI_CAMERA_OUTPUT(6),
+    ORBI_CAMERA_OUTPUT(7),
+    {&FgZoWrapperImpl::cached_FG_TRIGGERCAMERA_OUT_SELECT,
+     ORBI_DESIGN(CameraControl0_SelectTrigger_Select_Select_Value),
      ORBI_DESIGN(CameraControl0_SelectTrigger_Polarity_Invert), -1},
-    ORBI_BOARD_OUTPUT(0),  ORBI_BOARD_OUTPUT(1),  ORBI_BOARD_OUTPUT(2),  ORBI_BOARD_OUTPUT(3),
-    ORBI_BOARD_OUTPUT(4),  ORBI_BOARD_OUTPUT(5),  ORBI_BOARD_OUTPUT(6),  ORBI_BOARD_OUTPUT(7),
-    ORBI_FRONT_OUTPUT(0),  ORBI_FRONT_OUTPUT(1),
+    ORBI_BOARD_OUTPUT(0),
+    ORBI_BOARD_OUTPUT(1),
+    ORBI_BOARD_OUTPUT(2),
+    ORBI_BOARD_OUTPUT(3),
+    ORBI_BOARD_OUTPUT(4),
+    ORBI_BOARD_OUTPUT(5),
+    ORBI_BOARD_OUTPUT(6),
+    ORBI_BOARD_OUTPUT(7),
+    ORBI_FRONT_OUTPUT(0),
+    ORBI_FRONT_OUTPUT(1),
 };
 #undef ORBI_FRONT_OUTPUT
 #undef ORBI_BOARD_OUTPUT
@@ -85,12 +101,12 @@ void getOutput(FgZoWrapperImpl& w, const Output& o, std::int32_t* out) {
 
 }  // namespace
 
-#define ORBI_OUTPUT_HANDLERS(name, index)                                                         \
-    std::int32_t FgZoWrapperImpl::set_##name(std::int32_t value, bool throwOnError) {             \
-        return setOutput(*this, outputs[index], value, throwOnError);                             \
-    }                                                                                             \
-    void FgZoWrapperImpl::get_##name(std::int32_t* out) {                                         \
-        getOutput(*this, outputs[index], out);                                                    \
+#define ORBI_OUTPUT_HANDLERS(name, index)                                             \
+    std::int32_t FgZoWrapperImpl::set_##name(std::int32_t value, bool throwOnError) { \
+        return setOutput(*this, outputs[index], value, throwOnError);                 \
+    }                                                                                 \
+    void FgZoWrapperImpl::get_##name(std::int32_t* out) {                             \
+        getOutput(*this, outputs[index], out);                                        \
     }
 ORBI_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO0, CAMERA_GPO0 + 0)
 ORBI_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO1, CAMERA_GPO0 + 1)
@@ -128,7 +144,8 @@ void FgZoWrapperImpl::get_FG_TRIGGEROUT_STATS_PULSECOUNT(std::int32_t* out) {
     result = static_cast<std::int32_t>(readDesignUInt32(OutputReadPulses));
 }
 
-std::int32_t FgZoWrapperImpl::set_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR(std::int32_t value, bool throwOnError) {
+std::int32_t FgZoWrapperImpl::set_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR(std::int32_t value,
+                                                                       bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, value, throwOnError,
                   [&] { writeDesignUInt32(OutputClearPulses, MODE_CLEAR); });
@@ -153,7 +170,8 @@ void FgZoWrapperImpl::get_FG_MISSING_CAMERA_FRAME_RESPONSE(std::int32_t* out) {
     result = (readDesignUInt32(QueueStatus) & STATUS_FRAME_MISSING) != 0 ? 1 : 0;
 }
 
-std::int32_t FgZoWrapperImpl::set_FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR(std::int32_t value, bool throwOnError) {
+std::int32_t FgZoWrapperImpl::set_FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR(std::int32_t value,
+                                                                         bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, value, throwOnError,
                   [&] { writeDesignUInt32(ClearMissingFrame, MODE_CLEAR); });

@@ -39,17 +39,22 @@ struct PulseForm {
     SdkParameterId phaseId;
 };
 
-#define ORBI_PULSE_FORM(g)                                                                                     \
-    PulseForm {                                                                                                \
-        &FgZoWrapperImpl::cached_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE,                                       \
-            &FgZoWrapperImpl::cached_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE,                             \
-            &FgZoWrapperImpl::cached_FG_TRIGGER_PULSEFORMGEN##g##_DELAY,                                       \
-            &FgZoWrapperImpl::cached_FG_TRIGGER_PULSEFORMGEN##g##_WIDTH,                                       \
-            DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Downscale_Downscale, \
-            DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Downscale_SelectedPulse, \
-            DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Delay_Delay_Width, \
-            DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Width_Width, \
-            common::FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE, common::FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE \
+#define ORBI_PULSE_FORM(g)                                                                                                \
+    PulseForm {                                                                                                           \
+        &FgZoWrapperImpl::cached_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE,                                                  \
+            &FgZoWrapperImpl::cached_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE,                                        \
+            &FgZoWrapperImpl::cached_FG_TRIGGER_PULSEFORMGEN##g##_DELAY,                                                  \
+            &FgZoWrapperImpl::cached_FG_TRIGGER_PULSEFORMGEN##g##_WIDTH,                                                  \
+            DesignParam::                                                                                                 \
+                Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Downscale_Downscale,     \
+            DesignParam::                                                                                                 \
+                Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Downscale_SelectedPulse, \
+            DesignParam::                                                                                                 \
+                Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Delay_Delay_Width,       \
+            DesignParam::                                                                                                 \
+                Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Width_Width,             \
+            common::FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE,                                                               \
+            common::FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE                                                          \
     }
 
 const PulseForm pulseForms[GENERATOR_COUNT] = {ORBI_PULSE_FORM(0), ORBI_PULSE_FORM(1), ORBI_PULSE_FORM(2),
@@ -118,7 +123,8 @@ public:
         std::uint32_t ticks = 0;
         if (!ticksOf(value, tick(), MIN_DELAY_TICKS, ticks)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
         return commit(w_.*form_.delay, value, throwOnError, [&] {
-            if (!fits(ticksToMicroseconds(ticks, tick()), widthHeld(), downscale())) throwError(ERR_TIMING_CONFLICT);
+            if (!fits(ticksToMicroseconds(ticks, tick()), widthHeld(), downscale()))
+                throwError(ERR_TIMING_CONFLICT);
             w_.writeDesignUInt32(form_.delayParam, ticks);
         });
     }
@@ -128,7 +134,8 @@ public:
         std::uint32_t ticks = 0;
         if (!ticksOf(value, tick(), MIN_WIDTH_TICKS, ticks)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
         return commit(w_.*form_.width, value, throwOnError, [&] {
-            if (!fits(delayHeld(), ticksToMicroseconds(ticks, tick()), downscale())) throwError(ERR_TIMING_CONFLICT);
+            if (!fits(delayHeld(), ticksToMicroseconds(ticks, tick()), downscale()))
+                throwError(ERR_TIMING_CONFLICT);
             w_.writeDesignUInt32(form_.widthParam, ticks);
         });
     }
@@ -145,7 +152,8 @@ private:
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_FRAMESPERSECOND(double value, bool throwOnError) {
     const TriggerProfile& profile = definition().trigger;
-    if (!within(value, profile.minimumRate, profile.maximumRate)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, profile.minimumRate, profile.maximumRate))
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::uint64_t ticks = periodTicks(value, profile.tickNs);
     if (ticks < GENERATOR_PERIOD_OFFSET + 1 || ticks - GENERATOR_PERIOD_OFFSET > MAX_TICKS)
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
@@ -177,7 +185,8 @@ void FgZoWrapperImpl::get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS(std::int32_t* out) {
     result = (readDesignUInt32(QueueStatus) & STATUS_PERIOD_EXCEEDED) != 0 ? 1 : 0;
 }
 
-std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t value, bool throwOnError) {
+std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t value,
+                                                                          bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, value, throwOnError,
                   [&] { writeDesignUInt32(ClearOverride, MODE_CLEAR); });
@@ -187,34 +196,34 @@ void FgZoWrapperImpl::get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t* 
     outValue(out) = cached_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR;
 }
 
-#define ORBI_PULSE_FORM_HANDLERS(g)                                                                             \
-    std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE(std::int32_t value,                 \
-                                                                           bool throwOnError) {                  \
-        return PulseFormAccess(*this, g).setDownscale(value, throwOnError);                                      \
-    }                                                                                                           \
-    void FgZoWrapperImpl::get_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE(std::int32_t* out) {                        \
-        outValue(out) = cached_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE;                                           \
-    }                                                                                                           \
-    std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE(std::int32_t value,           \
-                                                                                 bool throwOnError) {            \
-        return PulseFormAccess(*this, g).setPhase(value, throwOnError);                                          \
-    }                                                                                                           \
-    void FgZoWrapperImpl::get_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE(std::int32_t* out) {                  \
-        outValue(out) = cached_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE;                                     \
-    }                                                                                                           \
-    std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_PULSEFORMGEN##g##_DELAY(double value, bool throwOnError) {      \
-        return PulseFormAccess(*this, g).setDelay(value, throwOnError);                                          \
-    }                                                                                                           \
-    void FgZoWrapperImpl::get_FG_TRIGGER_PULSEFORMGEN##g##_DELAY(double* out) {                                  \
-        double& result = outValue(out);                                                                         \
-        result = PulseFormAccess(*this, g).delayHeld();                                                         \
-    }                                                                                                           \
-    std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_PULSEFORMGEN##g##_WIDTH(double value, bool throwOnError) {      \
-        return PulseFormAccess(*this, g).setWidth(value, throwOnError);                                          \
-    }                                                                                                           \
-    void FgZoWrapperImpl::get_FG_TRIGGER_PULSEFORMGEN##g##_WIDTH(double* out) {                                  \
-        double& result = outValue(out);                                                                         \
-        result = PulseFormAccess(*this, g).widthHeld();                                                         \
+#define ORBI_PULSE_FORM_HANDLERS(g)                                                                         \
+    std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE(std::int32_t value,            \
+                                                                             bool throwOnError) {           \
+        return PulseFormAccess(*this, g).setDownscale(value, throwOnError);                                 \
+    }                                                                                                       \
+    void FgZoWrapperImpl::get_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE(std::int32_t* out) {                   \
+        outValue(out) = cached_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE;                                      \
+    }                                                                                                       \
+    std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE(std::int32_t value,      \
+                                                                                   bool throwOnError) {     \
+        return PulseFormAccess(*this, g).setPhase(value, throwOnError);                                     \
+    }                                                                                                       \
+    void FgZoWrapperImpl::get_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE(std::int32_t* out) {             \
+        outValue(out) = cached_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE;                                \
+    }                                                                                                       \
+    std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_PULSEFORMGEN##g##_DELAY(double value, bool throwOnError) { \
+        return PulseFormAccess(*this, g).setDelay(value, throwOnError);                                     \
+    }                                                                                                       \
+    void FgZoWrapperImpl::get_FG_TRIGGER_PULSEFORMGEN##g##_DELAY(double* out) {                             \
+        double& result = outValue(out);                                                                     \
+        result = PulseFormAccess(*this, g).delayHeld();                                                     \
+    }                                                                                                       \
+    std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_PULSEFORMGEN##g##_WIDTH(double value, bool throwOnError) { \
+        return PulseFormAccess(*this, g).setWidth(value, throwOnError);                                     \
+    }                                                                                                       \
+    void FgZoWrapperImpl::get_FG_TRIGGER_PULSEFORMGEN##g##_WIDTH(double* out) {                             \
+        double& result = outValue(out);                                                                     \
+        result = PulseFormAccess(*this, g).widthHeld();                                                     \
     }
 ORBI_PULSE_FORM_HANDLERS(0)
 ORBI_PULSE_FORM_HANDLERS(1)

@@ -10,10 +10,10 @@ namespace orbi::area {
 
 // What differs between the area-scan deliverables' trigger designs.
 struct TriggerProfile {
-    double tickNs;                   // length of one tick
-    double minimumRate;              // FG_TRIGGER_FRAMESPERSECOND limits, hertz
+    double tickNs;       // length of one tick
+    double minimumRate;  // FG_TRIGGER_FRAMESPERSECOND limits, hertz
     double maximumRate;
-    std::int32_t pulsePauseNs;       // wait after each software trigger pulse
+    std::int32_t pulsePauseNs;  // wait after each software trigger pulse
 };
 
 // The largest tick count a design parameter holds.

@@ -120,10 +120,10 @@ TEST_F(VelmoraDesignInfo, RestartAndHoldOfTheGenerator) {
     orbi::area::restartTriggerGenerator(w, true);
     const std::string generators = "Device1_Process1_Trigger_TriggerCam0_";
     EXPECT_EQ(writesSince(mark),
-              (std::vector<std::string>{clearQueuePulse + "=1", generators + "Generators_EnableQueue_Select=0",
-                                        generators + "Generators_Generator_MinimumPeriod_Number=15624990",
-                                        generators + "PulseFormGenerators_Enable_Select=1",
-                                        clearQueuePulse + "=0"}));
+              (std::vector<std::string>{
+                  clearQueuePulse + "=1", generators + "Generators_EnableQueue_Select=0",
+                  generators + "Generators_Generator_MinimumPeriod_Number=15624990",
+                  generators + "PulseFormGenerators_Enable_Select=1", clearQueuePulse + "=0"}));
 
     mark = tavrin5::sim::mark();
     orbi::area::restartTriggerGenerator(w, false);

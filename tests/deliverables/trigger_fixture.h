@@ -77,9 +77,12 @@ public:
     }
 
     // Design values as text, and values the hardware would set.
-    std::string design(const std::string& path) { return tavrin5::sim::value(board_->boardIndex(), fullPath(path)); }
+    std::string design(const std::string& path) {
+        return tavrin5::sim::value(board_->boardIndex(), fullPath(path));
+    }
     void hardware(const std::string& path, const std::string& text) {
-        ASSERT_EQ(0, tavrin5_sim_setValue(board_->boardIndex(), fullPath(path).c_str(), text.c_str())) << path;
+        ASSERT_EQ(0, tavrin5_sim_setValue(board_->boardIndex(), fullPath(path).c_str(), text.c_str()))
+            << path;
     }
 
     // The design writes since a mark, as "short path=value".

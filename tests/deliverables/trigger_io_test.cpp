@@ -51,7 +51,7 @@ TEST(TriggerRefusals, ARefusedSetChangesNothing) {
         {FG_TRIGGER_PULSEFORMGEN1_WIDTH, true, 0.999, -6000},
         {FG_TRIGGER_PULSEFORMGEN2_WIDTH, true, 68000000.001, -6000},
         {FG_TRIGGER_PULSEFORMGEN3_WIDTH, true, 40000000.0, -6000},  // beyond 32 bits of ticks
-        {FG_TRIGGER_PULSEFORMGEN0_WIDTH, true, 125000.0, -2079},   // one period at 8 Hz
+        {FG_TRIGGER_PULSEFORMGEN0_WIDTH, true, 125000.0, -2079},    // one period at 8 Hz
         {FG_TRIGGER_PULSEFORMGEN0_DELAY, true, 125000.0, -2079},
         {FG_AREATRIGGERMODE, false, 3, -6000},
         {FG_TRIGGERSTATE, false, 3, -6000},
@@ -118,10 +118,12 @@ TEST(TriggerInput, PulseMultiplicationKeepsTheSelectedPulseWithinTheDownscale) {
     const std::string clear = "TriggerCam0_Generators_ClearDownscale_Mode=2";
     std::uint64_t mark = tavrin5::sim::mark();
     ASSERT_EQ(0, t.set(FG_TRIGGER_MULTIPLY_PULSES, 5));
-    EXPECT_EQ((std::vector<std::string>{downscale + "5", selected + "5", clear}), TriggerBoard::writesSince(mark));
+    EXPECT_EQ((std::vector<std::string>{downscale + "5", selected + "5", clear}),
+              TriggerBoard::writesSince(mark));
     mark = tavrin5::sim::mark();
     ASSERT_EQ(0, t.set(FG_TRIGGER_MULTIPLY_PULSES, 2));
-    EXPECT_EQ((std::vector<std::string>{selected + "2", downscale + "2", clear}), TriggerBoard::writesSince(mark));
+    EXPECT_EQ((std::vector<std::string>{selected + "2", downscale + "2", clear}),
+              TriggerBoard::writesSince(mark));
 }
 
 TEST(TriggerInput, QueueModeReachesTheDesignOnlyOutsideTheGeneratorMode) {
@@ -246,8 +248,9 @@ TEST(TriggerOutputs, SourcesSelectTheirInputAndInversion) {
 TEST(TriggerOutputs, AFailingInversionWriteRestoresTheReportedSource) {
     TriggerBoard t(velmora());
     ASSERT_TRUE(t.started());
-    ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath("TriggerOutput_SelectOutput_Select2_Polarity_Invert").c_str(),
-                                        TAVRIN5_SIM_WRITE, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 1));
+    ASSERT_EQ(0,
+              tavrin5_sim_failAccess(fullPath("TriggerOutput_SelectOutput_Select2_Polarity_Invert").c_str(),
+                                     TAVRIN5_SIM_WRITE, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 1));
     EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_TRIGGEROUT_SELECT_GPO_2, 8));
     EXPECT_EQ(5, t.getInt(FG_TRIGGEROUT_SELECT_GPO_2));
     // The select written before the failure stays.

@@ -55,7 +55,8 @@ TEST(TriggerConversions, FromHertzAndMicrosecondsToTicksAndBack) {
         {durnast, FG_TRIGGERIN_DEBOUNCE, 0.065625, debounce, "4", 0.075},
     };
     for (const Conversion& c : cases) {
-        SCOPED_TRACE(std::string(c.deliverable().name) + " " + std::to_string(c.id) + " " + std::to_string(c.value));
+        SCOPED_TRACE(std::string(c.deliverable().name) + " " + std::to_string(c.id) + " " +
+                     std::to_string(c.value));
         TriggerBoard t(c.deliverable());
         ASSERT_TRUE(t.started());
         ASSERT_EQ(0, t.setDouble(c.id, c.value));
@@ -161,9 +162,9 @@ TEST(TriggerTiming, ARateReapplyUsesTheCachedRate) {
 TEST(TriggerTiming, NotANumberIsRefusedByEveryDoubleSetter) {
     TriggerBoard t(velmora());
     ASSERT_TRUE(t.started());
-    for (std::int32_t id : {FG_TRIGGER_FRAMESPERSECOND, FG_TRIGGERIN_DEBOUNCE, FG_TRIGGER_PULSEFORMGEN0_DELAY,
-                            FG_TRIGGER_PULSEFORMGEN1_WIDTH, FG_TRIGGER_PULSEFORMGEN2_DELAY,
-                            FG_TRIGGER_PULSEFORMGEN3_WIDTH}) {
+    for (std::int32_t id :
+         {FG_TRIGGER_FRAMESPERSECOND, FG_TRIGGERIN_DEBOUNCE, FG_TRIGGER_PULSEFORMGEN0_DELAY,
+          FG_TRIGGER_PULSEFORMGEN1_WIDTH, FG_TRIGGER_PULSEFORMGEN2_DELAY, FG_TRIGGER_PULSEFORMGEN3_WIDTH}) {
         const std::uint64_t mark = tavrin5::sim::mark();
         EXPECT_EQ(-6000, t.setDouble(id, NOT_A_NUMBER)) << id;
         EXPECT_EQ(std::vector<std::string>{}, TriggerBoard::writesSince(mark)) << id;

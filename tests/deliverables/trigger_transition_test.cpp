@@ -164,16 +164,32 @@ struct FailingStep {
 TEST(TriggerTransitions, AFailingWriteRestoresModeOrStateAndLeavesTheAccessFlags) {
     const std::int32_t code = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
     const FailingStep cases[] = {
-        {"queued restart, generator queue", GEN, ACTIVE, FG_AREATRIGGERMODE, EXT,
-         "TriggerCam0_Generators_EnableQueue_Select", 0,
+        {"queued restart, generator queue",
+         GEN,
+         ACTIVE,
+         FG_AREATRIGGERMODE,
+         EXT,
+         "TriggerCam0_Generators_EnableQueue_Select",
+         0,
          {pulseForms + "1", "TriggerCam0_Downscale_Clear_Mode=2", clearQueuePulse + "1"}},
         {"external input selected last", SW, ACTIVE, FG_AREATRIGGERMODE, EXT,
          "TriggerCam0_TriggerMode_SelectExternal_Select", 0, writesOfSteps("P0 R")},
-        {"rate re-applied on a start", GEN, SYNC, FG_TRIGGERSTATE, ACTIVE,
-         "TriggerCam0_Generators_Generator_MinimumPeriod_Number", 0,
+        {"rate re-applied on a start",
+         GEN,
+         SYNC,
+         FG_TRIGGERSTATE,
+         ACTIVE,
+         "TriggerCam0_Generators_Generator_MinimumPeriod_Number",
+         0,
          {resetMissing, pulseForms + "2", pulseForms + "0", clearQueuePulse + "1", enableQueue + "0"}},
-        {"pulse forms held on a stop", EXT, ACTIVE, FG_TRIGGERSTATE, ASYNC, "TriggerCam0_PulseFormGenerators_Clear_Mode",
-         0, {}},
+        {"pulse forms held on a stop",
+         EXT,
+         ACTIVE,
+         FG_TRIGGERSTATE,
+         ASYNC,
+         "TriggerCam0_PulseFormGenerators_Clear_Mode",
+         0,
+         {}},
     };
     for (const FailingStep& c : cases) {
         SCOPED_TRACE(c.what);
