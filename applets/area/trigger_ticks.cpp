@@ -1,5 +1,7 @@
 #include "applets/area/trigger_ticks.h"
 
+#include <cmath>
+
 namespace orbi::area {
 
 std::uint64_t periodTicks(double rate, double tickNs) {
@@ -11,7 +13,7 @@ double rateRoundTrip(double rate, double tickNs) {
 }
 
 std::uint64_t microsecondsToTicks(double microseconds, double tickNs) {
-    return static_cast<std::uint64_t>(microseconds * 1000.0 / tickNs + 0.5);
+    return static_cast<std::uint64_t>(std::llround(microseconds * 1000.0 / tickNs));
 }
 
 double ticksToMicroseconds(std::uint64_t ticks, double tickNs) {
@@ -19,7 +21,7 @@ double ticksToMicroseconds(std::uint64_t ticks, double tickNs) {
 }
 
 std::uint64_t debounceUnits(double microseconds, double tickNs) {
-    return static_cast<std::uint64_t>(microseconds * 1000.0 / (tickNs * DEBOUNCE_TICKS) + 0.5);
+    return static_cast<std::uint64_t>(std::llround(microseconds * 1000.0 / (tickNs * DEBOUNCE_TICKS)));
 }
 
 double debounceMicroseconds(std::uint64_t units, double tickNs) {

@@ -28,7 +28,8 @@ std::uint64_t periodTicks(double rate, double tickNs);
 // The rate the getter reports for a cached rate: the period's round trip, without truncation.
 double rateRoundTrip(double rate, double tickNs);
 
-// Microseconds to the nearest whole tick (halves upward); the value must be finite and not negative.
+// Microseconds to the nearest whole tick (halves upward, as the value is never negative); the value
+// must be finite.
 std::uint64_t microsecondsToTicks(double microseconds, double tickNs);
 double ticksToMicroseconds(std::uint64_t ticks, double tickNs);
 
