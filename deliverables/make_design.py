@@ -42,6 +42,8 @@ DESIGNS = {
         "formats": ["FG_GRAY", "FG_GRAY10", "FG_GRAY12", "FG_GRAY14", "FG_GRAY16"],
         "uid": "0e5b8c27-d493-4a1f-b6c0-7f21e9d48a3b", "build": "2018-07-18 12:55:48",
         "lineCap": 65536, "simulatorCycles": 16384,
+        # Debounce counted in units of 18.75 ns.
+        "trigger": {"Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period": "53 min=3 max=81"},
     },
 }
 
@@ -102,6 +104,58 @@ def limits(design, path):
 # The pixel size starts at the smallest the buffer takes.
 READINGS["Device1_Process0_Buffer_0_PixelFormat"] = "8"
 
+# Limits (and start values inside them) of the trigger design's paths, after the prefix; a
+# design's own "trigger" entries take precedence. The generator starts idle (MaximumReached 1).
+T = "Device1_Process1_Trigger_"
+TRIGGER_LIMITS = {
+    "TriggerCam0_PulseFormGenerators_Clear_Mode": "0 max=2",
+    "TriggerCam0_TriggerMode_SelectExternal_Select": "0 max=1",
+    "TriggerCam0_PulseFormGenerators_Enable_Select": "0 max=1",
+    "Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode": "0 max=2",
+    "TriggerCam0_Generators_ClearQueuePulse_Mode": "0 max=2",
+    "TriggerCam0_Generators_EnableQueue_Select": "0 max=1",
+    "TriggerCam0_Downscale_Clear_Mode": "0 max=2",
+    "TriggerCam0_Generators_ClearDownscale_Mode": "0 max=2",
+    "TriggerCam0_Generators_Generator_MinimumPeriod_Number": "1 min=1",
+    "Monitoring_ReadQueueStatus_Status": "0 max=7",
+    "Monitoring_ClearOverrideCam0_Mode": "0 max=2",
+    "TriggerInput_Debounce8_Prescale_Period": "42 min=2 max=63",
+    "TriggerInput_InputStatus_Status": "0 max=255",
+    "TriggerInput_InputStatusFrontGPI_Status": "0 max=15",
+    "TriggerCam0_InputSelect_Select_Value": "0 max=11",
+    "TriggerCam0_InputSelect_Polarity_Invert": "0 max=1",
+    "TriggerCam0_Downscale_Downscale_Downscale": "1 min=1 max=2147483647",
+    "TriggerCam0_Downscale_Downscale_SelectedPulse": "1 min=1 max=2147483647",
+    "TriggerCam0_TriggerMode_SoftwareTrigger_Mode": "0 max=2",
+    "TriggerCam0_Generators_Generator_MaximumReached_Status": "1 max=1",
+    "TriggerCam0_Generators_QueueValue_Status": "0 max=2040",
+    "TriggerCam0_StatisticsSelect_Select_Value": "0 max=11",
+    "TriggerCam0_StatisticsSelect_Polarity_Invert": "0 max=1",
+    "TriggerCam0_InputStatistics_ClearPulses_Mode": "0 max=2",
+    "TriggerCam0_InputStatistics_ClearMinMax_Value": "0 max=1",
+    "TriggerCam0_Generators_Sequence_Downscale": "1 min=1 max=65535",
+    "TriggerCam0_Generators_Sequence_SelectedPulse": "1 min=1 max=65535",
+    "TriggerCam0_Generators_Queue_QueueFullValue_Number": "1 min=1 max=2040",
+    "TriggerCam0_Generators_Queue_QueueEnabled_Select": "0 max=1",
+    "TriggerCam0_Hysteresis_OnLevel_Number": "2047 min=2 max=2047",
+    "TriggerCam0_Hysteresis_OffLevel_Number": "2 min=2 max=2047",
+    "TriggerCam0_OutputStatistics_Select_Select": "0 max=3",
+    "TriggerCam0_OutputStatistics_ClearPulses_Mode": "0 max=2",
+    "Monitoring_ClearMissingFrame_Cam0_Mode": "0 max=2",
+    "TriggerCam0_OutputEvent_Select_Select": "0 max=3",
+}
+for g in range(4):
+    pfg = "TriggerCam0_PulseFormGenerators_PulseFormGenerator%d_" % g
+    TRIGGER_LIMITS[pfg + "Downscale_Downscale"] = "1 min=1 max=7"
+    TRIGGER_LIMITS[pfg + "Downscale_SelectedPulse"] = "1 min=1 max=7"
+    TRIGGER_LIMITS[pfg + "Delay_Delay_Width"] = "1 min=1"
+for output in ["CameraControl0_SelectTrigger"] + ["CameraControl0_Select%d" % n for n in range(8)] + \
+        ["SelectOutput_Select%d" % n for n in range(8)] + ["SelectFrontOutput_Select%d" % n for n in range(2)]:
+    TRIGGER_LIMITS["TriggerOutput_%s_Select_Select_Value" % output] = "0 max=28"
+    TRIGGER_LIMITS["TriggerOutput_%s_Polarity_Invert" % output] = "0 max=1"
+TRIGGER_LIMITS = {T + path: limits for path, limits in TRIGGER_LIMITS.items()}
+TRIGGER_LIMITS["Device1_Process0_Camera_Camera_TxTriggerPacketMode"] = "0 max=1"
+
 DEBUG_SOURCES = [("Camera input", "Inject", "DebugCameraIn"), ("Output format", "InjectMonitor", "DebugOutputFormat")]
 CONVERT_FLAGS = ["1", "1", "0", "1", "0"]
 
@@ -141,6 +195,9 @@ def param_line(design, row):
         text = design["uid"] if path.endswith("AppletUid") else design["build"]
         return "string   %s ro %s" % (path, text)
     kind = {"UInt32": "u32", "Int32": "i32", "UInt64": "u64", "Double": "double"}[form]
+    trigger = design.get("trigger", {}).get(path, TRIGGER_LIMITS.get(path))
+    if trigger is not None:
+        return "param    %s %s %s %s" % (path, kind, access, trigger)
     initial = READINGS.get(path, "0x00a1b2c3d4e5f607" if form == "UInt64" else ("1.0" if form == "Double" else "0"))
     line = "param    %s %s %s %s" % (path, kind, access, initial)
     bounds = limits(design, path)

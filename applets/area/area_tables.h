@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "applets/area/design_info.h"
+#include "applets/area/trigger_ticks.h"
 #include "applets/common/applet_core.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/table_span.h"
@@ -76,6 +77,8 @@ struct AreaAppletDefinition {
 
     // Constants of the image geometry, output format, simulator and white balance.
     common::AppletCore::ImagePathConstants imagePath;
+    // The trigger design's clock and the limits that follow from it.
+    TriggerProfile trigger;
 };
 
 // Identity that every deliverable shares.

@@ -10,6 +10,14 @@
 
 namespace orbi::area {
 
+// The wait between two software trigger pulses.
+struct SoftwareTriggerPause {
+    void (*wait)(void* context, std::int32_t nanoseconds);
+    void* context;
+};
+// Busy-waits on the performance counter.
+SoftwareTriggerPause preciseSoftwareTriggerPause();
+
 // The rows of the families that only the area-scan model has (area_rows.cpp).
 common::TableSpan<common::DispatchRow> areaDispatchRows();
 
@@ -77,12 +85,114 @@ public:
     static std::int32_t bayerOrderOf(std::int32_t pixelFormat);
 
     // --- Trigger input (trigger_input.cpp).
+    std::int32_t set_FG_TRIGGERIN_SRC(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERIN_SRC(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERIN_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERIN_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERIN_DEBOUNCE(double value, bool throwOnError);
+    void get_FG_TRIGGERIN_DEBOUNCE(double* out);
+    std::int32_t set_FG_TRIGGERIN_DOWNSCALE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERIN_DOWNSCALE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERIN_DOWNSCALE_PHASE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERIN_DOWNSCALE_PHASE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERQUEUE_MODE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERQUEUE_MODE(std::int32_t* out);
+    void get_FG_TRIGGERQUEUE_FILLLEVEL(std::int32_t* out);
+    std::int32_t set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int32_t* out);
+    std::int32_t set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERIN_STATS_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERIN_STATS_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERIN_STATS_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERIN_STATS_POLARITY(std::int32_t* out);
+    void get_FG_TRIGGERIN_STATS_PULSECOUNT(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR(std::int32_t* out);
+    void get_FG_TRIGGERIN_STATS_FREQUENCY(double* out);
+    void get_FG_TRIGGERIN_STATS_MINFREQUENCY(double* out);
+    void get_FG_TRIGGERIN_STATS_MAXFREQUENCY(double* out);
+    std::int32_t set_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR(std::int32_t* out);
+    void get_FG_GPI(std::int32_t* out);
+    void get_FG_FRONT_GPI(std::int32_t* out);
+    // Node limits that follow the partner's cached value; a refresh never fails.
+    void refreshRange_FG_TRIGGERIN_DOWNSCALE();
+    void refreshRange_FG_TRIGGERIN_DOWNSCALE_PHASE();
+    void refreshRange_FG_SENDSOFTWARETRIGGER();
+    // The queue switch of the cached queue mode, written outside the generator mode.
+    void applyTriggerQueue();
 
-    // --- Trigger generator and pulse-form generators (trigger_generator.cpp).
+    // --- Trigger generator and pulse-form generators (trigger_pulse_form.cpp; the generator
+    // actions in trigger_generator.cpp).
+    std::int32_t set_FG_TRIGGER_FRAMESPERSECOND(double value, bool throwOnError);
+    void get_FG_TRIGGER_FRAMESPERSECOND(double* out);
+    void get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS(std::int32_t* out);
+    std::int32_t set_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t* out);
+#define ORBI_PULSE_FORM_HANDLERS(g)                                                                       \
+    std::int32_t set_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE(std::int32_t value, bool throwOnError);       \
+    void get_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE(std::int32_t* out);                                   \
+    std::int32_t set_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE(std::int32_t value, bool throwOnError); \
+    void get_FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE(std::int32_t* out);                             \
+    std::int32_t set_FG_TRIGGER_PULSEFORMGEN##g##_DELAY(double value, bool throwOnError);                 \
+    void get_FG_TRIGGER_PULSEFORMGEN##g##_DELAY(double* out);                                             \
+    std::int32_t set_FG_TRIGGER_PULSEFORMGEN##g##_WIDTH(double value, bool throwOnError);                 \
+    void get_FG_TRIGGER_PULSEFORMGEN##g##_WIDTH(double* out);
+    ORBI_PULSE_FORM_HANDLERS(0)
+    ORBI_PULSE_FORM_HANDLERS(1)
+    ORBI_PULSE_FORM_HANDLERS(2)
+    ORBI_PULSE_FORM_HANDLERS(3)
+#undef ORBI_PULSE_FORM_HANDLERS
+    // Rewrites the generator's minimum period from the cached rate (the rate setter, throwing).
+    void reapplyTriggerRate();
 
     // --- Trigger mode, state and software trigger (trigger_mode.cpp).
+    std::int32_t set_FG_AREATRIGGERMODE(std::int32_t value, bool throwOnError);
+    void get_FG_AREATRIGGERMODE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERSTATE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERSTATE(std::int32_t* out);
+    std::int32_t set_FG_SENDSOFTWARETRIGGER(std::int32_t value, bool throwOnError);
+    void get_FG_SENDSOFTWARETRIGGER(std::int32_t* out);
+    void get_FG_SOFTWARETRIGGER_IS_BUSY(std::int32_t* out);
+    void get_FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL(std::int32_t* out);
+    // The design writes of a change of mode or state, from the transition table.
+    void applyTriggerModeTransition(std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
+                                    std::int32_t newState);
+    void updateTriggerAccessModes();
 
     // --- Trigger outputs and camera trigger (trigger_outputs.cpp).
+#define ORBI_TRIGGER_OUTPUT_HANDLERS(name)                          \
+    std::int32_t set_##name(std::int32_t value, bool throwOnError); \
+    void get_##name(std::int32_t* out);
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO0)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO1)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO2)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO3)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO4)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO5)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO6)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_GPO7)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGERCAMERA_OUT_SELECT)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_GPO_0)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_GPO_1)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_GPO_2)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_GPO_3)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_GPO_4)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_GPO_5)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_GPO_6)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_GPO_7)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_FRONT_GPO_0)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_FRONT_GPO_1)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_STATS_SOURCE)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_TRIGGER_OUTPUT_EVENT_SELECT)
+    ORBI_TRIGGER_OUTPUT_HANDLERS(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR)
+#undef ORBI_TRIGGER_OUTPUT_HANDLERS
+    void get_FG_TRIGGEROUT_STATS_PULSECOUNT(std::int32_t* out);
+    void get_FG_MISSING_CAMERA_FRAME_RESPONSE(std::int32_t* out);
 
 private:
     const AreaAppletDefinition& definition_;
@@ -150,6 +260,10 @@ public:
     std::int32_t cached_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR = 1;
     std::int32_t cached_FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR = 1;
     std::int32_t cached_FG_TRIGGER_OUTPUT_EVENT_SELECT = 0;
+
+    // The wait after each software trigger pulse; tests replace it to watch a burst or to let the
+    // simulated hardware work between pulses.
+    SoftwareTriggerPause softwareTriggerPause = preciseSoftwareTriggerPause();
 
     // Filled by readDesignInfo.
     std::int32_t bayerOrder = 0;

@@ -211,6 +211,10 @@ public:
     void get_FG_CAMSTATUS_EXTENDED(std::int32_t* out);
     void get_FG_CAMSTATUS(std::int32_t* out);
 
+    // --- CXP trigger packet mode (cxp_trigger_packet_mode.cpp).
+    std::int32_t set_FG_CXP_TRIGGER_PACKET_MODE(std::int32_t value, bool throwOnError);
+    void get_FG_CXP_TRIGGER_PACKET_MODE(std::int32_t* out);
+
     // --- Output format, bit shift and image selector (output_format.cpp).
     std::int32_t set_FG_FORMAT(std::int32_t value, bool throwOnError);
     void get_FG_FORMAT(std::int32_t* out);

@@ -55,7 +55,7 @@ const DispatchRow sharedRows[] = {
     ORBI_ROW_RW(FG_CUSTOM_BIT_SHIFT_RIGHT, Int32, AppletCore),
 
     // CXP trigger packet mode
-    ORBI_ROW_PENDING(FG_CXP_TRIGGER_PACKET_MODE, Int32, true),
+    ORBI_ROW_RW(FG_CXP_TRIGGER_PACKET_MODE, Int32, AppletCore),
 
     // Camera simulator
     ORBI_ROW_RW(FG_CAMERASIMULATOR_ENABLE, Int32, AppletCore),

@@ -102,6 +102,8 @@ const area::AreaAppletDefinition& definition() {
          {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
+        // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
+        {6.25, 0.03725290298461914, 15999999.999999998, 60},
     };
     return durnast;
 }

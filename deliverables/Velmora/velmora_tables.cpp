@@ -105,6 +105,8 @@ const area::AreaAppletDefinition& definition() {
          {DesignParam::Device1_Process0_Bayer_White_RedCoefficient,
           DesignParam::Device1_Process0_Bayer_White_GreenCoefficient,
           DesignParam::Device1_Process0_Bayer_White_BlueCoefficient}},
+        // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
+        {8.0, 0.0291038304567337, 12500000.0, 80},
     };
     return velmora;
 }

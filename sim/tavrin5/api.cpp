@@ -8,6 +8,7 @@
 #include "sim/morvik/morvik_sim.h"
 #include "sim/orbi_hw/orbi_hw_sim.h"
 #include "sim/tavrin5/access.h"
+#include "sim/tavrin5/hardware.h"
 #include "sim/tavrin5/state.h"
 #include "sim/tavrin5/tavrin5.h"
 
@@ -167,8 +168,10 @@ std::int32_t Fg_setParameterWithType(void* handle, std::int32_t id, const void* 
                                      std::int32_t valueType) {
     return typedCall(
         TAVRIN5_SIM_WRITE, handle, id, dmaIndex, valueType,
-        [&](State&, Board&, tavrin5::Parameter& p, bool commit, std::string* shown) -> std::int32_t {
-            return tavrin5::writeParameter(p, value, valueType, commit, shown);
+        [&](State&, Board& board, tavrin5::Parameter& p, bool commit, std::string* shown) -> std::int32_t {
+            const std::int32_t result = tavrin5::writeParameter(p, value, valueType, commit, shown);
+            if (result == 0 && commit) tavrin5::reactToWrite(board, p);
+            return result;
         });
 }
 

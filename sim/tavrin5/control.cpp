@@ -4,6 +4,7 @@
 #include <set>
 
 #include "sim/tavrin5/access.h"
+#include "sim/tavrin5/hardware.h"
 #include "sim/tavrin5/sim_control.h"
 #include "sim/tavrin5/state.h"
 
@@ -155,6 +156,16 @@ std::int32_t tavrin5_sim_getValue(std::uint32_t boardIndex, const char* name, ch
 std::int32_t tavrin5_sim_getElement(std::uint32_t boardIndex, const char* name, std::uint32_t index,
                                     char* buffer, std::uint32_t size) {
     return getText(boardIndex, name, index, true, buffer, size);
+}
+
+std::int32_t tavrin5_sim_completePulses(std::uint32_t boardIndex, std::uint32_t count) {
+    return locked<std::int32_t>(TAVRIN5_SIM_ERR_BAD_VALUE, [&](State& s) {
+        tavrin5::Board* board = s.newestOf(boardIndex);
+        if (board == nullptr) {
+            return TAVRIN5_SIM_ERR_BAD_HANDLE;
+        }
+        return static_cast<std::int32_t>(tavrin5::completePulses(*board, count));
+    });
 }
 
 std::int32_t tavrin5_sim_openBoardCount(void) {

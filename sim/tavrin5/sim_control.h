@@ -101,6 +101,11 @@ TAVRIN5_SIM_API std::int32_t tavrin5_sim_getValue(std::uint32_t boardIndex, cons
 TAVRIN5_SIM_API std::int32_t tavrin5_sim_getElement(std::uint32_t boardIndex, const char* name,
                                                     std::uint32_t index, char* buffer, std::uint32_t size);
 
+// Lets the trigger generator of the newest handle of boardIndex finish up to count pulses: the one
+// it works on, then the queued ones (see sim/README.md, "Trigger hardware"). Returns how many it
+// finished, or TAVRIN5_SIM_ERR_BAD_HANDLE.
+TAVRIN5_SIM_API std::int32_t tavrin5_sim_completePulses(std::uint32_t boardIndex, std::uint32_t count);
+
 // Leak counters: board handles open, strings handed out with value type 22 and not given back.
 TAVRIN5_SIM_API std::int32_t tavrin5_sim_openBoardCount(void);
 TAVRIN5_SIM_API std::int32_t tavrin5_sim_handedOutStringCount(void);

@@ -109,22 +109,21 @@ TEST_F(VelmoraDesignInfo, RecordsFromTheAppletImage) {
     }
 }
 
-// A restart of the trigger generator cannot re-apply the rate yet: it is refused before its first
-// write, while a hold still clears the queue.
-TEST_F(VelmoraDesignInfo, ARefusedRestartWritesNothing) {
+// A restart of the trigger generator re-applies the cached rate between holding and releasing it;
+// a hold only clears the queue.
+TEST_F(VelmoraDesignInfo, RestartAndHoldOfTheGenerator) {
     auto board = openBoard("Velmora");
     ASSERT_NE(board, nullptr);
     auto& w = const_cast<FgZoWrapperImpl&>(wrapperOf(*board));
 
     std::uint64_t mark = tavrin5::sim::mark();
-    std::int32_t code = 0;
-    try {
-        orbi::area::restartTriggerGenerator(w, true);
-    } catch (std::int32_t thrown) {
-        code = thrown;
-    }
-    EXPECT_EQ(code, -2130);
-    EXPECT_EQ(writesSince(mark), std::vector<std::string>{});
+    orbi::area::restartTriggerGenerator(w, true);
+    const std::string generators = "Device1_Process1_Trigger_TriggerCam0_";
+    EXPECT_EQ(writesSince(mark),
+              (std::vector<std::string>{
+                  clearQueuePulse + "=1", generators + "Generators_EnableQueue_Select=0",
+                  generators + "Generators_Generator_MinimumPeriod_Number=15624990",
+                  generators + "PulseFormGenerators_Enable_Select=1", clearQueuePulse + "=0"}));
 
     mark = tavrin5::sim::mark();
     orbi::area::restartTriggerGenerator(w, false);

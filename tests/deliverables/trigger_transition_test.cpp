@@ -1,0 +1,216 @@
+// The trigger's state machine over mode and state: the ordered design writes of every change, the
+// access flags that follow it, and a change that fails half-way.
+#include <sstream>
+
+#include "tests/deliverables/trigger_fixture.h"
+
+using namespace orbi::test;
+
+namespace {
+
+constexpr std::int32_t GEN = 1, EXT = 2, SW = 4;
+constexpr std::int32_t ACTIVE = 0, ASYNC = 1, SYNC = 2;
+
+const std::string pulseForms = "TriggerCam0_PulseFormGenerators_Clear_Mode=";
+const std::string external = "TriggerCam0_TriggerMode_SelectExternal_Select=";
+const std::string clearQueuePulse = "TriggerCam0_Generators_ClearQueuePulse_Mode=";
+const std::string enableQueue = "TriggerCam0_Generators_EnableQueue_Select=";
+const std::string minimumPeriod = "TriggerCam0_Generators_Generator_MinimumPeriod_Number=";
+const std::string pulseFormEnable = "TriggerCam0_PulseFormGenerators_Enable_Select=1";
+const std::string resetMissing = "Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode=2";
+
+// The steps of the transitions as design writes, at the start rate of 8 Hz and with the queue off.
+std::vector<std::string> writesOf(const std::string& step) {
+    const std::string ratePeriod = minimumPeriod + "15624990";
+    if (step == "P0") return {pulseForms + "1"};
+    if (step == "P1") return {pulseForms + "0"};
+    if (step == "X0") return {external + "0"};
+    if (step == "X1") return {external + "1"};
+    if (step == "A") return {resetMissing, pulseForms + "2"};
+    if (step == "G0") return {clearQueuePulse + "1"};
+    if (step == "G1")
+        return {clearQueuePulse + "1", enableQueue + "0", ratePeriod, pulseFormEnable, clearQueuePulse + "0"};
+    if (step == "R")
+        return {"TriggerCam0_Downscale_Clear_Mode=2",
+                clearQueuePulse + "1",
+                enableQueue + "1",
+                ratePeriod,
+                pulseFormEnable,
+                clearQueuePulse + "0",
+                "TriggerCam0_Generators_ClearDownscale_Mode=2",
+                resetMissing,
+                pulseForms + "2",
+                pulseForms + "0"};
+    // The queue mode (off) applied when the generator mode is left.
+    if (step == "Q")
+        return {minimumPeriod + "10", "TriggerCam0_Generators_Queue_QueueFullValue_Number=1",
+                "TriggerCam0_Generators_Queue_QueueEnabled_Select=0"};
+    ADD_FAILURE() << "unknown step " << step;
+    return {};
+}
+
+std::vector<std::string> writesOfSteps(const std::string& steps) {
+    std::vector<std::string> writes;
+    std::istringstream in(steps);
+    std::string step;
+    while (in >> step) {
+        for (std::string& w : writesOf(step)) writes.push_back(std::move(w));
+    }
+    return writes;
+}
+
+struct Change {
+    std::int32_t fromMode, fromState, toMode, toState;
+    const char* steps;
+};
+
+// The rows of the mode and state tables, in their legend. Marked rows differ from the tables:
+// leaving the generator mode applies the queue mode (Q), and the pulse-form generators are released
+// (P1) on every way into a synchronous stop and every start from it.
+const Change changes[] = {
+    {GEN, ACTIVE, EXT, ACTIVE, "P0 R Q X1"},  // Q
+    {GEN, ACTIVE, SW, ACTIVE, "P0 R Q"},      // Q
+    {EXT, ACTIVE, GEN, ACTIVE, "X0 P0 A P1 G1"},
+    {EXT, ACTIVE, SW, ACTIVE, "X0 P0 R"},
+    {SW, ACTIVE, GEN, ACTIVE, "P0 A P1 G1"},
+    {SW, ACTIVE, EXT, ACTIVE, "P0 R X1"},
+    {GEN, ASYNC, EXT, ASYNC, "Q"},  // Q
+    {GEN, ASYNC, SW, ASYNC, "Q"},   // Q
+    {EXT, ASYNC, GEN, ASYNC, "G0"},
+    {EXT, ASYNC, SW, ASYNC, ""},
+    {SW, ASYNC, GEN, ASYNC, "G0"},
+    {SW, ASYNC, EXT, ASYNC, ""},
+    {GEN, SYNC, EXT, SYNC, "Q"},  // Q
+    {GEN, SYNC, SW, SYNC, "Q"},   // Q
+    {EXT, SYNC, GEN, SYNC, "G0"},
+    {EXT, SYNC, SW, SYNC, ""},
+    {SW, SYNC, GEN, SYNC, "G0"},
+    {SW, SYNC, EXT, SYNC, ""},
+    {GEN, ACTIVE, GEN, ASYNC, "P0 G0"},
+    {GEN, ACTIVE, GEN, SYNC, "G0"},
+    {GEN, ASYNC, GEN, ACTIVE, "A P1 G1"},
+    {GEN, SYNC, GEN, ACTIVE, "A P1 G1"},  // P1
+    {GEN, SYNC, GEN, ASYNC, "P0"},
+    {GEN, ASYNC, GEN, SYNC, "P1"},  // P1
+    {EXT, ACTIVE, EXT, ASYNC, "P0 X0"},
+    {EXT, ACTIVE, EXT, SYNC, "X0"},
+    {EXT, ASYNC, EXT, ACTIVE, "R X1"},
+    {EXT, SYNC, EXT, ACTIVE, "P0 R X1"},
+    {EXT, SYNC, EXT, ASYNC, "P0"},
+    {EXT, ASYNC, EXT, SYNC, "P1"},  // P1
+    {SW, ACTIVE, SW, ASYNC, "P0"},
+    {SW, ACTIVE, SW, SYNC, ""},
+    {SW, ASYNC, SW, ACTIVE, "R"},
+    {SW, SYNC, SW, ACTIVE, "P0 R"},
+    {SW, SYNC, SW, ASYNC, "P0"},
+    {SW, ASYNC, SW, SYNC, "P1"},  // P1
+    {GEN, ACTIVE, GEN, ACTIVE, ""},
+    {EXT, SYNC, EXT, SYNC, ""},
+    {SW, ASYNC, SW, ASYNC, ""},
+};
+
+std::string describe(const Change& c) {
+    std::ostringstream out;
+    out << "(" << c.fromMode << ", " << c.fromState << ") to (" << c.toMode << ", " << c.toState << ")";
+    return out.str();
+}
+
+// Mode first, then state: each a change of one of the two, so any pair is reached.
+void moveTo(TriggerBoard& t, std::int32_t mode, std::int32_t state) {
+    ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, mode));
+    ASSERT_EQ(0, t.set(FG_TRIGGERSTATE, state));
+}
+
+TEST(TriggerTransitions, EveryChangeWritesItsStepsInOrderAndUpdatesTheAccessFlags) {
+    TriggerBoard t(velmora());
+    ASSERT_TRUE(t.started());
+    for (const Change& c : changes) {
+        SCOPED_TRACE(describe(c));
+        moveTo(t, c.fromMode, c.fromState);
+        const std::uint64_t mark = tavrin5::sim::mark();
+        if (c.toMode != c.fromMode) {
+            ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.toMode));
+        } else {
+            ASSERT_EQ(0, t.set(FG_TRIGGERSTATE, c.toState));
+        }
+        EXPECT_EQ(writesOfSteps(c.steps), TriggerBoard::writesSince(mark));
+        EXPECT_EQ(c.toMode, t.getInt(FG_AREATRIGGERMODE));
+        EXPECT_EQ(c.toState, t.getInt(FG_TRIGGERSTATE));
+        EXPECT_EQ(c.toMode == EXT ? 1 : 7, t.node(FG_SENDSOFTWARETRIGGER).access);
+        EXPECT_EQ(7, t.node(FG_TRIGGERIN_SRC).access);
+        EXPECT_EQ(7, t.node(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR).access);
+    }
+}
+
+// Durnast's tick gives its own minimum period to the rate re-applied by a start.
+TEST(TriggerTransitions, TheRateReappliedWithTheDeliverablesTick) {
+    TriggerBoard t(durnast());
+    ASSERT_TRUE(t.started());
+    ASSERT_EQ(0, t.setDouble(FG_TRIGGER_FRAMESPERSECOND, 1000.0));
+    ASSERT_EQ(0, t.set(FG_TRIGGERSTATE, ACTIVE));
+    EXPECT_EQ("159991", t.design("TriggerCam0_Generators_Generator_MinimumPeriod_Number"));
+}
+
+struct FailingStep {
+    const char* what;
+    std::int32_t fromMode, fromState;
+    std::int32_t parameter, value;
+    const char* failingPath;
+    std::uint32_t afterSuccesses;
+    // Writes that reach the design before the failure.
+    std::vector<std::string> before;
+};
+
+TEST(TriggerTransitions, AFailingWriteRestoresModeOrStateAndLeavesTheAccessFlags) {
+    const std::int32_t code = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+    const FailingStep cases[] = {
+        {"queued restart, generator queue",
+         GEN,
+         ACTIVE,
+         FG_AREATRIGGERMODE,
+         EXT,
+         "TriggerCam0_Generators_EnableQueue_Select",
+         0,
+         {pulseForms + "1", "TriggerCam0_Downscale_Clear_Mode=2", clearQueuePulse + "1"}},
+        {"external input selected last", SW, ACTIVE, FG_AREATRIGGERMODE, EXT,
+         "TriggerCam0_TriggerMode_SelectExternal_Select", 0, writesOfSteps("P0 R")},
+        {"rate re-applied on a start",
+         GEN,
+         SYNC,
+         FG_TRIGGERSTATE,
+         ACTIVE,
+         "TriggerCam0_Generators_Generator_MinimumPeriod_Number",
+         0,
+         {resetMissing, pulseForms + "2", pulseForms + "0", clearQueuePulse + "1", enableQueue + "0"}},
+        {"pulse forms held on a stop",
+         EXT,
+         ACTIVE,
+         FG_TRIGGERSTATE,
+         ASYNC,
+         "TriggerCam0_PulseFormGenerators_Clear_Mode",
+         0,
+         {}},
+    };
+    for (const FailingStep& c : cases) {
+        SCOPED_TRACE(c.what);
+        TriggerBoard t(velmora());
+        ASSERT_TRUE(t.started());
+        moveTo(t, c.fromMode, c.fromState);
+        // Entering the external mode would make the software trigger read-only.
+        const auto nodesBefore = t.nodes();
+        ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath(c.failingPath).c_str(), TAVRIN5_SIM_WRITE, code,
+                                            c.afterSuccesses, 1));
+        const std::uint64_t mark = tavrin5::sim::mark();
+        EXPECT_EQ(code, t.set(c.parameter, c.value));
+        std::vector<std::string> expected = c.before;
+        std::vector<std::string> written = TriggerBoard::writesSince(mark);
+        ASSERT_FALSE(written.empty());
+        written.pop_back();  // the failed write is journalled with the value it tried
+        EXPECT_EQ(expected, written);
+        EXPECT_EQ(c.fromMode, t.getInt(FG_AREATRIGGERMODE));
+        EXPECT_EQ(c.fromState, t.getInt(FG_TRIGGERSTATE));
+        EXPECT_EQ(nodesBefore, t.nodes());
+    }
+}
+
+}  // namespace
