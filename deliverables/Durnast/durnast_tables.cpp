@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/grey/grey_lut.h"
 #include "deliverables/Durnast/node_rows.h"
 
 extern "C" const std::uint8_t durnast_image[];
@@ -58,7 +59,8 @@ const area::AreaAppletDefinition& definition() {
             area::spanOf(designList),
             area::spanOf(sdkParameters),
             {nullptr, 0},  // own dispatch rows
-            {1, 65536},
+            {&grey::greyLutRoutines(), 1, 16, 16, 65536.0, false,
+             {DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent}},
             16,   // FG_PIXELDEPTH
             257,  // Mono8
             3,    // FG_GRAY

@@ -67,7 +67,10 @@ const area::AreaAppletDefinition& definition() {
             area::spanOf(designList),
             area::spanOf(sdkParameters),
             {nullptr, 0},  // own dispatch rows
-            {3, 16384},
+            {&common::colourLutRoutines(), 3, 14, 16, 16384.0, true,
+             {DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
+              DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
+              DesignParam::Device1_Process0_LookupTable_B_LUTcontent}},
             16,    // FG_PIXELDEPTH
             1025,  // RGB8
             2,     // FG_COL24

@@ -67,7 +67,10 @@ const area::AreaAppletDefinition& definition() {
             area::spanOf(designList),
             area::spanOf(sdkParameters),
             {nullptr, 0},  // own dispatch rows
-            {3, 16384},
+            {&common::colourLutRoutines(), 3, 14, 14, 16384.0, false,
+             {DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
+              DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
+              DesignParam::Device1_Process0_LookupTable_B_LUTcontent}},
             14,   // FG_PIXELDEPTH
             785,  // BayerGR8
             2,    // FG_COL24
