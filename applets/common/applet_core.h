@@ -250,7 +250,9 @@ public:
     void applyProcessingLut();
     void applyCustomLutFile(const char* path);
     void saveLutTablesToFile(const char* path);
-    const LutShape& lutShape() const { return profile_.lutShape; }
+    const LutShape& lutShape() const {
+        return profile_.lutShape;
+    }
     // The table of a channel; a channel the deliverable does not have is ERR_INVALID_ARGUMENT.
     std::int32_t* lutTable(std::int32_t channel);
     // The processing nodes writable exactly while the processing curve fills the tables (and, where

@@ -48,6 +48,17 @@ const area::EnumNameRow formatNames[] = {
 const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
                                                         area::spanOf(formatNames)};
 
+// One grey table, 16 bits in and out.
+const common::LutShape lutShape{
+    &grey::greyLutRoutines(),
+    1,        // channels
+    16,       // in bits
+    16,       // out bits
+    65536.0,  // largest gain
+    false,    // the processing parameters also follow FG_LUT_ENABLE
+    {DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
+};
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -59,8 +70,7 @@ const area::AreaAppletDefinition& definition() {
             area::spanOf(designList),
             area::spanOf(sdkParameters),
             {nullptr, 0},  // own dispatch rows
-            {&grey::greyLutRoutines(), 1, 16, 16, 65536.0, false,
-             {DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent}},
+            lutShape,
             16,   // FG_PIXELDEPTH
             257,  // Mono8
             3,    // FG_GRAY

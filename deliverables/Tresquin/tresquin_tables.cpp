@@ -56,6 +56,19 @@ const area::EnumNameRow formatNames[] = {
 const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
                                                         area::spanOf(formatNames)};
 
+// Three colour tables, 14 bits in and 16 out.
+const common::LutShape lutShape{
+    &common::colourLutRoutines(),
+    3,        // channels
+    14,       // in bits
+    16,       // out bits
+    16384.0,  // largest gain
+    true,     // the processing parameters also follow FG_LUT_ENABLE
+    {DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
+     DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
+     DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
+};
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -67,10 +80,7 @@ const area::AreaAppletDefinition& definition() {
             area::spanOf(designList),
             area::spanOf(sdkParameters),
             {nullptr, 0},  // own dispatch rows
-            {&common::colourLutRoutines(), 3, 14, 16, 16384.0, true,
-             {DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
-              DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
-              DesignParam::Device1_Process0_LookupTable_B_LUTcontent}},
+            lutShape,
             16,    // FG_PIXELDEPTH
             1025,  // RGB8
             2,     // FG_COL24
