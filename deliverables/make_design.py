@@ -29,7 +29,7 @@ DESIGNS = {
         "ranges": [IMAGE, COLOUR_LUT, CONTROL,
                    ("Device1_Process0_LookupTable_EnableLUT_Value", "Device1_Process0_WhiteBalance_White_GreenCoefficient"),
                    TRIGGER],
-        "lutLength": 16384, "lutMax": 16383, "maxBits": "16",
+        "lutLength": 16384, "lutMax": 65535, "maxBits": "16",
         "formats": ["FG_COL24", "FG_COL30", "FG_COL36", "FG_COL42", "FG_COL48"],
         "uid": "6d02e5b8-9f31-47c6-a2e8-13bc57f940d6", "build": "2018-07-18 12:56:33",
         "lineCap": 65536, "simulatorCycles": 16386,
@@ -223,6 +223,14 @@ def main(name, header, out):
         lines.append("string   Device1_Process0_Debug_Path%d ro %s" % (i, path))
         lines.append("param    Device1_Process0_%s_OperationMode u32 rw 0 max=3" % path)
         lines.append("string   Device1_Process0_%s_DebugFile rw" % path)
+        lines.append("param    Device1_Process0_%s_Insert u32 rw 0 max=1" % path)
+        lines.append("param    Device1_Process0_%s_Inject_WritePixel u64 rw 0" % path)
+        lines.append("param    Device1_Process0_%s_Inject_WriteFlag u32 rw 0 max=1" % path)
+        lines.append("param    Device1_Process0_%s_Inject_ReadyForInjection u32 ro 1 max=1" % path)
+        if kind == "InjectMonitor":
+            for axis in ("XPosition", "YPosition"):
+                lines.append("param    Device1_Process0_%s_%s u32 ro 0" % (path, axis))
+            lines.append("param    Device1_Process0_%s_PixelValue u32 ro 0 max=%d" % (path, design["lutMax"]))
 
     lines += ["", "# Output-format selector: its inputs and the discard enables of their converters."]
     lines.append("string   Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs ro %d" % len(design["formats"]))

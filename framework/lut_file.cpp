@@ -122,12 +122,14 @@ std::int32_t LutFile::readIndexedInts(std::int32_t* values, std::int32_t count, 
         ++index;
         needle = tf::formatInt(index) + delimiter;
     }
+    sectionFound_ = inSection;
     return 0;
 }
 
 std::int32_t LutFile::readLutChannel(const char* path, LutChannel& channel, const char* sectionTag,
                                      std::int32_t maxElements) {
     channel.values.clear();
+    sectionFound_ = false;
     if (!openForRead(path, true)) return -1;
     readIntKey("id", &channel.id, kKeyDelimiters);
     readIntKey("nrOfElements", &channel.nrOfElements, kKeyDelimiters);

@@ -29,6 +29,9 @@ public:
     // [0, maxElements] before the entries are allocated; entries no line supplies stay 0.
     std::int32_t readLutChannel(const char* path, LutChannel& channel, const char* sectionTag,
                                 std::int32_t maxElements);
+    // Whether the last readLutChannel met its section tag; a file that declares no entries is not
+    // searched for it.
+    bool sectionFound() const { return sectionFound_; }
     // The three channels in the order red, green, blue; the first failure is returned at once.
     std::int32_t readRgbLut(const char* path, LutChannel& red, LutChannel& green, LutChannel& blue,
                             std::int32_t maxElements);
@@ -55,4 +58,5 @@ private:
 
     std::FILE* file_ = nullptr;
     bool writeFailed_ = false;
+    bool sectionFound_ = false;
 };

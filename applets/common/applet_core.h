@@ -13,6 +13,7 @@
 
 #include "applets/common/design_catalogue.h"
 #include "applets/common/dispatch_row.h"
+#include "applets/common/lut_profile.h"
 #include "applets/common/sdk_parameter_row.h"
 #include "applets/common/table_span.h"
 #include "framework/applet_wrapper.h"
@@ -47,12 +48,6 @@ struct PortState {
 };
 
 namespace orbi::common {
-
-// Shape of the wrapper's lookup tables: channels x entries (colour 3 x 16384, grey 1 x 65536).
-struct LutShape {
-    std::int32_t channels;
-    std::int32_t entries;
-};
 
 // What the core needs of a deliverable, whichever model it has.
 struct CoreProfile {
@@ -175,7 +170,7 @@ public:
     }
     // First entry of the lookup table of a channel (0 to lutShape.channels - 1).
     std::int32_t* lutChannel(std::int32_t channel) {
-        return lutTables.data() + static_cast<std::ptrdiff_t>(channel) * profile_.lutShape.entries;
+        return lutTables.data() + static_cast<std::ptrdiff_t>(channel) * profile_.lutShape.entries();
     }
 
     // --- Board status, timeout and applet information (board_status.cpp).
@@ -274,6 +269,54 @@ public:
     void refreshRange_FG_CAMERASIMULATOR_FRAMERATE();
 
     // --- Lookup table and processing (lookup_table.cpp).
+    std::int32_t set_FG_LUT_TYPE(std::int32_t value, bool throwOnError);
+    void get_FG_LUT_TYPE(std::int32_t* out);
+    std::int32_t set_FG_LUT_ENABLE(std::int32_t value, bool throwOnError);
+    void get_FG_LUT_ENABLE(std::int32_t* out);
+    std::int32_t set_FG_LUT_CUSTOM_FILE(const char* value, bool throwOnError);
+    void get_FG_LUT_CUSTOM_FILE(char* out);
+    std::int32_t set_FG_LUT_SAVE_FILE(const char* value, bool throwOnError);
+    void get_FG_LUT_SAVE_FILE(char* out);
+    std::int32_t set_FG_PROCESSING_OFFSET(double value, bool throwOnError);
+    void get_FG_PROCESSING_OFFSET(double* out);
+    std::int32_t set_FG_PROCESSING_GAIN(double value, bool throwOnError);
+    void get_FG_PROCESSING_GAIN(double* out);
+    std::int32_t set_FG_PROCESSING_GAMMA(double value, bool throwOnError);
+    void get_FG_PROCESSING_GAMMA(double* out);
+    std::int32_t set_FG_PROCESSING_INVERT(std::int32_t value, bool throwOnError);
+    void get_FG_PROCESSING_INVERT(std::int32_t* out);
+    void get_FG_LUT_IMPLEMENTATION_TYPE(std::int32_t* out);
+    void get_FG_LUT_IN_BITS(std::int32_t* out);
+    void get_FG_LUT_OUT_BITS(std::int32_t* out);
+    // Entries and blocks of the tables (lut_values.cpp).
+    std::int32_t set_FG_LUT_VALUE_RED(const LutElement* element, bool throwOnError);
+    void get_FG_LUT_VALUE_RED(LutElement* element);
+    std::int32_t set_FG_LUT_VALUE_RED_range(const ParameterArrayAccess* block, bool throwOnError);
+    void get_FG_LUT_VALUE_RED_range(ParameterArrayAccess* block);
+    std::int32_t set_FG_LUT_VALUE_GREEN(const LutElement* element, bool throwOnError);
+    void get_FG_LUT_VALUE_GREEN(LutElement* element);
+    std::int32_t set_FG_LUT_VALUE_GREEN_range(const ParameterArrayAccess* block, bool throwOnError);
+    void get_FG_LUT_VALUE_GREEN_range(ParameterArrayAccess* block);
+    std::int32_t set_FG_LUT_VALUE_BLUE(const LutElement* element, bool throwOnError);
+    void get_FG_LUT_VALUE_BLUE(LutElement* element);
+    std::int32_t set_FG_LUT_VALUE_BLUE_range(const ParameterArrayAccess* block, bool throwOnError);
+    void get_FG_LUT_VALUE_BLUE_range(ParameterArrayAccess* block);
+    std::int32_t set_FG_LUT_VALUE(const LutElement* element, bool throwOnError);
+    void get_FG_LUT_VALUE(LutElement* element);
+    std::int32_t set_FG_LUT_VALUE_range(const ParameterArrayAccess* block, bool throwOnError);
+    void get_FG_LUT_VALUE_range(ParameterArrayAccess* block);
+    // The deliverable's routines (colour or grey) on its tables.
+    void applyProcessingLut();
+    void applyCustomLutFile(const char* path);
+    void saveLutTablesToFile(const char* path);
+    const LutShape& lutShape() const {
+        return profile_.lutShape;
+    }
+    // The table of a channel; a channel the deliverable does not have is ERR_INVALID_ARGUMENT.
+    std::int32_t* lutTable(std::int32_t channel);
+    // The processing nodes writable exactly while the processing curve fills the tables (and, where
+    // the deliverable has the switch, the table is enabled).
+    void refreshProcessingAccess();
 
     // --- White balance (white_balance.cpp).
     std::int32_t set_FG_SCALINGFACTOR_RED(double value, bool throwOnError);
@@ -284,6 +327,30 @@ public:
     void get_FG_SCALINGFACTOR_BLUE(double* out);
 
     // --- Debug image injection (debug_injection.cpp).
+    std::int32_t set_FG_DEBUGSOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_DEBUGSOURCE(std::int32_t* out);
+    void get_FG_DEBUGSOURCENAME(char* out);
+    std::int32_t set_FG_DEBUGINENABLE(std::int32_t value, bool throwOnError);
+    void get_FG_DEBUGINENABLE(std::int32_t* out);
+    std::int32_t set_FG_DEBUGOUTENABLE(std::int32_t value, bool throwOnError);
+    void get_FG_DEBUGOUTENABLE(std::int32_t* out);
+    std::int32_t set_FG_DEBUGFILE(const char* value, bool throwOnError);
+    void get_FG_DEBUGFILE(char* out);
+    std::int32_t set_FG_DEBUGINSERT(std::int32_t value, bool throwOnError);
+    void get_FG_DEBUGINSERT(std::int32_t* out);
+    std::int32_t set_FG_DEBUGWRITEPIXEL(std::uint64_t value, bool throwOnError);
+    void get_FG_DEBUGWRITEPIXEL(std::uint64_t* out);
+    std::int32_t set_FG_DEBUGWRITEFLAG(std::int32_t value, bool throwOnError);
+    void get_FG_DEBUGWRITEFLAG(std::int32_t* out);
+    void get_FG_DEBUGOUTXPOS(std::int32_t* out);
+    void get_FG_DEBUGOUTYPOS(std::int32_t* out);
+    void get_FG_DEBUGOUTPIXEL(std::int32_t* out);
+    void get_FG_DEBUGREADY(std::int32_t* out);
+    std::int32_t set_FG_DEBUGSAVECONFIG(const char* value, bool throwOnError);
+    void get_FG_DEBUGSAVECONFIG(char* out);
+    // The maximum of the pixel-value node from the SDK library's own node of the selected source's
+    // pixel value; 0 when there is none. Never fails.
+    void refreshRange_FG_DEBUGOUTPIXEL();
 
     // --- Image window and pixel format shared with the line-scan model (image_window.cpp).
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/grey/grey_lut.h"
 #include "deliverables/Durnast/node_rows.h"
 
 extern "C" const std::uint8_t durnast_image[];
@@ -52,6 +53,17 @@ const common::DispatchRow ownRows[] = {
     ORBI_ROW_RW(FG_PIXELFORMAT, Int32, common::AppletCore),
 };
 
+// One grey table, 16 bits in and out.
+const common::LutShape lutShape{
+    &grey::greyLutRoutines(),
+    1,        // channels
+    16,       // in bits
+    16,       // out bits
+    65536.0,  // largest gain
+    false,    // the processing parameters also follow FG_LUT_ENABLE
+    {DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
+};
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -63,7 +75,7 @@ const area::AreaAppletDefinition& definition() {
             area::spanOf(designList),
             area::spanOf(sdkParameters),
             area::spanOf(ownRows),
-            {1, 65536},
+            lutShape,
             16,   // FG_PIXELDEPTH
             257,  // Mono8
             3,    // FG_GRAY

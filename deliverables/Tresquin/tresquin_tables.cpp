@@ -61,6 +61,19 @@ const common::DispatchRow ownRows[] = {
     ORBI_ROW_RW(FG_PIXELFORMAT, Int32, common::AppletCore),
 };
 
+// Three colour tables, 14 bits in and 16 out.
+const common::LutShape lutShape{
+    &common::colourLutRoutines(),
+    3,        // channels
+    14,       // in bits
+    16,       // out bits
+    16384.0,  // largest gain
+    true,     // the processing parameters also follow FG_LUT_ENABLE
+    {DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
+     DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
+     DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
+};
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -72,7 +85,7 @@ const area::AreaAppletDefinition& definition() {
             area::spanOf(designList),
             area::spanOf(sdkParameters),
             area::spanOf(ownRows),
-            {3, 16384},
+            lutShape,
             16,    // FG_PIXELDEPTH
             1025,  // RGB8
             2,     // FG_COL24

@@ -56,6 +56,19 @@ const area::EnumNameRow formatNames[] = {
 const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
                                                         area::spanOf(formatNames)};
 
+// Three colour tables, 14 bits in and out.
+const common::LutShape lutShape{
+    &common::colourLutRoutines(),
+    3,        // channels
+    14,       // in bits
+    14,       // out bits
+    16384.0,  // largest gain
+    false,    // the processing parameters also follow FG_LUT_ENABLE
+    {DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
+     DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
+     DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
+};
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -67,7 +80,7 @@ const area::AreaAppletDefinition& definition() {
             area::spanOf(designList),
             area::spanOf(sdkParameters),
             {nullptr, 0},  // own dispatch rows
-            {3, 16384},
+            lutShape,
             14,   // FG_PIXELDEPTH
             785,  // BayerGR8
             2,    // FG_COL24

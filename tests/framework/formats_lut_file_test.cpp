@@ -153,6 +153,20 @@ TEST(LutFile, KeysAreReadAsDecimalNumbers) {
     EXPECT_EQ(grey.values, std::vector<std::int32_t>{9});
 }
 
+TEST(LutFile, TellsWhetherTheSectionWasMet) {
+    ScratchFile file(".lut");
+    writeBytes(file.path(), crlf("[red]\nnrOfElements=1;\n0,1;\n[green]\n0,2;\n"));
+    LutFile lut;
+    LutChannel c;
+    const std::pair<const char*, bool> tags[] = {{"[red]", true}, {"[green]", true}, {"[gray]", false}};
+    for (const auto& [tag, found] : tags) {
+        ASSERT_EQ(lut.readLutChannel(file.c_str(), c, tag, 16384), 0);
+        EXPECT_EQ(found, lut.sectionFound()) << tag;
+    }
+    EXPECT_EQ(lut.readLutChannel("no_such_file.lut", c, "[red]", 16384), -1);
+    EXPECT_FALSE(lut.sectionFound());
+}
+
 TEST(LutFile, MissingFilesAndShortTablesFail) {
     LutFile lut;
     LutChannel r, g = channel(1, {4, 5}), b = channel(2, {6});

@@ -1,0 +1,89 @@
+#include "applets/common/lut_tables.h"
+
+#include <algorithm>
+
+#include "applets/common/applet_core.h"
+#include "applets/common/lut_curve.h"
+#include "framework/error_codes.h"
+
+namespace orbi::common {
+
+LutStage::LutStage(AppletCore& core)
+    : core_(core),
+      values_(core.lutTable(0), core.lutTable(0) + static_cast<std::ptrdiff_t>(core.lutShape().channels) *
+                                                       core.lutShape().entries()) {}
+
+std::int32_t* LutStage::channel(std::int32_t channel) {
+    return values_.data() + static_cast<std::ptrdiff_t>(channel) * core_.lutShape().entries();
+}
+
+void LutStage::commit() {
+    const LutShape& shape = core_.lutShape();
+    for (std::int32_t c = 0; c < shape.channels; ++c) {
+        ParameterArrayAccess block{VALUE_TYPE_UINT32, 0, static_cast<std::uint32_t>(shape.entries()),
+                                   channel(c)};
+        core_.setDesign(shape.designs[c], &block, 0, VALUE_TYPE_FIELD_RANGE, true);
+        std::copy(channel(c), channel(c) + shape.entries(), core_.lutTable(c));
+    }
+}
+
+void applyProcessingCurve(AppletCore& core) {
+    if (core.cached_FG_LUT_TYPE != LUT_TYPE_PROCESSING) return;
+    const LutShape& shape = core.lutShape();
+    LutStage stage(core);
+    std::int32_t* first = stage.channel(0);
+    computeLutCurve(first, shape.inBits, shape.outBits, core.cached_FG_PROCESSING_GAIN,
+                    core.cached_FG_PROCESSING_GAMMA, core.cached_FG_PROCESSING_OFFSET,
+                    core.cached_FG_PROCESSING_INVERT);
+    // Every channel holds the same curve.
+    for (std::int32_t c = 1; c < shape.channels; ++c)
+        std::copy(first, first + shape.entries(), stage.channel(c));
+    stage.commit();
+}
+
+namespace {
+
+void readSection(LutFile& file, const char* path, const char* tag, const LutShape& shape,
+                 std::int32_t* table) {
+    LutChannel section;
+    // One more than the table, so that a file declaring more entries is told from one that fills it.
+    if (file.readLutChannel(path, section, tag, shape.entries() + 1) != 0 || !file.sectionFound() ||
+        section.nrOfElements < 1 || section.nrOfElements > shape.entries()) {
+        throwError(ERR_FILE_IO);
+    }
+    const bool inRange = std::all_of(section.values.begin(), section.values.end(), [&](std::int32_t v) {
+        return v >= 0 && static_cast<std::uint32_t>(v) <= shape.largestValue();
+    });
+    if (!inRange) throwError(ERR_FILE_IO);
+    std::copy(section.values.begin(), section.values.end(), table);
+}
+
+}  // namespace
+
+void loadLutSections(AppletCore& core, const char* path, const char* const* tags) {
+    if (core.cached_FG_LUT_TYPE != LUT_TYPE_CUSTOM || path == nullptr || *path == '\0') return;
+    LutFile file;
+    if (!file.exists(path)) throwError(ERR_FILE_NOT_FOUND);
+    const LutShape& shape = core.lutShape();
+    LutStage stage(core);
+    for (std::int32_t c = 0; c < shape.channels; ++c)
+        readSection(file, path, tags[c], shape, stage.channel(c));
+    file.close();
+    stage.commit();
+}
+
+LutChannel fileChannelOf(AppletCore& core, std::int32_t channel, std::int32_t id) {
+    const std::int32_t* table = core.lutTable(channel);
+    LutChannel out;
+    out.values.assign(table, table + core.lutShape().entries());
+    out.id = id;
+    out.nrOfElements = core.lutShape().entries();
+    return out;
+}
+
+void finishLutSave(LutFile& file, std::int32_t writeResult) {
+    const std::int32_t closeResult = file.close();
+    if (writeResult != 0 || closeResult != 0) throwError(ERR_FILE_IO);
+}
+
+}  // namespace orbi::common

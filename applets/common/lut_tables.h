@@ -1,0 +1,47 @@
+// Building blocks of the lookup-table routines, colour and grey alike: new contents are staged
+// beside lutTables and sent channel by channel, and a channel enters lutTables only once the
+// design took it, so the tables never report entries the design does not hold.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/lut_file.h"
+
+namespace orbi::common {
+
+class AppletCore;
+
+class LutStage {
+public:
+    // Starts from the current tables.
+    explicit LutStage(AppletCore& core);
+    std::int32_t* channel(std::int32_t channel);
+    // Writes each channel whole to its design parameter, in channel order, and copies it into
+    // lutTables once written. The first failing write is thrown; that channel and the ones after
+    // it keep their previous contents.
+    void commit();
+
+private:
+    AppletCore& core_;
+    std::vector<std::int32_t> values_;
+};
+
+// The processing curve of the cached processing values in every channel, sent to the design;
+// nothing while another type than the processing type is chosen.
+void applyProcessingCurve(AppletCore& core);
+
+// Loads a LUT file, one section per channel (tags in channel order), while the custom type is
+// chosen and path is not empty. A missing file is ERR_FILE_NOT_FOUND. Every section is checked
+// before anything is sent: one that cannot be read, that the file lacks, that declares fewer than
+// 1 or more entries than the table has, or that holds a value outside 0 to the largest value is
+// ERR_FILE_IO, with tables and design unchanged. Entries past the file's count keep their values.
+void loadLutSections(AppletCore& core, const char* path, const char* const* tags);
+
+// The table of a channel as a file channel with the given section id.
+LutChannel fileChannelOf(AppletCore& core, std::int32_t channel, std::int32_t id);
+
+// Closes the file; ERR_FILE_IO unless writing and closing both succeeded.
+void finishLutSave(LutFile& file, std::int32_t writeResult);
+
+}  // namespace orbi::common
