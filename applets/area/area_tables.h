@@ -8,6 +8,7 @@
 
 #include "applets/area/design_info.h"
 #include "applets/common/applet_core.h"
+#include "applets/common/applet_tables.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/table_span.h"
 
@@ -27,33 +28,10 @@ using common::CoreProfile;
 using common::LutShape;
 using common::SdkParameterRow;
 
-// A named internal event: the SDK event name and the design path under which the runtime lists it.
-struct EventRow {
-    const char* sdkName;
-    const char* designPath;
-};
-
-// An enumeration name that Info resolves to its value.
-struct EnumNameRow {
-    const char* name;
-    std::int32_t value;
-};
-
-struct ByteBlock {
-    const std::uint8_t* data;
-    std::size_t size;
-};
-
-// Constant texts of Info, by code.
-struct AreaInfoTexts {
-    const char* description;       // 0x1000
-    const char* category;          // 0x1010
-    const char* tags;              // 0x1020
-    const char* shortVersion;      // 0x1060
-    const char* buildVersion;      // 0x1070
-    const char* firstIdentifier;   // 0x413
-    const char* secondIdentifier;  // 0x414
-};
+using common::ByteBlock;
+using common::EnumNameRow;
+using common::EventRow;
+using AreaInfoTexts = common::InfoTexts;
 
 // Everything that makes an area-scan deliverable its own.
 struct AreaAppletDefinition {

@@ -8,29 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "applets/common/node_spec.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::area {
 
-struct EnumTableEntry {
-    const char* displayName;
-    std::int32_t value;
-    const char* constantName;
-};
-
-struct EnumTable {
-    const EnumTableEntry* rows;
-    std::size_t count;
-
-    const EnumTableEntry* begin() const { return rows; }
-    const EnumTableEntry* end() const { return rows + count; }
-    bool contains(std::int32_t value) const;
-};
-
-template <std::size_t N>
-constexpr EnumTable enumTable(const EnumTableEntry (&rows)[N]) {
-    return EnumTable{rows, N};
-}
+using common::EnumTable;
+using common::enumTable;
+using common::EnumTableEntry;
 
 // The shared tables (node_table_enums.cpp). pixelFormatTable and outputFormatTable differ between
 // the deliverables and come with the variant.
@@ -131,17 +116,7 @@ constexpr std::int32_t ACCESS_READ = 1;
 constexpr std::int32_t ACCESS_READ_WRITE = 3;  // the eight geometry and format nodes
 constexpr std::int32_t ACCESS_WRITE = 7;       // every other writable parameter
 
-// Limits of a row: integer kinds use the integer members, the double kinds the double members;
-// the array kinds also give their element count.
-struct NodeLimits {
-    std::uint64_t min;
-    std::uint64_t max;
-    std::uint64_t inc;
-    double dmin;
-    double dmax;
-    double dinc;
-    std::int32_t elementCount;
-};
+using common::NodeLimits;
 
 struct NodeRow {
     Category category;

@@ -3,13 +3,6 @@
 
 namespace orbi::area {
 
-bool EnumTable::contains(std::int32_t value) const {
-    for (const EnumTableEntry& row : *this) {
-        if (row.value == value) return true;
-    }
-    return false;
-}
-
 namespace {
 
 const EnumTableEntry yesNoRows[] = {{"Yes", 1, "FG_YES"}, {"No", 0, "FG_NO"}};

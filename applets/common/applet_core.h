@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "applets/common/applet_tables.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/dispatch_row.h"
 #include "applets/common/sdk_parameter_row.h"
@@ -221,6 +222,19 @@ public:
     // --- Debug image injection (debug_injection.cpp).
 
     // --- Image window and pixel format shared with the line-scan model (image_window.cpp).
+
+protected:
+    // Start-up steps the models share (registry_sources.cpp, tree_sections.cpp, design_info.cpp).
+    // The registry from the profile's parameter list and the model's named events.
+    void buildRegistry(TableSpan<EventRow> events);
+    // After the fixed tree: "Direct Register Access" with direct register access enabled, "Direct
+    // ZO Access" when design parameters are exposed directly.
+    void buildSwitchableSections();
+    // The design's debug sources and output-format inputs; ERR_INTERNAL when not as expected.
+    void readDesignDescriptions();
+    // The camera simulator's applied values before any setter, and the pixel-frequency node's
+    // maximum (MHz).
+    void setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum);
 
 private:
     void dispatchGet(const DispatchRow& row, void* value, std::int32_t valueType);
