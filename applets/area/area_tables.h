@@ -10,6 +10,7 @@
 #include "applets/common/applet_core.h"
 #include "applets/common/applet_tables.h"
 #include "applets/common/design_catalogue.h"
+#include "applets/common/sdk_parameter_rows.h"
 #include "applets/common/table_span.h"
 
 namespace orbi::area {
@@ -60,15 +61,16 @@ constexpr std::int32_t areaLoadAppletId = 0;
 constexpr const char* areaInfoCategory = "Capsetta:Area";
 constexpr const char* areaShortVersion = "2.1.2.5";
 
-// Shared rows (area_sdk_parameters.cpp); the sizes are part of the declarations so that a span
-// of them is a constant.
-extern const SdkParameterRow sdkRowsBase[31];
-extern const SdkParameterRow sdkRowsCamera[2];
-extern const SdkParameterRow sdkRowsDebug[13];
-extern const SdkParameterRow sdkRowsImage[30];
-extern const SdkParameterRow sdkRowsLut[4];
-extern const SdkParameterRow sdkRowsColourLutValues[3];
-extern const SdkParameterRow sdkRowsProcessing[6];
+// Rows both models share (applets/common/sdk_parameter_rows.h) and the area-scan trigger rows
+// (area_sdk_parameters.cpp).
+using common::sdkRowsBase;
+using common::sdkRowsCamera;
+using common::sdkRowsColourLutValues;
+using common::sdkRowsDebug;
+using common::sdkRowsImageWindow;
+using common::sdkRowsLut;
+using common::sdkRowsOutputAndSimulator;
+using common::sdkRowsProcessing;
 extern const SdkParameterRow sdkRowsTrigger[69];
 
 // The 32 named internal events of every area-scan design (area_events.cpp).

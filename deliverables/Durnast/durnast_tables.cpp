@@ -34,7 +34,7 @@ const area::SdkParameterRow greyLutValueRows[] = {
 // clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsBase),  area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsDebug),
-    area::spanOf(area::sdkRowsImage), area::spanOf(area::sdkRowsLut),     area::spanOf(greyLutValueRows),
+    area::spanOf(area::sdkRowsImageWindow), area::spanOf(area::sdkRowsOutputAndSimulator), area::spanOf(area::sdkRowsLut),     area::spanOf(greyLutValueRows),
     area::spanOf(area::sdkRowsProcessing), area::spanOf(area::sdkRowsTrigger),
 };
 // clang-format on
