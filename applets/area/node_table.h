@@ -8,39 +8,39 @@
 #include <cstdint>
 #include <vector>
 
+#include "applets/common/enum_tables.h"
 #include "applets/common/node_spec.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::area {
 
+using common::applyTable;
+using common::bitAlignmentTable;
+using common::busyFlagTable;
+using common::colorOutputFormatTable;
+using common::cxpTriggerPacketModeTable;
+using common::debugWriteFlagTable;
 using common::EnumTable;
 using common::enumTable;
 using common::EnumTableEntry;
+using common::imageSourceTable;
+using common::lutImplementationTable;
+using common::lutTypeTable;
+using common::onOffTable;
+using common::simulatorPatternTable;
+using common::simulatorSpeedModeTable;
+using common::simulatorTriggerModeTable;
+using common::triggerInputSourceTable;
+using common::vantagePointTable;
+using common::yesNoTable;
 
 // The shared tables (node_table_enums.cpp). pixelFormatTable and outputFormatTable differ between
 // the deliverables and come with the variant.
-extern const EnumTable yesNoTable;
-extern const EnumTable onOffTable;
-extern const EnumTable applyTable;
-extern const EnumTable debugWriteFlagTable;
-extern const EnumTable cxpTriggerPacketModeTable;
-extern const EnumTable vantagePointTable;
-extern const EnumTable bitAlignmentTable;
-extern const EnumTable imageSourceTable;
-extern const EnumTable simulatorPatternTable;
-extern const EnumTable simulatorSpeedModeTable;
-extern const EnumTable simulatorTriggerModeTable;
-extern const EnumTable lutTypeTable;
-extern const EnumTable lutImplementationTable;
 extern const EnumTable areaTriggerModeTable;
 extern const EnumTable triggerStateTable;
 extern const EnumTable polarityTable;
-extern const EnumTable busyFlagTable;
 extern const EnumTable pulseGeneratorTable;
-extern const EnumTable triggerInputSourceTable;
 extern const EnumTable signalSourceTable;
-// The output formats of the colour applets (Velmora, Tresquin).
-extern const EnumTable colorOutputFormatTable;
 
 // Which table an enumeration row takes its entries from.
 enum class EnumRef : std::uint8_t {

@@ -152,4 +152,21 @@ const SdkParameterRow sdkRowsProcessing[] = {
     {"FG_PROCESSING_INVERT", 300005, "Invert output. Available when LUT functionality is enabled."},
 };
 
+// The lookup-table switch of the RGB designs.
+const SdkParameterRow sdkRowsLutEnable[] = {
+    {"FG_LUT_ENABLE", 12030, "Switch the LUT and processing functionality on or off."},
+};
+
+// White balance of the RGB designs, gains in the order red, blue, green.
+const SdkParameterRow sdkRowsRgbWhiteBalance[] = {
+    {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."},
+    {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."},
+    {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."},
+};
+
+// The one table of the grey designs.
+const SdkParameterRow sdkRowsGreyLutValue[] = {
+    {"FG_LUT_VALUE", 300001, "Field with LUT Values."},
+};
+
 }  // namespace orbi::common

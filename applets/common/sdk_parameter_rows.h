@@ -14,5 +14,8 @@ extern const SdkParameterRow sdkRowsOutputAndSimulator[21];
 extern const SdkParameterRow sdkRowsLut[4];
 extern const SdkParameterRow sdkRowsColourLutValues[3];
 extern const SdkParameterRow sdkRowsProcessing[6];
+extern const SdkParameterRow sdkRowsLutEnable[1];
+extern const SdkParameterRow sdkRowsRgbWhiteBalance[3];
+extern const SdkParameterRow sdkRowsGreyLutValue[1];
 
 }  // namespace orbi::common
