@@ -22,6 +22,7 @@
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
 #include "tests/applets/line_expected.h"
+#include "tests/common/kept_library.h"
 #include "tests/common/temp_dir.h"
 #include "tests/framework/formats_genapi_check.h"
 #include "tests/framework/formats_test_files.h"
@@ -29,9 +30,19 @@
 using area_test::Board;
 using area_test::forEachNode;
 using area_test::Node;
-using area_test::openBoard;
 
 namespace {
+
+// The library is loaded once and kept, as the SDK library keeps it: its logging service lives
+// until the process ends.
+std::string libraryOf(const std::string& deliverable) {
+    return std::filesystem::absolute(tavrin5::host::libraryBeside(deliverable)).string();
+}
+
+std::unique_ptr<Board> openBoard(const std::string& deliverable, std::int32_t* error = nullptr,
+                                 std::int32_t flags = area_test::SKIP_DEFAULTS) {
+    return Board::open(orbi::test::keptLibrary(libraryOf(deliverable)), 0, flags, error);
+}
 
 const orbi::line::LineAppletDefinition& definitionOf(const std::string& name) {
     return name == "Ombrelt" ? orbi::ombrelt::definition() : orbi::kivvel::definition();
@@ -368,7 +379,7 @@ TEST_P(LineStartup, DesignInformationFailuresFailStartUpCleanly) {
 // own made the working folder.
 std::int32_t startWithImage(const std::string& name, const std::function<std::string(std::string)>& edit,
                             const std::function<void(Board&)>& inspect = {}) {
-    const std::string library = std::filesystem::absolute(tavrin5::host::libraryBeside(name)).string();
+    const std::string library = libraryOf(name);
     std::ifstream in(library.substr(0, library.rfind('.')) + ".hap", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const orbi::test::TempDir folder;
@@ -378,7 +389,7 @@ std::int32_t startWithImage(const std::string& name, const std::function<std::st
     std::int32_t error = 0;
     {
         area_test::ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "1");
-        auto board = Board::open(library, 0, area_test::SKIP_DEFAULTS, &error);
+        auto board = Board::open(orbi::test::keptLibrary(library), 0, area_test::SKIP_DEFAULTS, &error);
         if (board != nullptr) {
             error = 0;
             if (inspect) inspect(*board);
