@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the design description (applet image) of an area-scan deliverable for the simulated runtime.
+"""Writes the design description (applet image) of a deliverable for the simulated runtime.
 
-The fixed design paths come from the catalogue in applets/common/design_catalogue.h, taken in
-the ranges that make up the deliverable's design list; the debug sources, output-format inputs,
+The fixed design paths come from the catalogue in applets/common/design_catalogue.h, taken in the
+ranges that make up the deliverable's design list; the debug sources, output-format inputs,
 registers and events are the design's own.
 Usage: make_design.py <Name> <catalogue header> <output file>
 """
@@ -13,6 +13,21 @@ IMAGE = "Device1_Process0_Buffer_0_SensorWidth", "Device1_Process0_CameraSimulat
 COLOUR_LUT = "Device1_Process0_LookupTable_R_LUTcontent", "Device1_Process0_LookupTable_B_LUTcontent"
 CONTROL = "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode", "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number"
 TRIGGER = "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"
+
+LINE_IMAGE = "Device1_Process0_Buffer_0_SensorWidth", "Device1_Process0_Buffer_0_YLength"
+LINE_STATUS = "Device1_Process0_AppletProperties_AppletUid", "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number"
+LINE_IMAGE_TRIGGER = "Device1_Process0_Trigger_Trigger_YOffset", "Device1_Process0_ImageHeight_ImageHeight"
+LINE_TRIGGER = "Device1_Process0_Trigger_Trigger_LineTriggerMode", "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"
+
+# The named events of the line-scan designs, in the runtime's order.
+LINE_EVENTS = ["Device1_Process0_Overflow_Overflow"]
+LINE_EVENTS += ["Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_%sPin%d" % (n, i)
+                for i in range(8) for n in ("", "Not")]
+LINE_EVENTS += ["Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_Front%sPin%d" % (n, i)
+                for i in range(4) for n in ("", "Not")]
+LINE_EVENTS += ["Device1_Process1_Trigger_Events_Events_LVAL_FVAL_" + e
+                for e in ("Cam0FrameStart", "Cam0FrameEnd", "Cam0LineStart", "Cam0LineEnd",
+                          "CustomSignalEvent0", "CustomSignalEvent1")]
 
 DESIGNS = {
     "Velmora": {
@@ -45,6 +60,29 @@ DESIGNS = {
         # Debounce counted in units of 18.75 ns.
         "trigger": {"Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period": "53 min=3 max=81"},
     },
+    "Ombrelt": {
+        "ranges": [LINE_IMAGE,
+                   ("Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth", "Device1_Process0_LookupTable_B_LUTcontent"),
+                   LINE_IMAGE_TRIGGER, LINE_STATUS,
+                   ("Device1_Process0_WhiteBalance_White_RedCoefficient", "Device1_Process0_WhiteBalance_White_GreenCoefficient"),
+                   ("Device1_Process0_LookupTable_EnableLUT_Value", "Device1_Process0_LookupTable_EnableLUT_Value"),
+                   LINE_TRIGGER],
+        "lutLength": 16384, "lutMax": 65535, "maxBits": "16",
+        "formats": ["FG_COL24", "FG_COL30", "FG_COL36", "FG_COL42", "FG_COL48"],
+        "uid": "8b41f0d6-2c7e-4a93-b15d-e06a9f3c7d28", "build": "2018-07-18 12:58:00",
+        "events": LINE_EVENTS,
+    },
+    "Kivvel": {
+        "ranges": [LINE_IMAGE,
+                   ("Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
+                    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"),
+                   ("Device1_Process0_LookupTable_LookupTable_LUTcontent", "Device1_Process0_LookupTable_LookupTable_LUTcontent"),
+                   LINE_IMAGE_TRIGGER, LINE_STATUS, LINE_TRIGGER],
+        "lutLength": 65536, "lutMax": 65535, "maxBits": "16",
+        "formats": ["FG_GRAY", "FG_GRAY10", "FG_GRAY12", "FG_GRAY14", "FG_GRAY16"],
+        "uid": "5e9a27c4-b086-4d1f-8c35-71f2d0ab6e94", "build": "2018-07-18 12:57:19",
+        "events": LINE_EVENTS,
+    },
 }
 
 # Board readings with plausible values; every other read-only path starts at 0.
@@ -65,6 +103,8 @@ READINGS = {
 # caps, the pixel size 8 to 16 bits, the simulator in whole cycles of 8 pixels, a 12-bit gain with 10
 # bits after the point. The output shift has none: a negative shift is written as its two's complement.
 def limits(design, path):
+    if "lineCap" not in design:
+        return None
     line, cycles = design["lineCap"], design["simulatorCycles"]
     table = {
         "Device1_Process0_Buffer_0_SensorWidth": "max=%d" % line,
@@ -194,7 +234,7 @@ def param_line(design, row):
     if form == "String":
         text = design["uid"] if path.endswith("AppletUid") else design["build"]
         return "string   %s ro %s" % (path, text)
-    kind = {"UInt32": "u32", "Int32": "i32", "UInt64": "u64", "Double": "double"}[form]
+    kind = {"UInt32": "u32", "Int32": "i32", "UInt64": "u64", "Int64": "i64", "Double": "double"}[form]
     trigger = design.get("trigger", {}).get(path, TRIGGER_LIMITS.get(path))
     if trigger is not None:
         return "param    %s %s %s %s" % (path, kind, access, trigger)
@@ -206,7 +246,8 @@ def param_line(design, row):
 
 def main(name, header, out):
     design = DESIGNS[name]
-    lines = ["orbi-design 1", "# %s: area-scan design description for the simulated applet runtime." % name, "",
+    model = "line-scan" if "events" in design else "area-scan"
+    lines = ["orbi-design 1", "# %s: %s design description for the simulated applet runtime." % (name, model), "",
              "# Fixed design parameters, in the order of the applet's design list."]
     lines += [param_line(design, row) for row in design_list(catalogue(header), design["ranges"])]
 
@@ -244,7 +285,7 @@ def main(name, header, out):
     lines += ["", "# Design registers."]
     lines += ["register %s %d %d %s" % r for r in REGISTERS]
     lines += ["", "# Design events, by index from 0."]
-    lines += ["event    %s 1" % e for e in EVENTS]
+    lines += ["event    %s 1" % e for e in design.get("events", EVENTS)]
     with open(out, "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the 32 x 32 PNG icons of the area-scan deliverables: a Bayer mosaic, RGB bands, a grey ramp."""
+"""Writes the 32 x 32 PNG icons of the deliverables: a Bayer mosaic, RGB bands and a grey ramp for the
+area-scan ones, scan lines in RGB or grey for the line-scan ones."""
 import struct
 import sys
 import zlib
@@ -23,6 +24,19 @@ def grey(x, y):
     return (level, level, level)
 
 
+def rgb_lines(x, y):
+    if y % 4 != 1:
+        return (30, 30, 30)
+    return tuple(220 if c == (y // 4) % 3 else 40 for c in range(3))
+
+
+def grey_lines(x, y):
+    if y % 4 != 1:
+        return (30, 30, 30)
+    level = 60 + (x * 190) // (SIZE - 1)
+    return (level, level, level)
+
+
 def frame(pixel):
     def at(x, y):
         if x in (0, SIZE - 1) or y in (0, SIZE - 1):
@@ -43,7 +57,7 @@ def png(pixel):
             + chunk(b"IEND", b""))
 
 
-PATTERNS = {"Velmora": bayer, "Tresquin": rgb, "Durnast": grey}
+PATTERNS = {"Velmora": bayer, "Tresquin": rgb, "Durnast": grey, "Ombrelt": rgb_lines, "Kivvel": grey_lines}
 
 if __name__ == "__main__":
     name, out = sys.argv[1], sys.argv[2]

@@ -5,12 +5,11 @@
 #include <cstdint>
 
 #include "applets/area/area_tables.h"
+#include "applets/common/applet_info.h"
 
 namespace orbi::area {
 
-// Info code 0x1200: the number of processes, which the get dispatcher also answers for
-// FG_NR_OF_PROCESSES.
-constexpr std::int32_t INFO_NR_OF_PROCESSES = 0x1200;
+using common::INFO_NR_OF_PROCESSES;
 
 // The value output receives an int32 for the codes that give a number, but for 0x1040 a
 // pointer-sized runtime handle; for 0x1100 it is the enumeration name.

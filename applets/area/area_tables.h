@@ -9,7 +9,9 @@
 #include "applets/area/design_info.h"
 #include "applets/area/trigger_ticks.h"
 #include "applets/common/applet_core.h"
+#include "applets/common/applet_tables.h"
 #include "applets/common/design_catalogue.h"
+#include "applets/common/sdk_parameter_rows.h"
 #include "applets/common/table_span.h"
 
 namespace orbi::area {
@@ -28,33 +30,10 @@ using common::CoreProfile;
 using common::LutShape;
 using common::SdkParameterRow;
 
-// A named internal event: the SDK event name and the design path under which the runtime lists it.
-struct EventRow {
-    const char* sdkName;
-    const char* designPath;
-};
-
-// An enumeration name that Info resolves to its value.
-struct EnumNameRow {
-    const char* name;
-    std::int32_t value;
-};
-
-struct ByteBlock {
-    const std::uint8_t* data;
-    std::size_t size;
-};
-
-// Constant texts of Info, by code.
-struct AreaInfoTexts {
-    const char* description;       // 0x1000
-    const char* category;          // 0x1010
-    const char* tags;              // 0x1020
-    const char* shortVersion;      // 0x1060
-    const char* buildVersion;      // 0x1070
-    const char* firstIdentifier;   // 0x413
-    const char* secondIdentifier;  // 0x414
-};
+using common::ByteBlock;
+using common::EnumNameRow;
+using common::EventRow;
+using AreaInfoTexts = common::InfoTexts;
 
 // Everything that makes an area-scan deliverable its own.
 struct AreaAppletDefinition {
@@ -88,15 +67,16 @@ constexpr std::int32_t areaLoadAppletId = 0;
 constexpr const char* areaInfoCategory = "Capsetta:Area";
 constexpr const char* areaShortVersion = "2.1.2.5";
 
-// Shared rows (area_sdk_parameters.cpp); the sizes are part of the declarations so that a span
-// of them is a constant.
-extern const SdkParameterRow sdkRowsBase[31];
-extern const SdkParameterRow sdkRowsCamera[2];
-extern const SdkParameterRow sdkRowsDebug[13];
-extern const SdkParameterRow sdkRowsImage[30];
-extern const SdkParameterRow sdkRowsLut[4];
-extern const SdkParameterRow sdkRowsColourLutValues[3];
-extern const SdkParameterRow sdkRowsProcessing[6];
+// Rows both models share (applets/common/sdk_parameter_rows.h) and the area-scan trigger rows
+// (area_sdk_parameters.cpp).
+using common::sdkRowsBase;
+using common::sdkRowsCamera;
+using common::sdkRowsColourLutValues;
+using common::sdkRowsDebug;
+using common::sdkRowsImageWindow;
+using common::sdkRowsLut;
+using common::sdkRowsOutputAndSimulator;
+using common::sdkRowsProcessing;
 extern const SdkParameterRow sdkRowsTrigger[69];
 
 // The 32 named internal events of every area-scan design (area_events.cpp).

@@ -8,54 +8,39 @@
 #include <cstdint>
 #include <vector>
 
+#include "applets/common/enum_tables.h"
+#include "applets/common/node_spec.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::area {
 
-struct EnumTableEntry {
-    const char* displayName;
-    std::int32_t value;
-    const char* constantName;
-};
-
-struct EnumTable {
-    const EnumTableEntry* rows;
-    std::size_t count;
-
-    const EnumTableEntry* begin() const { return rows; }
-    const EnumTableEntry* end() const { return rows + count; }
-    bool contains(std::int32_t value) const;
-};
-
-template <std::size_t N>
-constexpr EnumTable enumTable(const EnumTableEntry (&rows)[N]) {
-    return EnumTable{rows, N};
-}
+using common::applyTable;
+using common::bitAlignmentTable;
+using common::busyFlagTable;
+using common::colorOutputFormatTable;
+using common::cxpTriggerPacketModeTable;
+using common::debugWriteFlagTable;
+using common::EnumTable;
+using common::enumTable;
+using common::EnumTableEntry;
+using common::imageSourceTable;
+using common::lutImplementationTable;
+using common::lutTypeTable;
+using common::onOffTable;
+using common::simulatorPatternTable;
+using common::simulatorSpeedModeTable;
+using common::simulatorTriggerModeTable;
+using common::triggerInputSourceTable;
+using common::vantagePointTable;
+using common::yesNoTable;
 
 // The shared tables (node_table_enums.cpp). pixelFormatTable and outputFormatTable differ between
 // the deliverables and come with the variant.
-extern const EnumTable yesNoTable;
-extern const EnumTable onOffTable;
-extern const EnumTable applyTable;
-extern const EnumTable debugWriteFlagTable;
-extern const EnumTable cxpTriggerPacketModeTable;
-extern const EnumTable vantagePointTable;
-extern const EnumTable bitAlignmentTable;
-extern const EnumTable imageSourceTable;
-extern const EnumTable simulatorPatternTable;
-extern const EnumTable simulatorSpeedModeTable;
-extern const EnumTable simulatorTriggerModeTable;
-extern const EnumTable lutTypeTable;
-extern const EnumTable lutImplementationTable;
 extern const EnumTable areaTriggerModeTable;
 extern const EnumTable triggerStateTable;
 extern const EnumTable polarityTable;
-extern const EnumTable busyFlagTable;
 extern const EnumTable pulseGeneratorTable;
-extern const EnumTable triggerInputSourceTable;
 extern const EnumTable signalSourceTable;
-// The output formats of the colour applets (Velmora, Tresquin).
-extern const EnumTable colorOutputFormatTable;
 
 // Which table an enumeration row takes its entries from.
 enum class EnumRef : std::uint8_t {
@@ -131,17 +116,7 @@ constexpr std::int32_t ACCESS_READ = 1;
 constexpr std::int32_t ACCESS_READ_WRITE = 3;  // the eight geometry and format nodes
 constexpr std::int32_t ACCESS_WRITE = 7;       // every other writable parameter
 
-// Limits of a row: integer kinds use the integer members, the double kinds the double members;
-// the array kinds also give their element count.
-struct NodeLimits {
-    std::uint64_t min;
-    std::uint64_t max;
-    std::uint64_t inc;
-    double dmin;
-    double dmax;
-    double dinc;
-    std::int32_t elementCount;
-};
+using common::NodeLimits;
 
 struct NodeRow {
     Category category;

@@ -1,38 +1,20 @@
 // Builds the parameter-information tree of an area-scan applet, port 0: the fixed tree from the
-// node table, the "Direct Register Access" category from the runtime's registers and the
-// "Direct ZO Access" category copied from the SDK library's own tree. Every parameter node is
-// filed in the node index under port 0 and its id.
+// node table, then the "Direct Register Access" and "Direct ZO Access" sections that both models
+// share (applets/common/tree_sections.h). Every parameter node is filed in the node index under
+// port 0 and its id.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
-
 #include "applets/area/node_table.h"
+#include "applets/common/tree_sections.h"
 #include "framework/applet_wrapper.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::area {
 
-// What the tree needs of the applet runtime's register queries.
-class RegisterQueries {
-public:
-    virtual ~RegisterQueries() = default;
-    virtual std::int32_t count() = 0;
-    virtual const char* name(std::int32_t index) = 0;  // index counted from 1; null when it has none
-    virtual std::int32_t id(const char* name) = 0;
-    virtual std::int32_t width(std::int32_t id) = 0;
-    virtual bool writable(std::int32_t id) = 0;
-};
+using common::buildDirectParameterSection;
+using common::buildRegisterSection;
+using common::RegisterQueries;
 
 void buildFixedTree(ParameterInfoTable& table, ParameterNodeIndex& index, const NodeTableVariant& variant);
-
-void buildRegisterSection(ParameterInfoTable& table, ParameterNodeIndex& index, RegisterQueries& registers);
-
-// directParameterIds: "DZOA_" + path -> design id + 2,000,000; sdkRoot: the first top-level node
-// of the SDK library's own tree, or null.
-void buildDirectParameterSection(ParameterInfoTable& table, ParameterNodeIndex& index,
-                                 const std::map<std::string, std::int32_t, std::less<>>& directParameterIds,
-                                 const ParameterInfoNode* sdkRoot);
 
 }  // namespace orbi::area

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "applets/common/applet_tables.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/dispatch_row.h"
 #include "applets/common/lut_profile.h"
@@ -409,6 +410,19 @@ public:
     // Lines (or pixels) of `other` pixels (or lines) that fit in the frame buffer; ERR_INTERNAL
     // for a zero divisor.
     std::uint32_t computeMaxImageLines(std::uint32_t other, std::uint32_t bitsPerPixel);
+
+protected:
+    // Start-up steps the models share (registry_sources.cpp, tree_sections.cpp, design_info.cpp).
+    // The registry from the profile's parameter list and the model's named events.
+    void buildRegistry(TableSpan<EventRow> events);
+    // After the fixed tree: "Direct Register Access" with direct register access enabled, "Direct
+    // ZO Access" when design parameters are exposed directly.
+    void buildSwitchableSections();
+    // The design's debug sources and output-format inputs; ERR_INTERNAL when not as expected.
+    void readDesignDescriptions();
+    // The camera simulator's applied values before any setter, and the pixel-frequency node's
+    // maximum (MHz).
+    void setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum);
 
 private:
     void dispatchGet(const DispatchRow& row, void* value, std::int32_t valueType);

@@ -1,7 +1,7 @@
-// Catalogue of the design parameters that the area-scan designs expose under fixed paths. Each
-// deliverable's design list is a sequence of ranges of this catalogue (see DesignRange); the
-// catalogue order is that of the Bayer design, so the ranges that the designs share are
-// contiguous here.
+// Catalogue of the design parameters that the designs expose under fixed paths, one list for the
+// area-scan and the line-scan designs. Each deliverable's design list is a sequence of ranges of
+// this catalogue (see DesignRange); the catalogue order is that of the Bayer design, followed by the
+// line-scan designs' own paths, so the ranges that the designs share are contiguous here.
 //
 // Columns: path, has a set accessor, has a get accessor, value form used by the callers.
 #pragma once
@@ -164,6 +164,83 @@
     X(Device1_Process1_Trigger_TriggerCam0_OutputStatistics_ClearPulses_Mode, 1, 0, UInt32) \
     X(Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode, 1, 0, UInt32) \
     X(Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_YOffset, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_YLength, 1, 0, UInt32) \
+    X(Device1_Process0_ImageHeight_ImageHeight, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_LineTriggerMode, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_ExsyncEnable, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_LineTrgInSourceA, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_LineTrgInPolarity, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime, 1, 0, Double) \
+    X(Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_LineTrgDownscaler, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_LineTrgPhase, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_EncoderABMode, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_LineTrgInSourceB, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_EncoderABLead, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_EncoderCompensation, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_EncoderCompensationCount, 1, 1, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_ExsyncPeriod, 1, 0, Double) \
+    X(Device1_Process0_Trigger_Trigger_ExsyncExposure, 1, 0, Double) \
+    X(Device1_Process0_Trigger_Trigger_ExsyncPolarity, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_Exsync2Delay, 1, 0, Double) \
+    X(Device1_Process0_Trigger_Trigger_ImgTriggerMode, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_MaxGatedHeight, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_ImgTriggerEnable, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_FlashEnable, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_ImgTrgIsBusy, 0, 1, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_ImgTrgInSource, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_ImgTrgInPolarity, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_ImgTrgDelay, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime, 1, 0, Double) \
+    X(Device1_Process0_Trigger_Trigger_FlashPolarity, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_FlashDelay, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_SoftwareTrgPulse, 1, 0, UInt32) \
+    X(Device1_Process0_Trigger_Trigger_SoftwareTrgInput, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_CamTrigger0_SelectTrigger_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Inputs_InputStatus_Status, 0, 1, UInt32) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer0_Select_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer0_Select_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodCurrent, 0, 1, Double) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMax, 0, 1, Double) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMin, 0, 1, Double) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer0_PulseCountSignal_Status, 0, 1, UInt32) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer1_Select_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer1_Select_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodCurrent, 0, 1, Double) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMax, 0, 1, Double) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMin, 0, 1, Double) \
+    X(Device1_Process1_Trigger_Analyzer_Analyzer1_PulseCountSignal_Status, 0, 1, UInt32) \
+    X(Device1_Process1_Trigger_Analyzer_Difference_Status, 0, 1, Int64) \
+    X(Device1_Process1_Trigger_Analyzer_Clear_Value, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_Polarity_Invert, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select, 1, 0, UInt32) \
+    X(Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert, 1, 0, UInt32) \
     X(Device1_Process0_LookupTable_EnableLUT_Value, 1, 0, UInt32) \
     X(Device1_Process0_WhiteBalance_White_RedCoefficient, 1, 0, Double) \
     X(Device1_Process0_WhiteBalance_White_BlueCoefficient, 1, 0, Double) \
@@ -174,7 +251,7 @@
 namespace orbi::common {
 
 // Value form of a design parameter, as its callers pass it to the SDK library.
-enum class DesignValueForm : std::uint8_t { UInt32, Int32, UInt64, Double, String, Field };
+enum class DesignValueForm : std::uint8_t { UInt32, Int32, UInt64, Int64, Double, String, Field };
 
 enum class DesignParam : std::uint16_t {
 #define ORBI_DESIGN_ENUM(path, hasSet, hasGet, form) path,
@@ -224,6 +301,15 @@ constexpr DesignRange designRangeTrigger{
 // The three channel tables of the colour designs.
 constexpr DesignRange designRangeColourLut{DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
                                            DesignParam::Device1_Process0_LookupTable_B_LUTcontent};
+
+// Ranges of the line-scan designs' own paths: the image trigger's window and the image height;
+// line trigger, ExSync, shaft encoder, image trigger, flash and software trigger; signal routing,
+// digital inputs, signal analysers and custom signal events.
+constexpr DesignRange designRangeLineImageTrigger{DesignParam::Device1_Process0_Trigger_Trigger_YOffset,
+                                                  DesignParam::Device1_Process0_ImageHeight_ImageHeight};
+constexpr DesignRange designRangeLineTrigger{
+    DesignParam::Device1_Process0_Trigger_Trigger_LineTriggerMode,
+    DesignParam::Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert};
 
 // Upper bound of any design list; the wrapper keeps its id table inline.
 constexpr std::size_t maxDesignListSize = designParamCount;

@@ -28,14 +28,10 @@ constexpr area::DesignRange designList[] = {
     common::designRangeTrigger,
 };
 
-const area::SdkParameterRow greyLutValueRows[] = {
-    {"FG_LUT_VALUE", 300001, "Field with LUT Values."},
-};
-
 // clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsBase),  area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsDebug),
-    area::spanOf(area::sdkRowsImage), area::spanOf(area::sdkRowsLut),     area::spanOf(greyLutValueRows),
+    area::spanOf(area::sdkRowsImageWindow), area::spanOf(area::sdkRowsOutputAndSimulator), area::spanOf(area::sdkRowsLut),     area::spanOf(common::sdkRowsGreyLutValue),
     area::spanOf(area::sdkRowsProcessing), area::spanOf(area::sdkRowsTrigger),
 };
 // clang-format on

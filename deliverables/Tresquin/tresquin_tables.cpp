@@ -26,23 +26,13 @@ constexpr area::DesignRange designList[] = {
     lutEnableAndWhiteBalance, common::designRangeTrigger,
 };
 
-const area::SdkParameterRow lutEnableRows[] = {
-    {"FG_LUT_ENABLE", 12030, "Switch the LUT and processing functionality on or off."},
-};
-
-const area::SdkParameterRow whiteBalanceRows[] = {
-    {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."},
-    {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."},
-    {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."},
-};
-
 // clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsBase),    area::spanOf(area::sdkRowsCamera),
-    area::spanOf(area::sdkRowsDebug),   area::spanOf(area::sdkRowsImage),
-    area::spanOf(lutEnableRows),        area::spanOf(area::sdkRowsLut),
+    area::spanOf(area::sdkRowsDebug),   area::spanOf(area::sdkRowsImageWindow), area::spanOf(area::sdkRowsOutputAndSimulator),
+    area::spanOf(common::sdkRowsLutEnable),        area::spanOf(area::sdkRowsLut),
     area::spanOf(area::sdkRowsColourLutValues), area::spanOf(area::sdkRowsProcessing),
-    area::spanOf(whiteBalanceRows),     area::spanOf(area::sdkRowsTrigger),
+    area::spanOf(common::sdkRowsRgbWhiteBalance),     area::spanOf(area::sdkRowsTrigger),
 };
 // clang-format on
 

@@ -38,7 +38,7 @@ const area::SdkParameterRow whiteBalanceRows[] = {
 // clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::spanOf(area::sdkRowsBase),    area::spanOf(area::sdkRowsDebug),
-    area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsImage),
+    area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsImageWindow), area::spanOf(area::sdkRowsOutputAndSimulator),
     area::spanOf(area::sdkRowsLut),     area::spanOf(area::sdkRowsColourLutValues),
     area::spanOf(area::sdkRowsProcessing), area::spanOf(whiteBalanceRows),
     area::spanOf(area::sdkRowsTrigger),

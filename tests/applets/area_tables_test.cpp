@@ -140,6 +140,8 @@ std::string declarationOf(DesignValueForm form) {
             return "param i32";
         case DesignValueForm::UInt64:
             return "param u64";
+        case DesignValueForm::Int64:
+            return "param i64";
         case DesignValueForm::Double:
             return "param double";
         case DesignValueForm::String:

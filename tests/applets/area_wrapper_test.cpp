@@ -56,7 +56,7 @@ TEST_P(AreaConstruction, IdentityAndDefaults) {
     // The large buffers take memory only once used, and then start zeroed.
     EXPECT_FALSE(wrapper->lutTables.allocated());
     EXPECT_FALSE(wrapper->stringResult.allocated());
-    EXPECT_EQ(wrapper->lutChannel(1), wrapper->lutTables.data() + c.definition().core.lutShape.entries);
+    EXPECT_EQ(wrapper->lutChannel(1), wrapper->lutTables.data() + c.definition().core.lutShape.entries());
     EXPECT_TRUE(std::all_of(std::begin(wrapper->lutTables), std::end(wrapper->lutTables),
                             [](std::int32_t v) { return v == 0; }));
     EXPECT_TRUE(std::all_of(std::begin(wrapper->designParameterIds), std::end(wrapper->designParameterIds),

@@ -1,4 +1,4 @@
-#include "applets/area/parameter_registry.h"
+#include "applets/common/parameter_registry.h"
 
 #include <locale>
 #include <set>
@@ -7,7 +7,7 @@
 #include "framework/parameter_info.h"
 #include "support/ini_settings.h"
 
-namespace orbi::area {
+namespace orbi::common {
 
 namespace {
 
@@ -53,8 +53,7 @@ std::vector<std::pair<std::string, std::int32_t>> switchedOnDesignPaths(tools::I
     return paths;
 }
 
-void registerEvents(ParameterRegistry& registry, const AreaAppletDefinition& definition,
-                    RegistrySources& sources) {
+void registerEvents(ParameterRegistry& registry, TableSpan<EventRow> events, RegistrySources& sources) {
     std::vector<std::string> names;
     std::vector<std::uint32_t> types;
     for (std::int32_t j = 0; j < maxDesignEvents; ++j) {
@@ -72,7 +71,7 @@ void registerEvents(ParameterRegistry& registry, const AreaAppletDefinition& def
         registry.eventNames[mask] = names[j];
     }
 
-    for (const EventRow& row : definition.events) {
+    for (const EventRow& row : events) {
         bool found = false;
         for (std::size_t j = 0; j < names.size(); ++j) {
             if (names[j] != row.designPath) continue;
@@ -115,22 +114,23 @@ bool settingSwitchOn(const std::string& value) {
     return false;
 }
 
-std::size_t sdkParameterCount(const AreaAppletDefinition& definition) {
+std::size_t sdkParameterCount(const CoreProfile& profile) {
     std::size_t count = 0;
-    for (const TableSpan<SdkParameterRow>& group : definition.core.sdkParameters) count += group.count;
+    for (const TableSpan<SdkParameterRow>& group : profile.sdkParameters) count += group.count;
     return count;
 }
 
-void buildParameterRegistry(ParameterRegistry& registry, const AreaAppletDefinition& definition,
-                            bool directRegisterAccess, tools::IniSettings& settings,
-                            const std::string& moduleBaseName, RegistrySources& sources) {
+void buildParameterRegistry(ParameterRegistry& registry, const CoreProfile& profile,
+                            TableSpan<EventRow> events, bool directRegisterAccess,
+                            tools::IniSettings& settings, const std::string& moduleBaseName,
+                            RegistrySources& sources) {
     if (::environmentSwitchOn("ORBI_ENABLE_DZOA")) {
         markEveryDesignParameter(sources.sdkParameterTree(), settings, moduleBaseName);
     }
 
     registry.dmaIndexTable[0] = 0;
 
-    forEachSdkParameter(definition, [&](const SdkParameterRow& row) {
+    forEachSdkParameter(profile, [&](const SdkParameterRow& row) {
         registry.sdkParameterIds[row.name] = row.id;
         registry.sdkParameterNames.emplace_back(row.name);
         registry.sdkParameterDescriptions[row.name] = row.description;
@@ -154,7 +154,7 @@ void buildParameterRegistry(ParameterRegistry& registry, const AreaAppletDefinit
         registry.sdkParameterNames.push_back(name);
     }
 
-    registerEvents(registry, definition, sources);
+    registerEvents(registry, events, sources);
 }
 
-}  // namespace orbi::area
+}  // namespace orbi::common

@@ -1,0 +1,82 @@
+#include "applets/common/node_spec.h"
+
+#include <cstdio>
+
+#include "framework/error_codes.h"
+
+namespace orbi::common {
+
+bool EnumTable::contains(std::int32_t value) const {
+    for (const EnumTableEntry& row : *this) {
+        if (row.value == value) return true;
+    }
+    return false;
+}
+
+ParameterInfoNode* created(ParameterInfoNode* node) {
+    if (node == nullptr) throwError(ERR_INTERNAL);
+    return node;
+}
+
+namespace {
+
+constexpr std::int32_t PORT = 0;
+constexpr std::int32_t VISIBLE = 1;
+
+void fillEntries(ParameterInfoTable& table, ParameterInfoNode* node, const EnumTable& entries) {
+    char text[256];
+    std::int32_t i = 0;
+    for (const EnumTableEntry& row : entries) {
+        std::snprintf(text, sizeof(text), "%s", row.displayName);
+        table.setEnumEntry(node, i++, text, row.value, row.constantName);  // a lost entry name is not fatal
+    }
+}
+
+}  // namespace
+
+ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent, const NodeSpec& s) {
+    const NodeLimits& l = s.limits;
+    const auto u32 = [](std::uint64_t v) { return static_cast<std::uint32_t>(v); };
+    const auto i32 = [](std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); };
+    const auto i64 = [](std::uint64_t v) { return static_cast<std::int64_t>(v); };
+    switch (s.kind) {
+        case NODE_UINT32:
+            return created(table.addUInt32(parent, s.displayName, s.sdkName, u32(l.min), u32(l.max),
+                                           u32(l.inc), s.access, s.rangeKind, VISIBLE, s.unit, s.id, PORT));
+        case NODE_INT32:
+            return created(table.addInt32(parent, s.displayName, s.sdkName, i32(l.min), i32(l.max),
+                                          i32(l.inc), s.access, s.rangeKind, VISIBLE, s.unit, s.id, PORT));
+        case NODE_UINT64:
+            return created(table.addUInt64(parent, s.displayName, s.sdkName, l.min, l.max, l.inc, s.access,
+                                           s.rangeKind, VISIBLE, s.unit, s.id, PORT));
+        case NODE_INT64:
+            return created(table.addInt64(parent, s.displayName, s.sdkName, i64(l.min), i64(l.max),
+                                          i64(l.inc), s.access, s.rangeKind, VISIBLE, s.unit, s.id, PORT));
+        case NODE_DOUBLE:
+            return created(table.addDouble(parent, s.displayName, s.sdkName, l.dmin, l.dmax, l.dinc, s.access,
+                                           s.rangeKind, VISIBLE, s.unit, s.id, PORT));
+        case NODE_STRING:
+            return created(table.addString(parent, s.displayName, s.sdkName, s.fileFilter, s.access,
+                                           s.rangeKind, VISIBLE, s.unit, s.id, PORT));
+        case NODE_UINT32_ARRAY:
+            return created(table.addUInt32Array(parent, s.displayName, s.sdkName, l.elementCount, u32(l.min),
+                                                u32(l.max), u32(l.inc), s.access, s.rangeKind, VISIBLE,
+                                                s.unit, s.id, PORT));
+        case NODE_DOUBLE_ARRAY:
+            return created(table.addDoubleArray(parent, s.displayName, s.sdkName, l.elementCount, l.dmin,
+                                                l.dmax, l.dinc, s.access, s.rangeKind, VISIBLE, s.unit, s.id,
+                                                PORT));
+        case NODE_ENUMERATION: {
+            if (s.entries == nullptr) throwError(ERR_INTERNAL);
+            ParameterInfoNode* node = created(table.addEnumeration(
+                parent, s.displayName, s.sdkName, static_cast<std::int32_t>(s.entries->count), s.access,
+                s.rangeKind, VISIBLE, s.unit, s.id, PORT));
+            fillEntries(table, node, *s.entries);
+            return node;
+        }
+        default:
+            throwError(ERR_INTERNAL);
+    }
+}
+
+}  // namespace orbi::common

@@ -1,0 +1,67 @@
+// One parameter node of a fixed parameter-information tree as data, and its construction: the
+// enumeration tables whose rows become an enumeration's entries (and are the values its setter
+// accepts), the limits of the numeric kinds, and the constructor call for the node's kind.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/parameter_info.h"
+
+namespace orbi::common {
+
+struct EnumTableEntry {
+    const char* displayName;
+    std::int32_t value;
+    const char* constantName;
+};
+
+struct EnumTable {
+    const EnumTableEntry* rows;
+    std::size_t count;
+
+    const EnumTableEntry* begin() const { return rows; }
+    const EnumTableEntry* end() const { return rows + count; }
+    bool contains(std::int32_t value) const;
+};
+
+template <std::size_t N>
+constexpr EnumTable enumTable(const EnumTableEntry (&rows)[N]) {
+    return EnumTable{rows, N};
+}
+
+// Limits of a node: integer kinds use the integer members (the signed kinds as two's complement),
+// the double kinds the double members; the array kinds also give their element count.
+struct NodeLimits {
+    std::uint64_t min;
+    std::uint64_t max;
+    std::uint64_t inc;
+    double dmin;
+    double dmax;
+    double dinc;
+    std::int32_t elementCount;
+};
+
+// Everything the table's constructors take for one parameter node on port 0, visible.
+struct NodeSpec {
+    ParameterInfoKind kind;
+    const char* displayName;
+    const char* sdkName;
+    std::int32_t id;
+    std::int32_t access;
+    std::int32_t rangeKind;
+    NodeLimits limits;
+    const char* unit;          // "" when the parameter has none
+    const char* fileFilter;    // NODE_STRING
+    const EnumTable* entries;  // NODE_ENUMERATION
+};
+
+// The table cannot refuse a node on the fresh port 0; if it does, the wrapper's setters would miss
+// nodes they rely on, so start-up fails with ERR_INTERNAL instead.
+ParameterInfoNode* created(ParameterInfoNode* node);
+
+// Creates the node under parent, with the entries of an enumeration; never null.
+ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent,
+                                    const NodeSpec& spec);
+
+}  // namespace orbi::common

@@ -1,0 +1,46 @@
+#include "applets/line/fg_zo_wrapper_impl.h"
+
+#include "applets/line/line_info.h"
+
+namespace orbi::line {
+
+FgZoWrapperImpl::FgZoWrapperImpl(std::int32_t portCount, const LineAppletDefinition& definition)
+    : AppletCore(portCount, definition.core), definition_(definition) {
+    // The line-scan simulator starts in line-rate mode.
+    cached_FG_CAMERASIMULATOR_SELECT_MODE = 1;
+}
+
+FgZoWrapperImpl::~FgZoWrapperImpl() = default;
+
+const char* FgZoWrapperImpl::getVendorName() {
+    return lineVendorName;
+}
+const char* FgZoWrapperImpl::getVersion() {
+    return lineVersion;
+}
+std::int32_t FgZoWrapperImpl::getLoadAppletId() {
+    return lineLoadAppletId;
+}
+
+void FgZoWrapperImpl::initParameterRegistry() {
+    buildRegistry(spanOf(lineEventRows));
+}
+
+// The design's debug sources and output formats, then the simulator's start values; the line-scan
+// designs have no trigger generator to hold.
+void FgZoWrapperImpl::readDesignInfo() {
+    readDesignDescriptions();
+    setSimulatorStartValues(lineSimulatorMaxPixelRate, linePixelFrequencyMaximum);
+}
+
+const common::DispatchTable& FgZoWrapperImpl::dispatchTable() const {
+    // One deliverable per library, so one table per process.
+    static const common::DispatchTable table(definition_.core, lineDispatchRows());
+    return table;
+}
+
+std::int32_t FgZoWrapperImpl::numberOfProcesses() {
+    return lineInfo(definition_, common::INFO_NR_OF_PROCESSES, 0, 0, nullptr, nullptr);
+}
+
+}  // namespace orbi::line

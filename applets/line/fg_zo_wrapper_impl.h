@@ -1,0 +1,156 @@
+// The wrapper of a line-scan applet library (Ombrelt, Kivvel): the line-scan applet model on the
+// shared core, given the tables and constants of one deliverable through its LineAppletDefinition.
+#pragma once
+
+#include <cstdint>
+
+#include "applets/common/applet_core.h"
+#include "applets/line/line_tables.h"
+
+namespace orbi::line {
+
+// The rows of the parameters that only the line-scan model has (line_rows.cpp).
+common::TableSpan<common::DispatchRow> lineDispatchRows();
+
+class FgZoWrapperImpl : public common::AppletCore {
+public:
+    // Reads no board, SDK library or applet image; those come later in Std_entry.
+    FgZoWrapperImpl(std::int32_t portCount, const LineAppletDefinition& definition);
+    ~FgZoWrapperImpl() override;
+
+    // Identity.
+    const char* getVendorName() override;
+    const char* getVersion() override;
+    std::int32_t getLoadAppletId() override;
+
+    // Start-up, called by Std_entry after the board initialisation, in this order.
+    void initParameterRegistry() override;
+    void buildParameterInfo() override;
+    void readDesignInfo() override;
+    // The start-up defaults and the configuration writer and loader come with the handlers
+    // (fg_zo_wrapper_impl_seams.cpp).
+    void applyDefaultParameters() override;
+    bool loadParameters(Fg_ConfigFileParser* parser) override;
+    void saveParameters(Fg_ConfigFileParser* parser) override;
+
+    // The image path of the shared handlers; until the line-scan geometry is built, the shared
+    // handlers that need it answer ERR_NOT_IMPLEMENTED (fg_zo_wrapper_impl_seams.cpp).
+    const ImagePathConstants& imagePathConstants() const override;
+    bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
+    void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
+    void refreshGeometryRanges() override;
+
+    const common::DispatchTable& dispatchTable() const override;
+    std::int32_t numberOfProcesses() override;
+
+    const LineAppletDefinition& definition() const { return definition_; }
+
+    // --- Image geometry and pixel format (line_geometry.cpp).
+
+    // --- Line trigger and ExSync (line_trigger.cpp).
+
+    // --- Shaft encoder and image trigger (image_trigger.cpp).
+
+    // --- Signal routing, digital I/O, signal analysers and custom signal events (signal_routing.cpp).
+
+private:
+    const LineAppletDefinition& definition_;
+
+public:
+    // Cached SDK-parameter values of the line-scan families: what the setter last accepted, or the
+    // start value.
+    std::int32_t cached_FG_LINETRIGGERMODE = 1;
+    std::int32_t cached_FG_EXSYNCON = 1;
+    std::int32_t cached_FG_LINETRIGGERINSRC = 1;
+    std::int32_t cached_FG_LINETRIGGERINPOLARITY = 0;
+    double cached_FG_LINETRIGGERDEBOUNCING = 0.112;
+    std::int32_t cached_FG_LINE_DOWNSCALE = 1;
+    std::int32_t cached_FG_LINE_DOWNSCALEINIT = 1;
+    std::int32_t cached_FG_SHAFTENCODERON = 0;
+    std::int32_t cached_FG_SHAFTENCODERMODE = 1;
+    std::int32_t cached_FG_SHAFTENCODERINSRC = 2;
+    std::int32_t cached_FG_SHAFTENCODERLEADING = 0;
+    std::int32_t cached_FG_SHAFTENCODER_COMPENSATION_ENABLE = 1;
+    std::int32_t cached_FG_SHAFTENCODER_COMPENSATION_COUNT = 0;
+    double cached_FG_LINEPERIODE = 200.0;
+    double cached_FG_LINEEXPOSURE = 19.0;
+    std::int32_t cached_FG_EXSYNCPOLARITY = 1;
+    double cached_FG_LINETRIGGERDELAY = 0.0;
+    std::int32_t cached_FG_IMGTRIGGERMODE = 0;
+    std::int32_t cached_FG_IMGTRIGGERON = 1;
+    std::int32_t cached_FG_FLASHON = 1;
+    std::int32_t cached_FG_IMGTRIGGER_ASYNC_HEIGHT = 1024;
+    std::int32_t cached_FG_IMGTRIGGERINSRC = 0;
+    std::int32_t cached_FG_IMGTRIGGERINPOLARITY = 0;
+    std::int32_t cached_FG_IMGTRIGGERGATEDELAY = 0;
+    double cached_FG_IMGTRIGGERDEBOUNCING = 0.112;
+    std::int32_t cached_FG_FLASH_POLARITY = 1;
+    std::int32_t cached_FG_STROBEPULSEDELAY = 0;
+    std::int32_t cached_FG_SENDSOFTWARETRIGGER = 1;
+    std::int32_t cached_FG_SETSOFTWARETRIGGER = 0;
+    std::int32_t cached_FG_TRIGGERCAMERA_SOURCE = 2000;
+    std::int32_t cached_FG_TRIGGERCAMERA_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_0_SOURCE = 2002;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_0_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_1_SOURCE = 2001;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_1_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_2_SOURCE = 2000;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_2_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_3_SOURCE = 5;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_3_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_4_SOURCE = 5;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_4_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_5_SOURCE = 5;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_5_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_6_SOURCE = 5;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_6_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_7_SOURCE = 5;
+    std::int32_t cached_FG_TRIGGEROUT_GPO_7_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE = 2002;
+    std::int32_t cached_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY = 1;
+    std::int32_t cached_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE = 2001;
+    std::int32_t cached_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY = 1;
+    std::int32_t cached_FG_DIGIO_OUTPUT = 3;
+    std::int32_t cached_FG_SIGNAL_ANALYZER_0_SOURCE = 2000;
+    std::int32_t cached_FG_SIGNAL_ANALYZER_0_POLARITY = 1;
+    std::int32_t cached_FG_SIGNAL_ANALYZER_1_SOURCE = 2100;
+    std::int32_t cached_FG_SIGNAL_ANALYZER_1_POLARITY = 1;
+    std::int32_t cached_FG_SIGNAL_ANALYZER_CLEAR = 1;
+    std::int32_t cached_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE = 2000;
+    std::int32_t cached_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY = 1;
+    std::int32_t cached_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE = 2002;
+    std::int32_t cached_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY = 1;
+
+    // Source and polarity of the outputs, analysers and custom signal events as last written to the
+    // design with success; the setters keep the requested value in the cached member.
+    std::int32_t applied_FG_TRIGGEROUT_GPO_0_SOURCE = 2002;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_0_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_1_SOURCE = 2001;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_1_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_2_SOURCE = 2000;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_2_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_3_SOURCE = 5;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_3_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_4_SOURCE = 5;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_4_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_5_SOURCE = 5;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_5_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_6_SOURCE = 5;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_6_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_7_SOURCE = 5;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_7_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE = 2002;
+    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY = 1;
+    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE = 2001;
+    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY = 1;
+    std::int32_t applied_FG_SIGNAL_ANALYZER_0_SOURCE = 2000;
+    std::int32_t applied_FG_SIGNAL_ANALYZER_0_POLARITY = 1;
+    std::int32_t applied_FG_SIGNAL_ANALYZER_1_SOURCE = 2100;
+    std::int32_t applied_FG_SIGNAL_ANALYZER_1_POLARITY = 1;
+    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE = 2000;
+    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY = 1;
+    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE = 2002;
+    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY = 1;
+};
+
+}  // namespace orbi::line

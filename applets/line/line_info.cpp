@@ -1,0 +1,18 @@
+#include "applets/line/line_info.h"
+
+namespace orbi::line {
+
+std::int32_t lineInfo(const LineAppletDefinition& definition, std::int32_t code, std::int32_t index,
+                      std::int32_t subIndex, void* value, const char** pointer) {
+    const common::InfoDefinition info{definition.core.appletName,
+                                      definition.infoTexts,
+                                      definition.enumNames,
+                                      definition.infoColourCapability,
+                                      0,
+                                      definition.infoProcessingChannels,
+                                      definition.appletImage,
+                                      definition.icon};
+    return common::appletInfo(info, code, index, subIndex, value, pointer);
+}
+
+}  // namespace orbi::line

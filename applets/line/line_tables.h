@@ -1,0 +1,74 @@
+// Row types of the line-scan applet tables and the definition through which a deliverable hands
+// its tables and constants to the line-scan model. A difference between the RGB and the grey
+// deliverable is a different row, span or constant.
+#pragma once
+
+#include <cstdint>
+
+#include "applets/common/applet_core.h"
+#include "applets/common/applet_tables.h"
+#include "applets/common/node_spec.h"
+#include "applets/common/sdk_parameter_rows.h"
+#include "applets/common/table_span.h"
+
+namespace orbi::line {
+
+using common::ByteBlock;
+using common::CoreProfile;
+using common::DesignParam;
+using common::DesignRange;
+using common::EnumNameRow;
+using common::EnumTable;
+using common::EnumTableEntry;
+using common::EventRow;
+using common::InfoTexts;
+using common::SdkParameterRow;
+using common::spanOf;
+using common::TableSpan;
+
+// What the parameter-information tree takes from the deliverable.
+struct LineTreeProfile {
+    bool rgb;  // white balance, the lookup-table switch and three channel tables; else one grey table
+    EnumTable pixelFormats;
+    EnumTable outputFormats;
+};
+
+// Everything that makes a line-scan deliverable its own.
+struct LineAppletDefinition {
+    // Name, design list, parameter list, own dispatch rows and the constants of the shared
+    // handlers; the applet name is also Info 0x1050.
+    CoreProfile core;
+
+    // Info.
+    InfoTexts infoTexts;
+    TableSpan<TableSpan<EnumNameRow>> enumNames;
+    std::int32_t infoColourCapability;    // code 0x350
+    std::int32_t infoProcessingChannels;  // code 0x1260, index 0
+    ByteBlock appletImage;
+    ByteBlock icon;
+
+    LineTreeProfile tree;
+};
+
+// Identity that every deliverable shares.
+constexpr const char* lineVendorName = "Orbisk GmbH";
+constexpr const char* lineVersion = "2.5";
+constexpr std::int32_t lineLoadAppletId = 0;
+constexpr const char* lineInfoCategory = "Capsetta:Line";
+constexpr const char* lineShortVersion = "2.1.2.5";
+
+// The camera simulator's start values that the design-information reader gives.
+constexpr double lineSimulatorMaxPixelRate = 999999999.9999999;  // pixels per second
+constexpr double linePixelFrequencyMaximum = 999.9999999999999;  // MHz
+
+// Rows only the line-scan applets have (line_sdk_parameters.cpp).
+extern const SdkParameterRow sdkRowsLineTrigger[72];
+
+// The 31 named internal events of both line-scan designs (line_events.cpp).
+extern const EventRow lineEventRows[31];
+
+// Enumeration names both line-scan applets resolve through Info (line_enum_names.cpp); the pixel
+// and output formats come with the deliverable.
+extern const EnumNameRow lineEnumNames[85];
+
+}  // namespace orbi::line

@@ -1,0 +1,72 @@
+// The parameter-information tree of a line-scan applet, port 0: the fixed categories from the node
+// rows, then the sections both models share.
+#include "applets/line/fg_zo_wrapper_impl.h"
+#include "applets/line/line_node_table.h"
+
+namespace orbi::line {
+
+namespace {
+
+constexpr std::int32_t PORT = 0;
+
+// Creates categories when their first member is due, parents first, so that a category without a
+// row in this deliverable is not made at all.
+class CategoryMaker {
+public:
+    explicit CategoryMaker(ParameterInfoTable& table) : table_(table) {}
+
+    ParameterInfoNode* get(LineCategory category) {
+        ParameterInfoNode*& node = nodes_[static_cast<std::size_t>(category)];
+        if (node == nullptr) {
+            const LineCategoryInfo& info = lineCategoryInfo(category);
+            ParameterInfoNode* parent = info.parent == LineCategory::Count ? nullptr : get(info.parent);
+            node = common::created(table_.addCategory(PORT, parent, info.displayName));
+        }
+        return node;
+    }
+
+private:
+    ParameterInfoTable& table_;
+    ParameterInfoNode* nodes_[static_cast<std::size_t>(LineCategory::Count)] = {};
+};
+
+}  // namespace
+
+bool builds(const LineNodeRow& row, const LineTreeProfile& profile) {
+    switch (row.presence) {
+        case Presence::Rgb:
+            return profile.rgb;
+        case Presence::Grey:
+            return !profile.rgb;
+        default:
+            return true;
+    }
+}
+
+const EnumTable* entriesOf(const LineNodeRow& row, const LineTreeProfile& profile) {
+    switch (row.entries) {
+        case Entries::PixelFormats:
+            return &profile.pixelFormats;
+        case Entries::OutputFormats:
+            return &profile.outputFormats;
+        default:
+            return row.spec.entries;
+    }
+}
+
+void buildLineTree(ParameterInfoTable& table, ParameterNodeIndex& index, const LineTreeProfile& profile) {
+    CategoryMaker categories(table);
+    for (const LineNodeRow& row : lineNodeRows()) {
+        if (!builds(row, profile)) continue;
+        common::NodeSpec spec = row.spec;
+        spec.entries = entriesOf(row, profile);
+        index.file(PORT, spec.id, common::addParameterNode(table, categories.get(row.category), spec));
+    }
+}
+
+void FgZoWrapperImpl::buildParameterInfo() {
+    buildLineTree(parameterInfoTable(), nodeIndex, definition_.tree);
+    buildSwitchableSections();
+}
+
+}  // namespace orbi::line

@@ -1,0 +1,108 @@
+#include "deliverables/Kivvel/kivvel_tables.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "applets/grey/grey_lut.h"
+
+extern "C" const std::uint8_t kivvel_image[];
+extern "C" const std::size_t kivvel_image_size;
+extern "C" const std::uint8_t kivvel_icon[];
+extern "C" const std::size_t kivvel_icon_size;
+
+namespace orbi::kivvel {
+
+namespace {
+
+using common::DesignParam;
+
+constexpr line::DesignRange designList[] = {
+    {DesignParam::Device1_Process0_Buffer_0_SensorWidth, DesignParam::Device1_Process0_Buffer_0_YLength},
+    {DesignParam::Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth,
+     DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth},
+    {DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent,
+     DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
+    common::designRangeLineImageTrigger,
+    {DesignParam::Device1_Process0_AppletProperties_AppletUid,
+     DesignParam::Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number},
+    common::designRangeLineTrigger,
+};
+
+// The debug parameters follow the camera link parameters directly.
+// clang-format off
+const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
+    line::spanOf(common::sdkRowsBase),       line::spanOf(common::sdkRowsCamera),
+    line::spanOf(common::sdkRowsDebug),      line::spanOf(common::sdkRowsImageWindow),
+    line::spanOf(common::sdkRowsOutputAndSimulator), line::spanOf(common::sdkRowsLut),
+    line::spanOf(common::sdkRowsGreyLutValue), line::spanOf(common::sdkRowsProcessing),
+    line::spanOf(line::sdkRowsLineTrigger),
+};
+
+const line::EnumTableEntry pixelFormatRows[] = {
+    {"Mono8", 257, "Mono8"}, {"Mono10", 258, "Mono10"}, {"Mono12", 259, "Mono12"}, {"Mono14", 260, "Mono14"},
+    {"Mono16", 261, "Mono16"}};
+
+const line::EnumTableEntry outputFormatRows[] = {
+    {"Gray 8bit", 3, "FG_GRAY"}, {"Gray 10bit", 21, "FG_GRAY10"}, {"Gray 12bit", 22, "FG_GRAY12"},
+    {"Gray 14bit", 23, "FG_GRAY14"}, {"Gray 16bit", 1, "FG_GRAY16"}};
+
+const line::EnumNameRow formatNames[] = {
+    {"Mono8", 257}, {"Mono10", 258}, {"Mono12", 259}, {"Mono14", 260}, {"Mono16", 261},
+    {"FG_GRAY", 3}, {"FG_GRAY10", 21}, {"FG_GRAY12", 22}, {"FG_GRAY14", 23}, {"FG_GRAY16", 1},
+};
+// clang-format on
+
+const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames),
+                                                        line::spanOf(formatNames)};
+
+// One grey table, 16 bits in and out.
+const common::LutShape lutShape{
+    &grey::greyLutRoutines(),
+    1,        // channels
+    16,       // in bits
+    16,       // out bits
+    65536.0,  // largest gain
+    false,    // the processing parameters also follow FG_LUT_ENABLE
+    {common::DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
+};
+
+}  // namespace
+
+const line::LineAppletDefinition& definition() {
+    static const line::LineAppletDefinition kivvel{
+        {
+            "Kivvel",
+            "orbi.wrapper.Kivvel",
+            "Kivvel.hap",
+            line::spanOf(designList),
+            line::spanOf(sdkParameters),
+            {nullptr, 0},  // own dispatch rows
+            lutShape,
+            16,   // FG_PIXELDEPTH
+            257,  // Mono8
+            3,    // FG_GRAY
+        },
+        {
+            // clang-format off
+            "Capsetta with support of Vantrex technology, 16 bit image processing, lookup table for one "
+            "CoaXPress Gray line scan camera with 1 port (25 Gbps) and supported transfer speed of CXP-1 "
+            "(1.250 Gbps) to CXP-6 (6.250 Gbps).",
+            // clang-format on
+            line::lineInfoCategory,
+            "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cxp,lag=1",
+            line::lineShortVersion,
+            "2.1.2.5.20180718.125719",
+            "5e9a27c4-b086-4d1f-8c35-71f2d0ab6e94",
+            "f81b3d60-9ac2-4e57-a4d8-26c0e9b7f13a",
+        },
+        line::spanOf(enumNames),
+        0,  // grey
+        9,  // processing channels
+        {kivvel_image, kivvel_image_size},
+        {kivvel_icon, kivvel_icon_size},
+        {false, common::enumTable(pixelFormatRows), common::enumTable(outputFormatRows)},
+    };
+    return kivvel;
+}
+
+}  // namespace orbi::kivvel

@@ -1,0 +1,108 @@
+#include "deliverables/Ombrelt/ombrelt_tables.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "applets/common/enum_tables.h"
+
+extern "C" const std::uint8_t ombrelt_image[];
+extern "C" const std::size_t ombrelt_image_size;
+extern "C" const std::uint8_t ombrelt_icon[];
+extern "C" const std::size_t ombrelt_icon_size;
+
+namespace orbi::ombrelt {
+
+namespace {
+
+using common::DesignParam;
+
+constexpr line::DesignRange designList[] = {
+    {DesignParam::Device1_Process0_Buffer_0_SensorWidth, DesignParam::Device1_Process0_Buffer_0_YLength},
+    {DesignParam::Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth,
+     DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
+    common::designRangeLineImageTrigger,
+    {DesignParam::Device1_Process0_AppletProperties_AppletUid,
+     DesignParam::Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number},
+    {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
+     DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient},
+    {DesignParam::Device1_Process0_LookupTable_EnableLUT_Value,
+     DesignParam::Device1_Process0_LookupTable_EnableLUT_Value},
+    common::designRangeLineTrigger,
+};
+
+// clang-format off
+const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
+    line::spanOf(common::sdkRowsBase),       line::spanOf(common::sdkRowsCamera),
+    line::spanOf(common::sdkRowsImageWindow), line::spanOf(common::sdkRowsDebug),
+    line::spanOf(common::sdkRowsOutputAndSimulator), line::spanOf(common::sdkRowsRgbWhiteBalance),
+    line::spanOf(common::sdkRowsLutEnable),  line::spanOf(common::sdkRowsLut),
+    line::spanOf(common::sdkRowsColourLutValues), line::spanOf(common::sdkRowsProcessing),
+    line::spanOf(line::sdkRowsLineTrigger),
+};
+
+const line::EnumTableEntry pixelFormatRows[] = {
+    {"RGB8", 1025, "RGB8"}, {"RGB10", 1026, "RGB10"}, {"RGB12", 1027, "RGB12"}, {"RGB14", 1028, "RGB14"},
+    {"RGB16", 1029, "RGB16"}};
+
+const line::EnumNameRow formatNames[] = {
+    {"RGB8", 1025}, {"RGB10", 1026}, {"RGB12", 1027}, {"RGB14", 1028}, {"RGB16", 1029},
+    {"FG_COL24", 2}, {"FG_COL30", 5}, {"FG_COL36", 7}, {"FG_COL42", 9}, {"FG_COL48", 6},
+};
+// clang-format on
+
+const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames),
+                                                        line::spanOf(formatNames)};
+
+// Three colour tables, 14 bits in and 16 out.
+const common::LutShape lutShape{
+    &common::colourLutRoutines(),
+    3,        // channels
+    14,       // in bits
+    16,       // out bits
+    16384.0,  // largest gain
+    true,     // the processing parameters also follow FG_LUT_ENABLE
+    {common::DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
+     common::DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
+     common::DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
+};
+
+}  // namespace
+
+const line::LineAppletDefinition& definition() {
+    static const line::LineAppletDefinition ombrelt{
+        {
+            "Ombrelt",
+            "orbi.wrapper.Ombrelt",
+            "Ombrelt.hap",
+            line::spanOf(designList),
+            line::spanOf(sdkParameters),
+            {nullptr, 0},  // own dispatch rows
+            lutShape,
+            16,    // FG_PIXELDEPTH
+            1025,  // RGB8
+            2,     // FG_COL24
+        },
+        {
+            // clang-format off
+            "Capsetta with support of Vantrex technology, 16 bit image processing (per color component), "
+            "white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB line scan camera with 1 port "
+            "(25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
+            // clang-format on
+            line::lineInfoCategory,
+            "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cxp,lag=1",
+            line::lineShortVersion,
+            "2.1.2.5.20180718.125800",
+            "8b41f0d6-2c7e-4a93-b15d-e06a9f3c7d28",
+            "c2d5e871-43a9-4f06-9b1e-a7f38d6c0e52",
+        },
+        line::spanOf(enumNames),
+        1,   // colour
+        10,  // processing channels
+        {ombrelt_image, ombrelt_image_size},
+        {ombrelt_icon, ombrelt_icon_size},
+        {true, common::enumTable(pixelFormatRows), common::colorOutputFormatTable},
+    };
+    return ombrelt;
+}
+
+}  // namespace orbi::ombrelt

@@ -1,0 +1,458 @@
+// Each line-scan deliverable started through Std_entry on the simulated board: the started
+// wrapper, what its exports list and answer, its tree and GenApi XML, and start-up failing cleanly
+// when the design data is not as expected.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "applets/line/fg_zo_wrapper_impl.h"
+#include "applets/line/line_node_table.h"
+#include "deliverables/Kivvel/kivvel_tables.h"
+#include "deliverables/Ombrelt/ombrelt_tables.h"
+#include "sim/morvik/morvik_sim.h"
+#include "sim/tavrin5/sim_control.h"
+#include "tests/applets/area_board.h"
+#include "tests/applets/line_expected.h"
+#include "tests/common/kept_library.h"
+#include "tests/common/temp_dir.h"
+#include "tests/framework/formats_genapi_check.h"
+#include "tests/framework/formats_test_files.h"
+
+using area_test::Board;
+using area_test::forEachNode;
+using area_test::Node;
+
+namespace {
+
+// The library is loaded once and kept, as the SDK library keeps it: its logging service lives
+// until the process ends.
+std::string libraryOf(const std::string& deliverable) {
+    return std::filesystem::absolute(tavrin5::host::libraryBeside(deliverable)).string();
+}
+
+std::unique_ptr<Board> openBoard(const std::string& deliverable, std::int32_t* error = nullptr,
+                                 std::int32_t flags = area_test::SKIP_DEFAULTS) {
+    return Board::open(orbi::test::keptLibrary(libraryOf(deliverable)), 0, flags, error);
+}
+
+const orbi::line::LineAppletDefinition& definitionOf(const std::string& name) {
+    return name == "Ombrelt" ? orbi::ombrelt::definition() : orbi::kivvel::definition();
+}
+
+// The wrapper behind a board, seen through this program's copy of the class: both are built from
+// the same sources with the same options, so the members lie at the same places.
+const orbi::line::FgZoWrapperImpl& wrapperOf(Board& board) {
+    return *static_cast<const orbi::line::FgZoWrapperImpl*>(board.handle()->wrapper);
+}
+
+// Every test leaves the simulated SDK library and runtime with nothing open.
+class LineStartup : public ::testing::TestWithParam<std::string> {
+protected:
+    void TearDown() override {
+        tavrin5_sim_reset();
+        EXPECT_EQ(tavrin5_sim_openBoardCount(), 0);
+        EXPECT_EQ(morvik_sim_openHandleCount(), 0);
+    }
+    bool rgb() const { return GetParam() == "Ombrelt"; }
+};
+
+TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
+    std::int32_t error = 1;
+    auto board = openBoard(GetParam(), &error, area_test::SKIP_DEFAULTS);
+    ASSERT_NE(board, nullptr) << error;
+    EXPECT_EQ(error, 0);
+    const orbi::line::FgZoWrapperImpl& w = wrapperOf(*board);
+    EXPECT_EQ(1024, w.cached_FG_WIDTH);
+    EXPECT_EQ(rgb() ? 1025 : 257, w.cached_FG_PIXELFORMAT);
+    EXPECT_EQ(rgb() ? 2 : 3, w.cached_FG_FORMAT);
+    EXPECT_EQ(200.0, w.cached_FG_LINEPERIODE);
+    EXPECT_EQ(5, w.applied_FG_TRIGGEROUT_GPO_3_SOURCE);
+    // The design knows every fixed path.
+    for (std::size_t k = 0; k < w.designListSize(); ++k) EXPECT_GE(w.designParameterIds[k], 1) << k;
+    // The design information: its records and the simulator's start values.
+    EXPECT_EQ(2, w.debugSourceCount);
+    EXPECT_EQ(5, w.outputFormatInputCount);
+    EXPECT_EQ(rgb() ? 2 : 3, w.outputFormatInputs[0].formatCode);
+    EXPECT_EQ(999999999.9999999, w.simulatorMaxPixelRate);
+    EXPECT_EQ(1024, w.appliedSimulatorWidth);
+    EXPECT_EQ(10.0, w.lastSimulatorFrameRate);
+    const Node* root = board->parameterInfo(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ("Miscellaneous", root->displayName);  // no direct-access section without the switches
+}
+
+TEST_P(LineStartup, ParametersByIndexInRegistryOrder) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    const auto& fn = board->fn();
+    std::vector<line_test::NameAndId> listed;
+    const std::int32_t count = fn.Fg_getNrOfParameter(board->handle());
+    for (std::int32_t i = 0; i < count; ++i) {
+        listed.emplace_back(fn.Fg_getParameterName(board->handle(), i),
+                            fn.Fg_getParameterId(board->handle(), i));
+        EXPECT_EQ(listed.back().second,
+                  fn.Fg_getParameterIdByName(board->handle(), listed.back().first.c_str()));
+    }
+    EXPECT_EQ(line_test::parametersOf(GetParam()), listed);
+    EXPECT_EQ(nullptr, fn.Fg_getParameterName(board->handle(), count));
+}
+
+TEST_P(LineStartup, EveryEventHasItsMaskAndName) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    const auto& fn = board->fn();
+    // The design lists the named events in the table's order, from index 0.
+    for (std::size_t j = 0; j < std::size(orbi::line::lineEventRows); ++j) {
+        const orbi::common::EventRow& row = orbi::line::lineEventRows[j];
+        const std::uint64_t mask = std::uint64_t{1} << j;
+        EXPECT_EQ(mask, fn.Fg_getEventMask(board->handle(), row.sdkName)) << row.sdkName;
+        EXPECT_EQ(mask, fn.Fg_getEventMask(board->handle(), row.designPath)) << row.designPath;
+        const char* name = fn.Fg_getEventName(board->handle(), mask);
+        ASSERT_NE(name, nullptr) << j;
+        EXPECT_STREQ(row.sdkName, name);
+    }
+    EXPECT_EQ(nullptr, fn.Fg_getEventName(board->handle(), std::uint64_t{1} << 31));
+    EXPECT_EQ(0u, fn.Fg_getEventMask(board->handle(), "FG_TRIGGER_OUTPUT_CAM0"));
+}
+
+TEST_P(LineStartup, InfoThroughTheExport) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    const auto& fn = board->fn();
+    const char* text = nullptr;
+    EXPECT_EQ(0, fn.Info(0x1050, 0, 0, nullptr, &text));
+    EXPECT_EQ(GetParam(), text);
+    EXPECT_EQ(rgb() ? 1 : 0, fn.Info(0x350, 0, 0, nullptr, nullptr));
+    EXPECT_EQ(0, fn.Info(0xb00, 0, 0, nullptr, nullptr));
+    EXPECT_EQ(rgb() ? 10 : 9, fn.Info(0x1260, 0, 0, nullptr, nullptr));
+    std::int32_t size = 0;
+    const char* image = nullptr;
+    EXPECT_EQ(0, fn.Info(0x412, 0, 0, &size, &image));
+    ASSERT_GT(size, 13);
+    EXPECT_EQ(0, std::strncmp(image, "orbi-design 1", 13));
+    std::int32_t boardIndex = -1;
+    EXPECT_EQ(0, fn.Info(0x1030, 0, 0, &boardIndex, nullptr));
+    EXPECT_EQ(0, boardIndex);
+    EXPECT_EQ(-2130, fn.Info(0x1234, 0, 0, &size, &text));
+}
+
+TEST_P(LineStartup, ReadOnlyIdsRefuseWritesAndDescriptionsAnswer) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    const auto& fn = board->fn();
+    std::int64_t value = 0;
+    for (std::int32_t id : line_test::readOnlyIds())
+        EXPECT_EQ(-12, fn.Fg_setParameterWithType(board->handle(), id, &value, 0, 2)) << id;
+    EXPECT_EQ(-2130, fn.Fg_setParameterWithType(board->handle(), 8102, &value, 0, 2));  // not built yet
+    EXPECT_EQ(-2070, fn.Fg_setParameterWithType(board->handle(), rgb() ? 300001 : 12030, &value, 0, 2));
+    const auto description = [&](const char* name) {
+        char buffer[1024] = {};
+        std::strncpy(buffer, name, sizeof(buffer) - 1);
+        EXPECT_EQ(0, fn.Fg_getParameterWithType(board->handle(), 24114, buffer, 0, 6)) << name;
+        return std::string(buffer);
+    };
+    EXPECT_EQ("", description("FG_NR_OF_DMAS"));
+    EXPECT_EQ("-", description("DZOA_Device1_Process0_Buffer_0_XLength"));
+    EXPECT_EQ("Debug-Interface, Internal Use ONLY.", description("FG_DEBUGREADY"));
+}
+
+// What a node of the tree is: kind, limits, access and the category that holds it.
+std::string describe(const Node& n, const std::string& parent) {
+    std::ostringstream out;
+    out << n.kind << " access " << n.access << " range " << n.rangeKind << " in '" << parent << "' ";
+    switch (n.kind) {
+        case tavrin5::NODE_UINT32:
+            out << n.value.uint32Range.min << ".." << n.value.uint32Range.max << "/"
+                << n.value.uint32Range.inc;
+            break;
+        case tavrin5::NODE_INT32:
+            out << n.value.int32Range.min << ".." << n.value.int32Range.max << "/" << n.value.int32Range.inc;
+            break;
+        case tavrin5::NODE_UINT64:
+            out << n.value.uint64Range.min << ".." << n.value.uint64Range.max << "/"
+                << n.value.uint64Range.inc;
+            break;
+        case tavrin5::NODE_INT64:
+            out << n.value.int64Range.min << ".." << n.value.int64Range.max << "/" << n.value.int64Range.inc;
+            break;
+        case tavrin5::NODE_DOUBLE:
+            out << n.value.doubleRange.min << ".." << n.value.doubleRange.max << "/"
+                << n.value.doubleRange.inc;
+            break;
+        case tavrin5::NODE_ENUMERATION:
+            for (std::int32_t i = 0; i < n.value.enumeration.entryCount; ++i)
+                out << n.value.enumeration.entryValues[i] << "=" << n.value.enumeration.entryNames[i] << ",";
+            break;
+        default:
+            break;
+    }
+    out << " unit '" << (n.unit != nullptr ? n.unit : "(none)") << "'";
+    return out.str();
+}
+
+std::string describe(const orbi::common::NodeSpec& s, const orbi::common::EnumTable* entries,
+                     const std::string& parent) {
+    std::ostringstream out;
+    out << s.kind << " access " << s.access << " range " << s.rangeKind << " in '" << parent << "' ";
+    const orbi::common::NodeLimits& l = s.limits;
+    switch (s.kind) {
+        case NODE_UINT32:
+            out << static_cast<std::uint32_t>(l.min) << ".." << static_cast<std::uint32_t>(l.max) << "/"
+                << static_cast<std::uint32_t>(l.inc);
+            break;
+        case NODE_INT32:
+            out << static_cast<std::int32_t>(l.min) << ".." << static_cast<std::int32_t>(l.max) << "/"
+                << static_cast<std::int32_t>(l.inc);
+            break;
+        case NODE_UINT64:
+            out << l.min << ".." << l.max << "/" << l.inc;
+            break;
+        case NODE_INT64:
+            out << static_cast<std::int64_t>(l.min) << ".." << static_cast<std::int64_t>(l.max) << "/"
+                << static_cast<std::int64_t>(l.inc);
+            break;
+        case NODE_DOUBLE:
+            out << l.dmin << ".." << l.dmax << "/" << l.dinc;
+            break;
+        case NODE_ENUMERATION:
+            for (const orbi::common::EnumTableEntry& e : *entries)
+                out << e.value << "=" << e.displayName << ",";
+            break;
+        default:
+            break;
+    }
+    out << " unit '" << (s.unit != nullptr ? s.unit : "(none)") << "'";
+    return out.str();
+}
+
+TEST_P(LineStartup, EveryRegistryParameterHasOneNodeAsItsRowGivesIt) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    std::map<std::string, std::vector<std::string>> nodes;  // name -> descriptions
+    std::function<void(const Node&, const std::string&)> walk = [&](const Node& n,
+                                                                    const std::string& parent) {
+        if (n.kind != tavrin5::NODE_CATEGORY) {
+            nodes[n.name].push_back(describe(n, parent));
+            return;
+        }
+        for (std::int32_t i = 0; i < n.value.category.childCount; ++i)
+            walk(*n.value.category.children[i], n.displayName);
+    };
+    for (const Node* top = board->parameterInfo(0); top != nullptr; top = top->nextTopLevel) walk(*top, "");
+
+    const orbi::line::LineTreeProfile& profile = definitionOf(GetParam()).tree;
+    std::map<std::string, std::string> expected;
+    for (const orbi::line::LineNodeRow& row : orbi::line::lineNodeRows()) {
+        if (!orbi::line::builds(row, profile)) continue;
+        orbi::common::NodeSpec spec = row.spec;
+        // The design information lowers the pixel frequency's maximum after the build.
+        if (spec.id == 30106) spec.limits.dmax = 999.9999999999999;
+        expected[row.spec.sdkName] = describe(spec, orbi::line::entriesOf(row, profile),
+                                              orbi::line::lineCategoryInfo(row.category).displayName);
+    }
+    std::size_t withNode = 0;
+    for (const auto& [name, id] : line_test::parametersOf(GetParam())) {
+        if (line_test::isSdkOwn(name)) {
+            EXPECT_EQ(0u, nodes.count(name)) << name;
+            continue;
+        }
+        ++withNode;
+        ASSERT_EQ(1u, nodes[name].size()) << name;
+        ASSERT_EQ(1u, expected.count(name)) << name;
+        EXPECT_EQ(expected[name], nodes[name].front()) << name;
+    }
+    EXPECT_EQ(withNode, nodes.size()) << "nodes of parameters the registry does not list";
+    EXPECT_EQ(0u, nodes.count("FG_PARAM_DESCR"));
+    // The design information lowered the pixel frequency's maximum.
+    const Node* frequency = nullptr;
+    forEachNode(board->parameterInfo(0), [&](const Node& n) {
+        if (n.kind != tavrin5::NODE_CATEGORY && std::string(n.name) == "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")
+            frequency = &n;
+    });
+    ASSERT_NE(frequency, nullptr);
+    EXPECT_EQ(999.9999999999999, frequency->value.doubleRange.max);
+}
+
+TEST_P(LineStartup, RegisterAndDesignSectionsWithTheSwitchesOn) {
+    area_test::ScopedEnv registers("ORBI_ENABLE_DRA", "yes");
+    area_test::ScopedEnv design("ORBI_ENABLE_DZOA", "On");
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    const Node* root = board->parameterInfo(0);
+    ASSERT_STREQ(root->displayName, "Direct ZO Access");
+    ASSERT_NE(root->nextTopLevel, nullptr);
+    const Node* dra = root->nextTopLevel;
+    ASSERT_STREQ(dra->displayName, "Direct Register Access");
+    std::map<std::string, const Node*> byName;
+    for (std::int32_t i = 0; i < dra->value.category.childCount; ++i)
+        byName[dra->value.category.children[i]->name] = dra->value.category.children[i];
+    ASSERT_EQ(1u, byName.count("DRA_TriggerPulseCounter"));
+    EXPECT_EQ(tavrin5::NODE_UINT64, byName["DRA_TriggerPulseCounter"]->kind);
+    EXPECT_EQ(~0ull, byName["DRA_TriggerPulseCounter"]->value.uint64Range.max);
+    ASSERT_EQ(1u, byName.count("DRA_CxpLinkStatus"));
+    EXPECT_EQ(0xffffffffu, byName["DRA_CxpLinkStatus"]->value.uint32Range.max);
+    EXPECT_EQ(1, byName["DRA_CxpLinkStatus"]->access);
+    const auto& fn = board->fn();
+    EXPECT_GT(fn.Fg_getNrOfParameter(board->handle()),
+              static_cast<std::int32_t>(line_test::parametersOf(GetParam()).size()) + 5);
+    EXPECT_GT(root->value.category.childCount, 0);
+}
+
+TEST_P(LineStartup, GenApiXmlValidatesAndReadsBack) {
+    if (!formats_test::haveSchemaTools()) GTEST_SKIP() << formats_test::kSchemaToolsMissing;
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    std::uint32_t size = 0;
+    ASSERT_EQ(board->fn().Fg_getParameterInfoXML(board->handle(), 0, nullptr, &size), 0);
+    std::string xml(size, '\0');
+    ASSERT_EQ(board->fn().Fg_getParameterInfoXML(board->handle(), 0, xml.data(), &size), 0);
+    xml.resize(xml.find('\0'));
+    formats_test::ScratchFile file(".xml");
+    formats_test::writeBytes(file.path(), xml);
+    ASSERT_NO_FATAL_FAILURE(formats_test::expectValidGenApi(file.path()));
+#if defined(ORBI_GENAPI_READER)
+    int status = 0;
+    const std::vector<std::string> lines = formats_test::readWithGenicamLibrary(file.path(), &status);
+    ASSERT_EQ(status, 0);
+    std::set<std::string> features;
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        std::string what, category, name;
+        words >> what >> category >> name;
+        EXPECT_NE(what, "missing") << line;
+        if (what == "feature") features.insert(name);
+    }
+    forEachNode(board->parameterInfo(0), [&](const Node& n) {
+        switch (n.kind) {
+            case tavrin5::NODE_UINT32:
+            case tavrin5::NODE_ENUMERATION:
+            case tavrin5::NODE_STRING:
+            case tavrin5::NODE_DOUBLE:
+                EXPECT_EQ(features.count(n.name), 1u) << n.name;
+                break;
+            default:
+                break;
+        }
+    });
+#endif
+}
+
+// Start-up against design information that cannot be read: nothing started, nothing left open.
+TEST_P(LineStartup, DesignInformationFailuresFailStartUpCleanly) {
+    struct FailingRead {
+        const char* what;
+        const char* path;
+    };
+    const FailingRead cases[] = {
+        {"debug count unreadable", "Device1_Process0_Debug_Entries"},
+        {"debug name unreadable", "Device1_Process0_Debug_Name1"},
+        {"debug type unreadable", "Device1_Process0_Debug_Type0"},
+        {"debug path unreadable", "Device1_Process0_Debug_Path0"},
+        {"input count unreadable", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs"},
+        {"maximum bits unreadable", "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits"},
+        {"input unreadable", "Device1_Process0_OutputFormat_FG_FORMAT_Input4"},
+        {"input flag unreadable", "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag3"},
+    };
+    for (const FailingRead& c : cases) {
+        ASSERT_EQ(0, tavrin5_sim_failAccess(c.path, TAVRIN5_SIM_READ, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 0))
+            << c.what;
+        std::int32_t error = 0;
+        auto board = openBoard(GetParam(), &error);
+        EXPECT_EQ(board, nullptr) << c.what;
+        EXPECT_EQ(-2031, error) << c.what;
+        EXPECT_EQ(0, tavrin5_sim_openBoardCount()) << c.what;
+        EXPECT_EQ(0, morvik_sim_openHandleCount()) << c.what;
+        tavrin5_sim_clearFailures();
+    }
+}
+
+// The deliverable's applet image with lines replaced, loaded as its HAP file from a folder of its
+// own made the working folder.
+std::int32_t startWithImage(const std::string& name, const std::function<std::string(std::string)>& edit,
+                            const std::function<void(Board&)>& inspect = {}) {
+    const std::string library = libraryOf(name);
+    std::ifstream in(library.substr(0, library.rfind('.')) + ".hap", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const orbi::test::TempDir folder;
+    folder.write(name + ".hap", edit(text));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    std::int32_t error = 0;
+    {
+        area_test::ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "1");
+        auto board = Board::open(orbi::test::keptLibrary(library), 0, area_test::SKIP_DEFAULTS, &error);
+        if (board != nullptr) {
+            error = 0;
+            if (inspect) inspect(*board);
+        }
+    }
+    std::filesystem::current_path(previous);
+    return error;
+}
+
+TEST_P(LineStartup, DesignStringsNotAsExpectedFailStartUpCleanly) {
+    struct BadString {
+        const char* what;
+        const char* path;
+        std::string value;
+    };
+    const BadString cases[] = {
+        {"debug count not a digit", "Device1_Process0_Debug_Entries", "x"},
+        {"debug count beyond the sources", "Device1_Process0_Debug_Entries", "3"},
+        {"debug type unknown", "Device1_Process0_Debug_Type1", "Monitor"},
+        {"debug path too long", "Device1_Process0_Debug_Path0", std::string(128, 'p')},
+        {"input count not a digit", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs", "-"},
+        {"maximum bits empty", "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", ""},
+        {"input a pixel format", "Device1_Process0_OutputFormat_FG_FORMAT_Input0", "RGB8"},
+    };
+    for (const BadString& c : cases) {
+        const std::int32_t code = startWithImage(GetParam(), [&](const std::string& text) {
+            const std::regex line(std::string("(^|\n)string[ \t]+") + c.path + "[ \t][^\n]*");
+            return std::regex_replace(text, line, std::string("$1string ") + c.path + " ro " + c.value);
+        });
+        EXPECT_EQ(-2031, code) << c.what;
+        EXPECT_EQ(0, tavrin5_sim_openBoardCount()) << c.what;
+        EXPECT_EQ(0, morvik_sim_openHandleCount()) << c.what;
+    }
+}
+
+// Events after the 64th have no mask: the named events pushed past it are left out.
+TEST_P(LineStartup, EventsPastTheSixtyFourthAreLeftOut) {
+    std::vector<std::string> found;
+    const std::int32_t code = startWithImage(
+        GetParam(),
+        [](std::string text) {
+            std::string fillers;
+            for (int i = 0; i < 40; ++i) fillers += "event    Device1_Filler" + std::to_string(i) + " 1\n";
+            const std::size_t first = text.find("event ");
+            return text.insert(first, fillers);
+        },
+        [&](Board& board) {
+            for (const orbi::common::EventRow& row : orbi::line::lineEventRows) {
+                if (board.fn().Fg_getEventMask(board.handle(), row.sdkName) != 0)
+                    found.push_back(row.sdkName);
+            }
+            EXPECT_EQ(nullptr, board.fn().Fg_getEventName(board.handle(), 0));
+            EXPECT_EQ(std::uint64_t{1} << 63,
+                      board.fn().Fg_getEventMask(board.handle(), "FG_TRIGGER_FRONT_GPI3_RISING"));
+        });
+    EXPECT_EQ(0, code);
+    // Indices 40 to 63 hold the first 24 named events.
+    ASSERT_EQ(24u, found.size());
+    EXPECT_EQ("FG_OVERFLOW_CAM0", found.front());
+    EXPECT_EQ("FG_TRIGGER_FRONT_GPI3_RISING", found.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Line, LineStartup, ::testing::Values("Ombrelt", "Kivvel"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
