@@ -200,6 +200,7 @@ void buildRegisterSection(ParameterInfoTable& table, ParameterNodeIndex& index, 
         if (registerName == nullptr || *registerName == '\0') continue;
         const std::string name = registerName;
         const std::int32_t registerId = registers.id(name.c_str());
+        if (!registerIdAddressable(registerId)) continue;  // as the registry, which lists no parameter for it
         const std::int32_t width = registers.width(registerId);
         const std::int32_t access = registers.writable(registerId) ? ACCESS_WRITE : ACCESS_READ;
         const std::string sdkName = directRegisterPrefix + name;

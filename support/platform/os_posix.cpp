@@ -75,13 +75,15 @@ void NativeEvent::wait() {
     e->changed.wait(lock, [e] { return e->signalled; });
 }
 
+// Full barriers like the Win32 interlocked calls; written as sequentially consistent atomics so
+// that the exchange which frees a spin lock is a release the thread checkers see.
 std::uint32_t interlockedCompareExchange(volatile std::uint32_t* word, std::uint32_t exchange,
                                          std::uint32_t comparand) {
-    return __sync_val_compare_and_swap(word, comparand, exchange);
+    __atomic_compare_exchange_n(word, &comparand, exchange, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
+    return comparand;
 }
 std::uint32_t interlockedExchange(volatile std::uint32_t* word, std::uint32_t value) {
-    __sync_synchronize();
-    return __sync_lock_test_and_set(word, value);
+    return __atomic_exchange_n(word, value, __ATOMIC_SEQ_CST);
 }
 std::uint32_t atomicLoadRelaxed(const volatile std::uint32_t* word) {
     return __atomic_load_n(word, __ATOMIC_RELAXED);
