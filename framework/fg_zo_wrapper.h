@@ -36,6 +36,10 @@ private:
 // library: a non-zero argument is stored and returned; 0 returns the stored value.
 std::int32_t rememberedBoardIndex(std::int32_t boardIndex);
 void* rememberedAppletHandle(void* appletHandle);
+// Start-up stores both, board index 0 included; freeing the board forgets them again when they
+// are still its own, so that no released runtime handle is handed out.
+void rememberInitialisation(std::int32_t boardIndex, void* appletHandle);
+void forgetInitialisation(void* appletHandle);
 
 class FgZoWrapper {
 public:
