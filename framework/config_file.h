@@ -37,7 +37,9 @@ public:
 
     bool isOpen() const { return file_ != nullptr; }
 
-    // Creates or truncates the file; false when the name is refused or the file cannot be created.
+    // Starts writing the file beside its name; the old file, if any, is replaced by close() only
+    // when every write succeeded. False when the name is refused, names something other than a
+    // regular file, or nothing can be created there.
     bool setSaveFile(const char* fileName);
     void writeConfigFileHeader();
     // A text that canStoreText refuses is not written and marks the save as failed.
@@ -50,7 +52,8 @@ public:
     void writePortHeader(std::int32_t port);
     // True once any write of this parser failed or was refused.
     bool writeFailed() const { return writeFailed_; }
-    // Flushes and closes the stream; false when a write, the flush or the close failed.
+    // Flushes and closes the stream, and after a save puts the file in place; false when a write,
+    // the flush, the close or the replacement failed.
     bool close();
 
     // Look-ups copy at most outSize bytes (terminator included) into out; a missing key leaves
@@ -84,6 +87,8 @@ private:
     std::int32_t parseTypedKeyFromPort(std::int32_t port, const char* key, T* out);
 
     std::FILE* file_ = nullptr;
+    // While saving, file_ is its stream.
+    orbi::textfile::ReplacingWrite saving_;
     orbi::tools::logging::LegacyLogFile* log_;
     bool writeFailed_ = false;
 };
