@@ -75,6 +75,9 @@ void* loadLibrary(const char* path, std::uint32_t* errorCode, std::string* error
 void* findSymbol(void* library, const char* name);
 bool freeLibrary(void* library);
 
+// Keeps the module that contains the address loaded until the process ends, whoever unloads it;
+// false when it cannot be done.
+bool pinModuleOf(const void* address);
 // Full path of the loaded module that contains the address; empty when it cannot be told.
 // On Windows this raises the module's reference count, which nothing lowers again.
 std::string modulePathOf(const void* address);

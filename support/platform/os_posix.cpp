@@ -140,6 +140,17 @@ bool freeLibrary(void* library) {
     return library != nullptr && ::dlclose(library) == 0;
 }
 
+bool pinModuleOf(const void* address) {
+    Dl_info info{};
+    if (::dladdr(address, &info) == 0 || info.dli_fname == nullptr) return false;
+    // Marks the loaded module as never to be unloaded; the reference taken here is given back,
+    // the mark stays.
+    void* handle = ::dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    if (handle == nullptr) return false;
+    ::dlclose(handle);
+    return true;
+}
+
 std::string modulePathOf(const void* address) {
     Dl_info info{};
     if (::dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};

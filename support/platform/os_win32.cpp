@@ -124,6 +124,12 @@ bool freeLibrary(void* library) {
     return library != nullptr && FreeLibrary(static_cast<HMODULE>(library)) != 0;
 }
 
+bool pinModuleOf(const void* address) {
+    HMODULE module = nullptr;
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                              static_cast<LPCSTR>(address), &module) != 0;
+}
+
 std::string modulePathOf(const void* address) {
     HMODULE module = nullptr;
     if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, static_cast<LPCSTR>(address), &module))
