@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "framework/error_codes.h"
 #include "framework/fg_zo_wrapper_private.h"
@@ -207,7 +208,11 @@ std::int32_t FgZoWrapper::freeSdkHandle() {
 // without one of them answers ERR_INTERNAL at the first use instead of a call through null.
 std::int32_t FgZoWrapper::sdkGetParameterIdByName(const char* path) {
     Fg_getParameterIdByName_t function = privateState->Fg_getParameterIdByName;
-    return function != nullptr ? function(privateState->sdkHandle, path) : ERR_INTERNAL;
+    const std::int32_t id = function != nullptr ? function(privateState->sdkHandle, path) : ERR_INTERNAL;
+    // Not an answer about the path: taken for "the design lacks it", it would start a wrapper
+    // without the ids it needs.
+    if (id == ERR_NOT_ENOUGH_MEMORY) throw std::bad_alloc();
+    return id;
 }
 
 std::int32_t FgZoWrapper::sdkGetParameterWithType(std::int32_t id, void* value, std::uint32_t dmaIndex,

@@ -1,6 +1,7 @@
 #include "applets/area/parameter_tree.h"
 
 #include <cstdio>
+#include <new>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,12 +26,21 @@ ParameterInfoNode* created(ParameterInfoNode* node) {
     return node;
 }
 
+// An entry left without its name would reach the SDK library as a null text: exhausted memory
+// fails start-up instead.
+void setEntry(ParameterInfoTable& table, ParameterInfoNode* node, std::int32_t index, const char* displayName,
+              std::int32_t value, const char* symbol) {
+    if (table.setEnumEntry(node, index, displayName, value, symbol) == ERR_NOT_ENOUGH_MEMORY) {
+        throw std::bad_alloc();
+    }
+}
+
 void fillEntries(ParameterInfoTable& table, ParameterInfoNode* node, const EnumTable& entries) {
     char text[256];
     std::int32_t i = 0;
     for (const EnumTableEntry& row : entries) {
         std::snprintf(text, sizeof(text), "%s", row.displayName);
-        table.setEnumEntry(node, i++, text, row.value, row.constantName);  // a lost entry name is not fatal
+        setEntry(table, node, i++, text, row.value, row.constantName);
     }
 }
 
@@ -170,9 +180,9 @@ ParameterInfoNode* copyDesignNode(ParameterInfoTable& table, ParameterInfoNode* 
                                              d.rangeKind, d.visible, d.unit, id, PORT));
             for (std::int32_t i = 0; i < e.entryCount; ++i) {
                 const char* entryName = e.entryNames != nullptr ? e.entryNames[i] : nullptr;
-                table.setEnumEntry(node, i, entryName != nullptr ? entryName : "",
-                                   e.entryValues != nullptr ? e.entryValues[i] : 0,
-                                   e.entrySymbols != nullptr ? e.entrySymbols[i] : nullptr);
+                setEntry(table, node, i, entryName != nullptr ? entryName : "",
+                         e.entryValues != nullptr ? e.entryValues[i] : 0,
+                         e.entrySymbols != nullptr ? e.entrySymbols[i] : nullptr);
             }
             return node;
         }
