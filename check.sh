@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing (as root), then configures, builds and tests every configuration:
-# default, asan, win32 (under Wine) and the fuzzers. Exits non-zero on any failure.
+# default, asan, tsan, win32 (under Wine) and the fuzzers. Exits non-zero on any failure.
 # Usage: ./check.sh [preset...]     (no argument: all of them)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -51,7 +51,7 @@ run_tidy() {
 }
 
 PRESETS=("$@")
-((${#PRESETS[@]})) || PRESETS=(default asan win32 fuzz)
+((${#PRESETS[@]})) || PRESETS=(default asan tsan win32 fuzz)
 
 export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine_started=0

@@ -103,38 +103,76 @@ std::int32_t AppletWrapper::routeGet(std::int32_t id, void* value, std::uint32_t
     }
 }
 
+void AppletWrapper::learnDesignRegisters() {
+    if (enableDirectRegisterAccess) designRegisters.learn(appletHandle());
+}
+
 namespace {
 
+bool isIntegerValueType(std::int32_t valueType) {
+    return valueType >= VALUE_TYPE_INT32 && valueType <= VALUE_TYPE_UINT64;
+}
+
 // Bytes a register occupies in the caller's value: its low word, and its high word when it is
-// wider than 32 bits. 0 when the value type is narrower than that, so a 64-bit register never
-// touches a 32-bit variable of the caller.
-std::size_t registerValueWidth(void* appletHandle, std::int32_t registerId, std::int32_t valueType) {
-    const std::size_t width = morvik_registerWidth(appletHandle, registerId) > 32 ? 8 : 4;
+// wider than 32 bits. 0 when the value type is no integer or narrower than that, so a 64-bit
+// register never touches a 32-bit variable of the caller and a double never passes as raw bits.
+std::size_t registerValueWidth(const DesignRegister* designRegister, std::int32_t valueType) {
+    if (!isIntegerValueType(valueType)) return 0;
+    const std::size_t width = designRegister != nullptr && designRegister->width > 32 ? 8 : 4;
     return scalarValueWidth(valueType) < width ? 0 : width;
+}
+
+// The caller's integer as register bits; false for a negative one, which no register holds.
+bool registerBits(const void* value, std::int32_t valueType, std::uint64_t* bits) {
+    switch (valueType) {
+        case VALUE_TYPE_INT32: {
+            std::int32_t v = 0;
+            std::memcpy(&v, value, sizeof v);
+            *bits = static_cast<std::uint64_t>(v);
+            return v >= 0;
+        }
+        case VALUE_TYPE_UINT32: {
+            std::uint32_t v = 0;
+            std::memcpy(&v, value, sizeof v);
+            *bits = v;
+            return true;
+        }
+        case VALUE_TYPE_INT64: {
+            std::int64_t v = 0;
+            std::memcpy(&v, value, sizeof v);
+            *bits = static_cast<std::uint64_t>(v);
+            return v >= 0;
+        }
+        default:
+            std::memcpy(bits, value, sizeof *bits);
+            return true;
+    }
 }
 
 }  // namespace
 
-// Register values go through as raw little-endian bytes.
+// A register that the runtime does not list, or lists as read-only, is not written.
 std::int32_t AppletWrapper::writeRegister(std::int32_t id, const void* value, std::int32_t valueType) {
     const std::int32_t registerId = id - DIRECT_REGISTER_ID_BASE;
-    const std::size_t width = registerValueWidth(appletHandle(), registerId, valueType);
-    if (width == 0) {
+    const DesignRegister* designRegister = designRegisters.find(registerId);
+    if (registerValueWidth(designRegister, valueType) == 0) {
         return ERR_INVALID_ARGUMENT;
     }
-    std::uint32_t low = 0;
-    std::uint32_t high = 0;
-    std::memcpy(&low, value, 4);
-    if (width == 8) {
-        std::memcpy(&high, static_cast<const unsigned char*>(value) + 4, 4);
+    if (designRegister == nullptr || !designRegister->writable) {
+        return ERR_NOT_AVAILABLE;
+    }
+    std::uint64_t bits = 0;
+    if (!registerBits(value, valueType, &bits) || bits > registerMaximum(designRegister->width)) {
+        return ERR_OUT_OF_RANGE;
     }
     return orbi_hw_writeRegister(static_cast<std::uint32_t>(boardIndex()),
-                                 static_cast<std::uint32_t>(registerId), low, high);
+                                 static_cast<std::uint32_t>(registerId), static_cast<std::uint32_t>(bits),
+                                 static_cast<std::uint32_t>(bits >> 32));
 }
 
 std::int32_t AppletWrapper::readRegister(std::int32_t id, void* value, std::int32_t valueType) {
     const std::int32_t registerId = id - DIRECT_REGISTER_ID_BASE;
-    const std::size_t width = registerValueWidth(appletHandle(), registerId, valueType);
+    const std::size_t width = registerValueWidth(designRegisters.find(registerId), valueType);
     if (width == 0) {
         return ERR_INVALID_ARGUMENT;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/design_registers.h"
 #include "framework/fg_zo_wrapper.h"
 #include "framework/handed_out_strings.h"
 #include "framework/parameter_registry.h"
@@ -42,6 +43,10 @@ public:
     virtual void resolveDesignParameterIds() = 0;
     virtual void readDesignInfo() = 0;
     virtual void applyDefaultParameters() = 0;
+    // Called by Std_entry once the runtime handle is stored: with direct register access, the
+    // width and access of every register are learnt here, so register access asks no one but the
+    // hardware.
+    void learnDesignRegisters();
 
     std::int32_t processChannelToDma(std::int32_t channel) override;
     std::int32_t mapDmaToFormat(std::int32_t dmaIndex) override;
@@ -83,6 +88,7 @@ protected:
     orbi::templates::platform::CriticalSection parameterLock;
     HandedOutStrings handedOutStrings;
     ParameterRegistry registry;
+    DesignRegisterTable designRegisters;
 
 private:
     std::int32_t routeSet(std::int32_t id, const void* value, std::uint32_t dmaIndex, std::int32_t valueType);

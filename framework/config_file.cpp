@@ -85,8 +85,9 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
     if (!checkFileType(fileName)) return false;
     close();
     writeFailed_ = false;
-    file_ = tf::openForWrite(fileName);
-    return file_ != nullptr;
+    if (!saving_.begin(fileName)) return false;
+    file_ = saving_.stream();
+    return true;
 }
 
 void Fg_ConfigFileParser::write(std::string_view text) {
@@ -182,7 +183,7 @@ void Fg_ConfigFileParser::writePortHeader(std::int32_t port) {
 
 bool Fg_ConfigFileParser::close() {
     writeKept();
-    bool closed = tf::closeStream(file_);
+    bool closed = saving_.active() ? saving_.finish(!writeFailed_) : tf::closeStream(file_);
     file_ = nullptr;
     indexed_ = false;
     index_.clear();

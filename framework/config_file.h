@@ -39,7 +39,9 @@ public:
 
     bool isOpen() const { return file_ != nullptr; }
 
-    // Creates or truncates the file; false when the name is refused or the file cannot be created.
+    // Starts writing the file beside its name; the old file, if any, is replaced by close() only
+    // when every write succeeded. False when the name is refused, names something other than a
+    // regular file, or nothing can be created there.
     bool setSaveFile(const char* fileName);
     void writeConfigFileHeader();
     // A text that canStoreText refuses is not written and marks the save as failed.
@@ -53,8 +55,8 @@ public:
     // True once any write of this parser failed or was refused. Lines are kept until the file is
     // closed; asking hands the kept lines to the file first, so the answer covers every write.
     bool writeFailed() const;
-    // Writes the kept lines, flushes and closes the stream; false when a write, the flush or the
-    // close failed.
+    // Writes the kept lines, flushes and closes the stream, and after a save puts the file in
+    // place; false when a write, the flush, the close or the replacement failed.
     bool close();
 
     // The file is read once, at the first look-up, and the look-ups answer from its pieces.
@@ -97,6 +99,8 @@ private:
     std::int32_t parseTypedKeyFromPort(std::int32_t port, const char* key, T* out);
 
     std::FILE* file_ = nullptr;
+    // While saving, file_ is its stream.
+    orbi::textfile::ReplacingWrite saving_;
     orbi::tools::logging::LegacyLogFile* log_;
     mutable bool writeFailed_ = false;
     mutable std::string kept_;

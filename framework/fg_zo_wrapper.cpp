@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <new>
 
 #include "framework/error_codes.h"
 #include "framework/fg_zo_wrapper_private.h"
@@ -11,9 +13,18 @@
 
 namespace {
 
-// Process-wide: calls of Std_entry for different boards may come from different threads.
-std::atomic<std::int32_t> lastInitialisedBoard{0};
-std::atomic<void*> lastInitialisedApplet{nullptr};
+// Process-wide: calls of Std_entry and Fg_FreeGrabber for different boards may come from
+// different threads; index and handle change together.
+struct LastInitialisation {
+    std::mutex lock;
+    std::int32_t boardIndex = 0;
+    void* appletHandle = nullptr;
+};
+
+LastInitialisation& lastInitialisation() {
+    static LastInitialisation last;
+    return last;
+}
 
 template <typename Function>
 void bindSymbol(void* library, Function& entry, const char* name) {
@@ -55,19 +66,32 @@ void bindFunctionTable(void* library, FgFunctionTable& table) {
 }  // namespace
 
 std::int32_t rememberedBoardIndex(std::int32_t boardIndex) {
-    if (boardIndex != 0) {
-        lastInitialisedBoard.store(boardIndex);
-        return boardIndex;
-    }
-    return lastInitialisedBoard.load();
+    LastInitialisation& last = lastInitialisation();
+    std::lock_guard<std::mutex> guard(last.lock);
+    if (boardIndex != 0) last.boardIndex = boardIndex;
+    return last.boardIndex;
 }
 
 void* rememberedAppletHandle(void* appletHandle) {
-    if (appletHandle != nullptr) {
-        lastInitialisedApplet.store(appletHandle);
-        return appletHandle;
-    }
-    return lastInitialisedApplet.load();
+    LastInitialisation& last = lastInitialisation();
+    std::lock_guard<std::mutex> guard(last.lock);
+    if (appletHandle != nullptr) last.appletHandle = appletHandle;
+    return last.appletHandle;
+}
+
+void rememberInitialisation(std::int32_t boardIndex, void* appletHandle) {
+    LastInitialisation& last = lastInitialisation();
+    std::lock_guard<std::mutex> guard(last.lock);
+    last.boardIndex = boardIndex;
+    last.appletHandle = appletHandle;
+}
+
+void forgetInitialisation(void* appletHandle) {
+    LastInitialisation& last = lastInitialisation();
+    std::lock_guard<std::mutex> guard(last.lock);
+    if (appletHandle == nullptr || last.appletHandle != appletHandle) return;
+    last.boardIndex = 0;
+    last.appletHandle = nullptr;
 }
 
 FgZoWrapperPrivate::FgZoWrapperPrivate(std::int32_t portCount)
@@ -78,6 +102,7 @@ FgZoWrapperPrivate::~FgZoWrapperPrivate() {
         orbi::os::freeLibrary(sdkLibrary);
     }
     if (appletHandle != nullptr) {
+        forgetInitialisation(appletHandle);
         morvik_release(appletHandle);
     }
 }
@@ -148,8 +173,7 @@ std::int32_t FgZoWrapper::initSdkHandle(const char* hapFileName, std::int32_t bo
                           ? state.Fg_InitHandleSlaveAware(hapFileName, boardIndex, runtimeHandle, flags)
                           : state.Fg_InitHandle(hapFileName, boardIndex, runtimeHandle);
     if (state.sdkHandle != nullptr) {
-        rememberedBoardIndex(boardIndex);
-        rememberedAppletHandle(runtimeHandle);
+        rememberInitialisation(boardIndex, runtimeHandle);
         return 0;
     }
     logAt(5, [&] {
@@ -157,8 +181,9 @@ std::int32_t FgZoWrapper::initSdkHandle(const char* hapFileName, std::int32_t bo
                "' (hapName = '" + hapFileName + "')";
     });
     std::int32_t code = state.Fg_getLastErrorNumber != nullptr ? state.Fg_getLastErrorNumber(nullptr) : 0;
-    // A failed initialisation stays a failure even when the SDK library has no error number for it.
-    if (code == 0) {
+    // A failed initialisation stays a failure even when the SDK library has no error number for it,
+    // or answers one that is not negative.
+    if (code >= 0) {
         code = ERR_INIT_FAILED;
     }
     return setLastError(code);
@@ -183,7 +208,11 @@ std::int32_t FgZoWrapper::freeSdkHandle() {
 // without one of them answers ERR_INTERNAL at the first use instead of a call through null.
 std::int32_t FgZoWrapper::sdkGetParameterIdByName(const char* path) {
     Fg_getParameterIdByName_t function = privateState->Fg_getParameterIdByName;
-    return function != nullptr ? function(privateState->sdkHandle, path) : ERR_INTERNAL;
+    const std::int32_t id = function != nullptr ? function(privateState->sdkHandle, path) : ERR_INTERNAL;
+    // Not an answer about the path: taken for "the design lacks it", it would start a wrapper
+    // without the ids it needs.
+    if (id == ERR_NOT_ENOUGH_MEMORY) throw std::bad_alloc();
+    return id;
 }
 
 std::int32_t FgZoWrapper::sdkGetParameterWithType(std::int32_t id, void* value, std::uint32_t dmaIndex,

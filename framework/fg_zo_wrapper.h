@@ -36,6 +36,10 @@ private:
 // library: a non-zero argument is stored and returned; 0 returns the stored value.
 std::int32_t rememberedBoardIndex(std::int32_t boardIndex);
 void* rememberedAppletHandle(void* appletHandle);
+// Start-up stores both, board index 0 included; freeing the board forgets them again when they
+// are still its own, so that no released runtime handle is handed out.
+void rememberInitialisation(std::int32_t boardIndex, void* appletHandle);
+void forgetInitialisation(void* appletHandle);
 
 class FgZoWrapper {
 public:
@@ -95,7 +99,8 @@ public:
     // forgets it; the SDK library's result, or 0 when it was not called.
     std::int32_t freeSdkHandle();
 
-    // Call-throughs with the SDK board handle first; the SDK library's result unchanged.
+    // Call-throughs with the SDK board handle first; the SDK library's result unchanged, but that
+    // the id look-up throws std::bad_alloc when the SDK library ran out of memory.
     std::int32_t sdkGetParameterIdByName(const char* path);
     std::int32_t sdkGetParameterWithType(std::int32_t id, void* value, std::uint32_t dmaIndex,
                                          std::int32_t valueType);

@@ -24,7 +24,6 @@ bool LutFile::exists(const char* path) {
 }
 
 bool LutFile::openForRead(const char* path, bool readOnly) {
-    if (!tf::canOpenForReading(path)) return false;
     close();
     file_ = tf::openForRead(path, readOnly);
     return file_ != nullptr;
@@ -33,12 +32,13 @@ bool LutFile::openForRead(const char* path, bool readOnly) {
 bool LutFile::openForWrite(const char* path) {
     close();
     writeFailed_ = false;
-    file_ = tf::openForWrite(path);
-    return file_ != nullptr;
+    if (!writing_.begin(path)) return false;
+    file_ = writing_.stream();
+    return true;
 }
 
 std::int32_t LutFile::close() {
-    bool closed = tf::closeStream(file_);
+    bool closed = writing_.active() ? writing_.finish(!writeFailed_) : tf::closeStream(file_);
     file_ = nullptr;
     bool ok = closed && !writeFailed_;
     writeFailed_ = false;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/text_file.h"
+
 struct LutChannel {
     // Read: filled by the reader with nrOfElements entries. Write: at least nrOfElements entries.
     std::vector<std::int32_t> values;
@@ -36,7 +38,8 @@ public:
     std::int32_t readRgbLut(const char* path, LutChannel& red, LutChannel& green, LutChannel& blue,
                             std::int32_t maxElements);
     // 0, or -1 when the file cannot be created, a channel holds fewer values than its
-    // nrOfElements, or a write fails. The stream stays open until close().
+    // nrOfElements, or a write fails. The file is written beside its name and replaces the old
+    // one at close(), only when complete.
     std::int32_t writeRgbLut(const char* path, const LutChannel& red, const LutChannel& green,
                              const LutChannel& blue);
     std::int32_t writeGreyLut(const char* path, const LutChannel& channel);
@@ -57,6 +60,8 @@ private:
                                  const char* sectionTag);
 
     std::FILE* file_ = nullptr;
+    // While writing, file_ is its stream.
+    orbi::textfile::ReplacingWrite writing_;
     bool writeFailed_ = false;
     bool sectionFound_ = false;
 };

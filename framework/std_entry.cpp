@@ -48,6 +48,7 @@ extern "C" FgZoWrapper* Std_entry(std::int32_t boardIndex, std::int32_t* errorOu
         }
         wrapper->setBoardAndApplet(boardIndex, runtimeHandle);
         runtimeHandle = nullptr;
+        wrapper->learnDesignRegisters();
         wrapper->initParameterRegistry();
         wrapper->resolveDesignParameterIds();
         wrapper->buildParameterInfo();

@@ -1,11 +1,14 @@
 #include "framework/text_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <system_error>
+
+#include "support/platform/os.h"
 
 namespace orbi::textfile {
 
@@ -57,29 +60,46 @@ const char* parseSign(const char* text, bool* negative) {
 }  // namespace
 
 std::FILE* openForRead(const char* path, bool readOnly) {
-    if (path == nullptr) return nullptr;
-    std::FILE* file = std::fopen(path, readOnly ? "rb" : "r+b");
-    if (file == nullptr) return nullptr;
-    // Some systems open a folder for reading and fail only the first read: probe one byte so that
-    // a folder cannot be opened for reading anywhere.
-    std::getc(file);
-    if (std::ferror(file) != 0) {
+    std::uint64_t size = 0;
+    std::FILE* file = os::openRegularFile(path, !readOnly, &size);
+    if (file != nullptr && size > kMaxFileBytes) {
         std::fclose(file);
         return nullptr;
     }
-    std::rewind(file);
     return file;
 }
 
-std::FILE* openForWrite(const char* path) {
-    return path == nullptr ? nullptr : std::fopen(path, "wb");
-}
-
 bool canOpenForReading(const char* path) {
-    std::FILE* file = openForRead(path, true);
+    std::uint64_t size = 0;
+    std::FILE* file = os::openRegularFile(path, false, &size);
     if (file == nullptr) return false;
     std::fclose(file);
     return true;
+}
+
+bool ReplacingWrite::begin(const char* path) {
+    finish(false);
+    if (path == nullptr || os::fileKind(path) == os::FileKind::Other) return false;
+    static std::atomic<std::uint32_t> counter{0};
+    // Thread ids are unique among running threads, the counter within the process.
+    const std::string stem = std::string(path) + "." + std::to_string(os::currentThreadId()) + "-";
+    constexpr int kAttempts = 16;
+    for (int attempt = 0; attempt < kAttempts && file_ == nullptr; ++attempt) {
+        temporary_ = stem + std::to_string(counter.fetch_add(1, std::memory_order_relaxed)) + ".tmp";
+        file_ = os::createNewFile(temporary_.c_str(), path);
+    }
+    if (file_ == nullptr) return false;
+    target_ = path;
+    return true;
+}
+
+bool ReplacingWrite::finish(bool complete) {
+    if (file_ == nullptr) return false;
+    const bool closed = closeStream(file_);
+    file_ = nullptr;
+    if (complete && closed && os::replaceFile(temporary_.c_str(), target_.c_str())) return true;
+    std::remove(temporary_.c_str());
+    return false;
 }
 
 bool writeText(std::FILE* file, std::string_view text) {

@@ -15,10 +15,40 @@ constexpr std::size_t kMaxPiece = 255;
 // What a key look-up of either file format gives for a key that no line holds.
 constexpr char kMissingMarker[] = "Error";
 
-// Null when the path is null or names something that cannot be read, a folder included.
+// The largest configuration or LUT file that is read: far above what an applet writes, and low
+// enough that a wrong name cannot keep a reader busy.
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{16} << 20;
+
+// An existing regular file of at most kMaxFileBytes; null for anything else (a missing name, a
+// folder, a device, a pipe, a larger file). Never waits on a pipe or a device.
 std::FILE* openForRead(const char* path, bool readOnly);
-std::FILE* openForWrite(const char* path);
+// True when the path names a regular file that can be opened for reading, whatever its size.
 bool canOpenForReading(const char* path);
+
+// A file written beside its final name and put in its place only when complete, so that a
+// failing write leaves the previous file as it was.
+class ReplacingWrite {
+public:
+    ReplacingWrite() = default;
+    ~ReplacingWrite() { finish(false); }
+    ReplacingWrite(const ReplacingWrite&) = delete;
+    ReplacingWrite& operator=(const ReplacingWrite&) = delete;
+
+    // A new file in the folder of path; false when path is null or names something other than a
+    // regular file, or when no file can be created there.
+    bool begin(const char* path);
+    bool active() const { return file_ != nullptr; }
+    std::FILE* stream() const { return file_; }
+    // Flushes and closes the new file and, when complete, replaces the old one with it; false,
+    // with the new file removed and the old one untouched, when it is not complete or any step
+    // fails. True only when the file was replaced.
+    bool finish(bool complete);
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string target_;
+    std::string temporary_;
+};
 
 // False when the stream reports an error; the text's "\n" become "\r\n".
 bool writeText(std::FILE* file, std::string_view text);

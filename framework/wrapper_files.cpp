@@ -25,11 +25,12 @@ std::int32_t FgZoWrapper::saveConfig(void*, const char* fileName) {
 
 std::int32_t FgZoWrapper::loadConfig(void*, const char* fileName) {
     Fg_ConfigFileParser parser(nullptr, fileName, true);
-    if (!Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName) ||
-        !parser.isOpen()) {
+    if (!Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName)) {
         setLastError(ERR_CONFIG_LOAD_FAILED);
         return ERR_FILE_NOT_FOUND;
     }
+    // A file that is there but cannot be read, one too large among them.
+    if (!parser.isOpen()) return setLastError(ERR_FILE_IO);
     char value[Fg_ConfigFileParser::kValueBufferSize];
     if (parser.parseKeyFromLine("Hersteller", value, sizeof value) != 0) {
         return setLastError(ERR_CONFIG_LOAD_FAILED);

@@ -26,6 +26,15 @@ constexpr std::uint32_t defaultThreshold = 7;
 constexpr const char* dispatcherLibraryName = "travenne";
 constexpr const char* dispatcherDescriptorSymbol = "logging_dispatcher_descriptor";
 
+// Runs when the library is unloaded or the process ends.
+struct ServiceEnd {
+    ServiceEnd() = default;
+    ServiceEnd(const ServiceEnd&) = delete;
+    ServiceEnd& operator=(const ServiceEnd&) = delete;
+    ~ServiceEnd() { Logging::endUnlessConnected(); }
+};
+const ServiceEnd g_serviceEnd;
+
 }  // namespace
 
 template <>
@@ -122,9 +131,9 @@ Logging::~Logging() {
     for (auto& entry : impl_->loggers) deleteLogger(entry.second);
     if (const LoggingDispatcherDescriptor* descriptor = impl_->descriptor.load()) {
         descriptor->disconnect(this);
-        // Deleting the record keeps the library loaded.
-        delete impl_->dispatcherLibrary;
     }
+    // Deleting the record keeps the library loaded.
+    delete impl_->dispatcherLibrary;
     delete impl_;
 }
 
@@ -150,6 +159,9 @@ void Logging::initialize() {
         impl.dispatcherLibrary = nullptr;
         return;
     }
+    // The dispatcher keeps our callbacks for as long as it likes: from here on this library must
+    // stay in memory, even when its user unloads it.
+    os::pinModuleOf(reinterpret_cast<const void*>(&onLevelChanged));
     impl.descriptor.store(descriptor);
     descriptor->connect(this, &onDispatcherDetached, &onLevelChanged, &impl.registerFn, &impl.logFn);
 }
@@ -178,6 +190,13 @@ std::int32_t Logging::dispatch(std::uint32_t id, std::uint32_t level, const char
     LoggingImpl& impl = *instance()->impl_;
     if (impl.descriptor.load() == nullptr) return 0;
     return impl.logFn(id, level, text, first, second);
+}
+
+void Logging::endUnlessConnected() {
+    SpinLockVariableGuard guard(&g_instanceLock, &g_instanceOwner);
+    if (g_instance == nullptr || g_instance->impl_->descriptor.load() != nullptr) return;
+    delete g_instance;
+    g_instance = nullptr;
 }
 
 void Logging::registerGuardedSingleton(GuardedSingletonBase* singleton) {

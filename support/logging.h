@@ -69,7 +69,7 @@ void deleteLogger(Logger* logger);
 
 class Logging : public GuardedSingleton<Logging> {
 public:
-    // Created on first use; never destroyed.
+    // Created on first use; lives as long as the library.
     static Logging* instance();
     // Never null; the service keeps ownership. One logger per dispatcher id.
     static Logger* getLogger(const char* name);
@@ -77,6 +77,9 @@ public:
     static std::int32_t dispatch(std::uint32_t id, std::uint32_t level, const char* text, std::int32_t first,
                                  std::int32_t second);
     static void registerGuardedSingleton(GuardedSingletonBase* singleton);
+    // Ends the service when the library is unloaded (and at process end), unless a dispatcher
+    // still holds its callbacks: the library is then kept loaded, and so is the service.
+    static void endUnlessConnected();
 
     void initialize() override;
     ~Logging() override;

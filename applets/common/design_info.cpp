@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "applets/common/applet_core.h"
@@ -126,7 +127,11 @@ public:
         // The SDK library writes at most its documented string size; the buffer has that size.
         if (size < STRING_PARAMETER_SIZE) return false;
         const std::int32_t id = wrapper_.sdkGetParameterIdByName(path);
-        return designIdFound(id) && wrapper_.sdkGetParameterWithType(id, text, 0, VALUE_TYPE_STRING) == 0;
+        if (!designIdFound(id)) return false;
+        const std::int32_t result = wrapper_.sdkGetParameterWithType(id, text, 0, VALUE_TYPE_STRING);
+        // Exhausted memory is no answer about the design.
+        if (result == ERR_NOT_ENOUGH_MEMORY) throw std::bad_alloc();
+        return result == 0;
     }
     std::int32_t idByName(const char* path) override { return wrapper_.sdkGetParameterIdByName(path); }
 

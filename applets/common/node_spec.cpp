@@ -1,6 +1,7 @@
 #include "applets/common/node_spec.h"
 
 #include <cstdio>
+#include <new>
 
 #include "framework/error_codes.h"
 
@@ -18,6 +19,13 @@ ParameterInfoNode* created(ParameterInfoNode* node) {
     return node;
 }
 
+void setEntry(ParameterInfoTable& table, ParameterInfoNode* node, std::int32_t index, const char* displayName,
+              std::int32_t value, const char* symbol) {
+    if (table.setEnumEntry(node, index, displayName, value, symbol) == ERR_NOT_ENOUGH_MEMORY) {
+        throw std::bad_alloc();
+    }
+}
+
 namespace {
 
 constexpr std::int32_t PORT = 0;
@@ -28,7 +36,7 @@ void fillEntries(ParameterInfoTable& table, ParameterInfoNode* node, const EnumT
     std::int32_t i = 0;
     for (const EnumTableEntry& row : entries) {
         std::snprintf(text, sizeof(text), "%s", row.displayName);
-        table.setEnumEntry(node, i++, text, row.value, row.constantName);  // a lost entry name is not fatal
+        setEntry(table, node, i++, text, row.value, row.constantName);
     }
 }
 

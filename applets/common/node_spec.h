@@ -59,6 +59,10 @@ struct NodeSpec {
 // The table cannot refuse a node on the fresh port 0; if it does, the wrapper's setters would miss
 // nodes they rely on, so start-up fails with ERR_INTERNAL instead.
 ParameterInfoNode* created(ParameterInfoNode* node);
+// An enumeration entry; an entry left without its name would reach the SDK library as a null
+// text, so exhausted memory fails start-up instead.
+void setEntry(ParameterInfoTable& table, ParameterInfoNode* node, std::int32_t index, const char* displayName,
+              std::int32_t value, const char* symbol);
 
 // Creates the node under parent, with the entries of an enumeration; never null.
 ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent,

@@ -141,9 +141,10 @@ void buildParameterRegistry(ParameterRegistry& registry, const CoreProfile& prof
         for (std::int32_t i = 1; i <= count; ++i) {
             const std::string registerName = sources.registerName(i);
             if (registerName.empty()) continue;  // the tree has no node for it either
+            const std::int32_t registerId = sources.registerId(registerName.c_str());
+            if (!registerIdAddressable(registerId)) continue;  // its id would route elsewhere
             const std::string name = directRegisterPrefix + registerName;
-            registry.sdkParameterIds[name] =
-                sources.registerId(registerName.c_str()) + DIRECT_REGISTER_ID_BASE;
+            registry.sdkParameterIds[name] = registerId + DIRECT_REGISTER_ID_BASE;
             registry.sdkParameterNames.push_back(name);
         }
     }

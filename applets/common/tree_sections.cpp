@@ -1,5 +1,7 @@
 #include "applets/common/tree_sections.h"
 
+#include "framework/design_registers.h"
+
 #include <set>
 #include <string>
 #include <utility>
@@ -98,9 +100,9 @@ ParameterInfoNode* copyDesignNode(ParameterInfoTable& table, ParameterInfoNode* 
                                              d.rangeKind, d.visible, d.unit, id, PORT));
             for (std::int32_t i = 0; i < e.entryCount; ++i) {
                 const char* entryName = e.entryNames != nullptr ? e.entryNames[i] : nullptr;
-                table.setEnumEntry(node, i, entryName != nullptr ? entryName : "",
-                                   e.entryValues != nullptr ? e.entryValues[i] : 0,
-                                   e.entrySymbols != nullptr ? e.entrySymbols[i] : nullptr);
+                setEntry(table, node, i, entryName != nullptr ? entryName : "",
+                         e.entryValues != nullptr ? e.entryValues[i] : 0,
+                         e.entrySymbols != nullptr ? e.entrySymbols[i] : nullptr);
             }
             return node;
         }
@@ -120,6 +122,7 @@ void buildRegisterSection(ParameterInfoTable& table, ParameterNodeIndex& index, 
         if (registerName == nullptr || *registerName == '\0') continue;
         const std::string name = registerName;
         const std::int32_t registerId = registers.id(name.c_str());
+        if (!registerIdAddressable(registerId)) continue;  // as the registry, which lists no parameter for it
         const std::int32_t width = registers.width(registerId);
         const std::int32_t access = registers.writable(registerId) ? ACCESS_WRITE : ACCESS_READ;
         const std::string sdkName = directRegisterPrefix + name;

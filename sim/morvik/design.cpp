@@ -634,7 +634,7 @@ std::optional<Design> parseDesign(const char* text, std::size_t size, std::strin
         return Parser().run(text, size, error);
     } catch (const std::bad_alloc&) {
         if (error) {
-            *error = "out of memory";
+            *error = kOutOfMemory;
         }
         return std::nullopt;
     }

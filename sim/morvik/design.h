@@ -80,6 +80,8 @@ struct Design {
 // Bounds of a description.
 constexpr std::size_t kMaxDescriptionBytes = 16u << 20;
 constexpr const char* kDescriptionTooLarge = "description larger than 16 MiB";
+// What morvik_sim_lastError tells when memory ran out while opening a handle.
+constexpr const char* kOutOfMemory = "out of memory";
 constexpr std::size_t kMaxLineLength = 4095;
 constexpr std::size_t kMaxNameLength = 255;
 constexpr std::size_t kMaxStringLength = 1023;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <set>
 #include <string>
 
@@ -67,9 +68,9 @@ void* open(std::string text) {
     for (const morvik::EventSpec& e : runtime->design.events) {
         runtime->events.push_back(DesignEventRecord{index++, e.name.c_str(), 0, e.type});
     }
-    Runtime* handle = runtime.release();
-    openHandles().insert(handle);
-    return handle;
+    // Filed while still owned here, so that a failing insertion frees it.
+    openHandles().insert(runtime.get());
+    return runtime.release();
 }
 
 enum class FileRead { NotFound, TooLarge, Read };
@@ -115,6 +116,12 @@ template <typename T, typename F>
 T guarded(T fallback, F&& body) {
     try {
         return body();
+    } catch (const std::bad_alloc&) {
+        try {
+            setError(morvik::kOutOfMemory);
+        } catch (...) {
+        }
+        return fallback;
     } catch (...) {
         return fallback;
     }

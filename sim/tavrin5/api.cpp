@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <mutex>
+#include <new>
 #include <string>
 
 #include "sim/morvik/morvik_sim.h"
@@ -26,12 +27,15 @@ std::string joined(std::initializer_list<long long> values) {
     return text;
 }
 
-// Runs body with the lock held; anything thrown becomes TAVRIN5_SIM_ERR_BAD_VALUE.
+// Runs body with the lock held; exhausted memory becomes TAVRIN5_SIM_ERR_NO_MEMORY, anything else
+// thrown TAVRIN5_SIM_ERR_BAD_VALUE.
 template <typename F>
 std::int32_t locked(F&& body) {
     try {
         std::lock_guard<std::mutex> guard(state().lock);
         return body(state());
+    } catch (const std::bad_alloc&) {
+        return TAVRIN5_SIM_ERR_NO_MEMORY;
     } catch (...) {
         return TAVRIN5_SIM_ERR_BAD_VALUE;
     }
@@ -60,9 +64,9 @@ std::int32_t boardCall(const char* function, void* handle, const std::string& ar
 
 void* initHandle(const char* function, const char* hapFileName, std::int32_t boardIndex, void* runtimeHandle,
                  const std::string& arguments) {
+    std::lock_guard<std::mutex> guard(state().lock);
+    State& s = state();
     try {
-        std::lock_guard<std::mutex> guard(state().lock);
-        State& s = state();
         Board* board = nullptr;
         std::int32_t error = TAVRIN5_SIM_ERR_INIT_FAILED;
         const char* text = nullptr;
@@ -74,17 +78,29 @@ void* initHandle(const char* function, const char* hapFileName, std::int32_t boa
             error = TAVRIN5_SIM_ERR_BAD_VALUE;
         } else if (boardIndex >= 0 && boardIndex < ORBI_HW_SIM_BOARD_COUNT &&
                    morvik_sim_designText(runtimeHandle, &text, &size) == 0) {
-            if (const std::optional<morvik::Design> design = morvik::parseDesign(text, size, nullptr)) {
+            std::string why;
+            const std::optional<morvik::Design> design = morvik::parseDesign(text, size, &why);
+            if (!design && why == morvik::kOutOfMemory) throw std::bad_alloc();
+            if (design) {
                 auto created = std::make_unique<Board>(static_cast<std::uint32_t>(boardIndex), *design);
                 created->serial = s.nextBoardSerial++;
+                // Journalled before it is filed, so that a failing journal leaves no board behind.
+                s.boards.reserve(s.boards.size() + 1);
+                s.record(TAVRIN5_SIM_CALL, created.get(), function, 0, 0, 0, arguments);
+                s.initError = 0;
                 board = created.get();
                 s.boards.push_back(std::move(created));
+                return board;
             }
         }
-        s.initError = board ? 0 : error;
-        s.record(TAVRIN5_SIM_CALL, board, function, 0, 0, board ? 0 : error, arguments);
-        return board;
+        s.initError = error;
+        s.record(TAVRIN5_SIM_CALL, nullptr, function, 0, 0, error, arguments);
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        s.initError = TAVRIN5_SIM_ERR_NO_MEMORY;
+        return nullptr;
     } catch (...) {
+        s.initError = TAVRIN5_SIM_ERR_BAD_VALUE;
         return nullptr;
     }
 }

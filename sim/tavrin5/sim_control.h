@@ -30,6 +30,7 @@ constexpr std::int32_t TAVRIN5_SIM_ERR_NOT_AVAILABLE = -3007;   // function that
 constexpr std::int32_t TAVRIN5_SIM_ERR_INIT_FAILED = -3008;     // board initialisation refused
 constexpr std::int32_t TAVRIN5_SIM_ERR_NOT_HANDED_OUT = -3009;  // string given back that was not handed out
 constexpr std::int32_t TAVRIN5_SIM_ERR_BAD_DMA = -3011;         // DMA index that the board does not have
+constexpr std::int32_t TAVRIN5_SIM_ERR_NO_MEMORY = -500;        // memory ran out, as the SDK's own code
 
 // Kinds of journal entries.
 constexpr std::int32_t TAVRIN5_SIM_READ = 1;   // Fg_getParameterWithType

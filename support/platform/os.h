@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -74,9 +75,27 @@ void* loadLibrary(const char* path, std::uint32_t* errorCode, std::string* error
 void* findSymbol(void* library, const char* name);
 bool freeLibrary(void* library);
 
+// Keeps the module that contains the address loaded until the process ends, whoever unloads it;
+// false when it cannot be done.
+bool pinModuleOf(const void* address);
 // Full path of the loaded module that contains the address; empty when it cannot be told.
 // On Windows this raises the module's reference count, which nothing lowers again.
 std::string modulePathOf(const void* address);
+
+// Files. A regular file holds bytes on a disk: no folder, device, pipe or socket. Links are
+// followed.
+enum class FileKind { Missing, Regular, Other };
+FileKind fileKind(const char* path);
+// An existing regular file opened in binary mode for reading ("rb"), or for reading and writing
+// ("r+b") when writable; *size receives its length. Null for anything else; opening never waits
+// on a pipe or a device.
+std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size);
+// A file created under a name not yet taken, opened in binary mode for writing; on POSIX systems
+// with the permissions of permissionsOf when that file exists. Null when the name is taken or the file
+// cannot be created.
+std::FILE* createNewFile(const char* path, const char* permissionsOf);
+// Puts the file from in the place of the file to, replacing it in one step.
+bool replaceFile(const char* from, const char* to);
 
 // Paths: the separator the platform writes, and whether a character separates components.
 char pathSeparator();

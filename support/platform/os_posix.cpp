@@ -1,12 +1,15 @@
 // POSIX backend: the standard library and dlopen/dladdr.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -75,13 +78,15 @@ void NativeEvent::wait() {
     e->changed.wait(lock, [e] { return e->signalled; });
 }
 
+// Full barriers like the Win32 interlocked calls; written as sequentially consistent atomics so
+// that the exchange which frees a spin lock is a release the thread checkers see.
 std::uint32_t interlockedCompareExchange(volatile std::uint32_t* word, std::uint32_t exchange,
                                          std::uint32_t comparand) {
-    return __sync_val_compare_and_swap(word, comparand, exchange);
+    __atomic_compare_exchange_n(word, &comparand, exchange, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
+    return comparand;
 }
 std::uint32_t interlockedExchange(volatile std::uint32_t* word, std::uint32_t value) {
-    __sync_synchronize();
-    return __sync_lock_test_and_set(word, value);
+    return __atomic_exchange_n(word, value, __ATOMIC_SEQ_CST);
 }
 std::uint32_t atomicLoadRelaxed(const volatile std::uint32_t* word) {
     return __atomic_load_n(word, __ATOMIC_RELAXED);
@@ -135,10 +140,68 @@ bool freeLibrary(void* library) {
     return library != nullptr && ::dlclose(library) == 0;
 }
 
+bool pinModuleOf(const void* address) {
+    Dl_info info{};
+    if (::dladdr(address, &info) == 0 || info.dli_fname == nullptr) return false;
+    // Marks the loaded module as never to be unloaded; the reference taken here is given back,
+    // the mark stays.
+    void* handle = ::dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    if (handle == nullptr) return false;
+    ::dlclose(handle);
+    return true;
+}
+
 std::string modulePathOf(const void* address) {
     Dl_info info{};
     if (::dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
     return info.dli_fname;
+}
+
+FileKind fileKind(const char* path) {
+    struct stat status {};
+    if (path == nullptr || ::stat(path, &status) != 0) return FileKind::Missing;
+    return S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Other;
+}
+
+std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {
+    if (fileKind(path) != FileKind::Regular) return nullptr;
+    // Not blocking, so that a name that has become a pipe since the test cannot hold the caller.
+    const int fd = ::open(path, (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, writable ? "r+b" : "rb");
+    if (file == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    *size = static_cast<std::uint64_t>(status.st_size);
+    return file;
+}
+
+std::FILE* createNewFile(const char* path, const char* permissionsOf) {
+    if (path == nullptr) return nullptr;
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (permissionsOf != nullptr && ::stat(permissionsOf, &status) == 0) {
+        // The replaced file's permissions carry over; failing that, the new file keeps the default.
+        (void)::fchmod(fd, status.st_mode & 07777);
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) {
+        ::close(fd);
+        ::unlink(path);
+    }
+    return file;
+}
+
+bool replaceFile(const char* from, const char* to) {
+    return from != nullptr && to != nullptr && std::rename(from, to) == 0;
 }
 
 char pathSeparator() {

@@ -1,5 +1,8 @@
 // Win32 backend.
+#include <fcntl.h>
 #include <intrin.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <cstdlib>
@@ -121,6 +124,12 @@ bool freeLibrary(void* library) {
     return library != nullptr && FreeLibrary(static_cast<HMODULE>(library)) != 0;
 }
 
+bool pinModuleOf(const void* address) {
+    HMODULE module = nullptr;
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                              static_cast<LPCSTR>(address), &module) != 0;
+}
+
 std::string modulePathOf(const void* address) {
     HMODULE module = nullptr;
     if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, static_cast<LPCSTR>(address), &module))
@@ -129,6 +138,43 @@ std::string modulePathOf(const void* address) {
     DWORD n = GetModuleFileNameA(module, buffer, sizeof buffer);
     if (n == 0 || n >= sizeof buffer) return {};
     return std::string(buffer, n);
+}
+
+FileKind fileKind(const char* path) {
+    struct _stat64 status {};
+    if (path == nullptr || ::_stat64(path, &status) != 0) return FileKind::Missing;
+    return (status.st_mode & _S_IFMT) == _S_IFREG ? FileKind::Regular : FileKind::Other;
+}
+
+std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {
+    if (fileKind(path) != FileKind::Regular) return nullptr;
+    std::FILE* file = std::fopen(path, writable ? "r+b" : "rb");
+    if (file == nullptr) return nullptr;
+    struct _stat64 status {};
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
+    if (::_fstat64(::_fileno(file), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG ||
+        GetFileType(handle) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        return nullptr;
+    }
+    *size = static_cast<std::uint64_t>(status.st_size);
+    return file;
+}
+
+std::FILE* createNewFile(const char* path, const char*) {
+    if (path == nullptr) return nullptr;
+    const int fd = ::_open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::_fdopen(fd, "wb");
+    if (file == nullptr) {
+        ::_close(fd);
+        DeleteFileA(path);
+    }
+    return file;
+}
+
+bool replaceFile(const char* from, const char* to) {
+    return from != nullptr && to != nullptr && MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 char pathSeparator() {

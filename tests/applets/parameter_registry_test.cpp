@@ -124,6 +124,21 @@ TEST_F(AreaRegistry, DirectRegisterAccessListsTheRegistersAfterTheFixedParameter
     EXPECT_EQ(0u, without.sdkParameterIds.count("DRA_LedControl"));
 }
 
+// Only register ids 1 to 1,000,000 land in the register id space (1,000,001 to 2,000,000); a
+// register listed under another id would be routed to the applet's own parameters or elsewhere.
+TEST_F(AreaRegistry, RegistersOutsideTheRegisterIdSpaceAreNotListed) {
+    sources.registers = {{"Zero", 0}, {"First", 1}, {"Unknown", -1}, {"Last", 1000000}, {"Beyond", 1000001}};
+    const ParameterRegistry registry = build(orbi::velmora::definition(), true);
+    ASSERT_EQ(163u, registry.sdkParameterNames.size());
+    EXPECT_EQ("DRA_First", registry.sdkParameterNames[161]);
+    EXPECT_EQ("DRA_Last", registry.sdkParameterNames[162]);
+    EXPECT_EQ(1000001, registry.sdkParameterIds.at("DRA_First"));
+    EXPECT_EQ(2000000, registry.sdkParameterIds.at("DRA_Last"));
+    for (const char* name : {"DRA_Zero", "DRA_Unknown", "DRA_Beyond"}) {
+        EXPECT_EQ(0u, registry.sdkParameterIds.count(name)) << name;
+    }
+}
+
 TEST_F(AreaRegistry, SwitchedOnSettingsExposeKnownDesignPathsInByteOrder) {
     sources.registers = {{"CxpLinkStatus", 3}};
     // Ids below 1 mean the design lacks the path; -2031 is what an SDK library without the

@@ -111,6 +111,24 @@ TEST(RegisterSection, RegistersWithoutANameGetNoNode) {
     EXPECT_EQ(index.find(0, 1000003), nullptr);
 }
 
+TEST(RegisterSection, RegistersOutsideTheRegisterIdSpaceGetNoNode) {
+    ParameterInfoTable table(1);
+    ParameterNodeIndex index;
+    FakeRegisters registers({{"Zero", 0, 8, true},
+                             {"First", 1, 8, true},
+                             {"Negative", -1, 8, true},
+                             {"Last", 1000000, 8, true},
+                             {"Beyond", 1000001, 8, true}});
+    buildRegisterSection(table, index, registers);
+
+    const ParameterInfoNode* category = table.topLevel(0);
+    ASSERT_EQ(category->value.category.childCount, 2);
+    EXPECT_STREQ(child(category, 0).name, "DRA_First");
+    EXPECT_STREQ(child(category, 1).name, "DRA_Last");
+    EXPECT_EQ(index.find(0, 1000000), nullptr);
+    EXPECT_NE(index.find(0, 2000000), nullptr);
+}
+
 // The SDK library's own tree: "Buffer" with a nested "Geometry", and "Trigger" at top level.
 class SdkTree : public ::testing::Test {
 protected:

@@ -77,7 +77,7 @@ TEST_P(AreaStartup, MissingDesignPathsAndEventsAreLoggedAndStartUpGoesOn) {
     EXPECT_EQ(std::uint64_t{1}, board->fn().Fg_getEventMask(board->handle(), "FG_START_OF_FRAME_CAM_PORT_0"));
 }
 
-TEST_P(AreaStartup, InfoRemembersTheBoardAndRuntimeHandleOfTheLastStart) {
+TEST_P(AreaStartup, InfoRemembersTheBoardAndRuntimeHandleOfTheLastStartUntilItIsFreed) {
     auto board = startBoard(libraryOf(GetParam()), 3);
     ASSERT_NE(nullptr, board);
     std::int32_t boardIndex = 0;
@@ -86,14 +86,25 @@ TEST_P(AreaStartup, InfoRemembersTheBoardAndRuntimeHandleOfTheLastStart) {
     EXPECT_EQ(0, board->fn().Info(0x1040, 0, 0, &runtimeHandle, nullptr));
     EXPECT_EQ(3, boardIndex);
     EXPECT_NE(nullptr, runtimeHandle);
-    // A later start of board 0 keeps the remembered index and replaces the handle.
+    // A later start of board 0 replaces both: index 0 is remembered like any other.
     auto second = startBoard(libraryOf(GetParam()), 0);
     ASSERT_NE(nullptr, second);
     void* secondHandle = nullptr;
     EXPECT_EQ(0, second->fn().Info(0x1030, 0, 0, &boardIndex, nullptr));
     EXPECT_EQ(0, second->fn().Info(0x1040, 0, 0, &secondHandle, nullptr));
-    EXPECT_EQ(3, boardIndex);
+    EXPECT_EQ(0, boardIndex);
+    EXPECT_NE(nullptr, secondHandle);
     EXPECT_NE(runtimeHandle, secondHandle);
+    // Freeing another board leaves them; freeing that board forgets its released handle.
+    EXPECT_EQ(0, board->close());
+    EXPECT_EQ(0, second->fn().Info(0x1040, 0, 0, &runtimeHandle, nullptr));
+    EXPECT_EQ(secondHandle, runtimeHandle);
+    EXPECT_EQ(0, second->close());
+    boardIndex = 12345;
+    EXPECT_EQ(0, second->fn().Info(0x1030, 0, 0, &boardIndex, nullptr));
+    EXPECT_EQ(0, second->fn().Info(0x1040, 0, 0, &runtimeHandle, nullptr));
+    EXPECT_EQ(0, boardIndex);
+    EXPECT_EQ(nullptr, runtimeHandle);
     EXPECT_EQ(1, board->fn().Info(0x1200, 0, 0, nullptr, nullptr));
     const char* name = nullptr;
     EXPECT_EQ(0, board->fn().Info(0x1050, 0, 0, nullptr, &name));

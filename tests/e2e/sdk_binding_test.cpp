@@ -149,6 +149,8 @@ TEST_F(SdkBinding, FailedInitialisationIsAlwaysAFailure) {
         std::int32_t expected;
     } cases[] = {{sdkLibraryName(), -3008, -3008},
                  {sdkLibraryName(), 0, ERR_INIT_FAILED},
+                 // A failure is never reported as a positive code.
+                 {sdkLibraryName(), 7, ERR_INIT_FAILED},
                  {variant("nolasterror"), -3008, ERR_INIT_FAILED}};
     for (const Case& c : cases) {
         ProbeWrapper wrapper(1);

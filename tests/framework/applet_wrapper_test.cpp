@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/error_codes.h"
+#include "framework/runtime_imports.h"
 #include "framework/value_types.h"
 #include "sim/orbi_hw/orbi_hw_sim.h"
 #include "support/platform/os.h"
@@ -129,48 +130,100 @@ TEST_F(AppletWrapperTest, StringTooLongForAStringParameterIsRefusedInEverySpace)
     }
 }
 
-// In the register space the value's bytes go through unconverted, as many as the register holds
-// (4 here: the runtime lists no width for it); a value type that is no scalar is refused untouched.
-TEST_F(AppletWrapperTest, RegistersTakeTheBytesOfScalarValuesOnly) {
-    constexpr std::int32_t registerId = 7;
-    constexpr std::int32_t id = DIRECT_REGISTER_ID_BASE + registerId;
-    wrapper.enableRegisters(true);
-    const double aDouble = 1.1;
-    std::uint64_t doubleBits = 0;
-    std::memcpy(&doubleBits, &aDouble, sizeof doubleBits);
-    struct Case {
-        std::int32_t valueType;
-        std::uint64_t bytes;
-        std::int32_t result;
-    } cases[] = {
-        {VALUE_TYPE_INT32, 0x1122334455667788u, 0},
-        {VALUE_TYPE_UINT32, 0x1122334455667788u, 0},
-        {VALUE_TYPE_INT64, 0x1122334455667788u, 0},
-        {VALUE_TYPE_UINT64, 0x1122334455667788u, 0},
-        {VALUE_TYPE_DOUBLE, doubleBits, 0},
-        {VALUE_TYPE_STRING_ALLOCATED, 0x1122334455667788u, ERR_INVALID_ARGUMENT},
-        {VALUE_TYPE_FIELD_RANGE, 0x1122334455667788u, ERR_INVALID_ARGUMENT},
-        {VALUE_TYPE_FIELD_ELEMENT, 0x1122334455667788u, ERR_INVALID_ARGUMENT},
+// Registers as the runtime lists them: widths and access are learnt at start-up.
+class RegisterAccess : public AppletWrapperTest {
+protected:
+    static constexpr char design[] =
+        "orbi-design 1\n"
+        "register Narrow 7 8 rw\n"
+        "register Wide 8 40 rw\n"
+        "register ReadOnly 9 16 ro\n"
+        "register Word 10 32 rw\n";
+
+    void SetUp() override {
+        AppletWrapperTest::SetUp();
+        void* handle = morvik_openImage(design, sizeof design - 1, 1);
+        ASSERT_NE(handle, nullptr);
+        wrapper.setBoardAndApplet(0, handle);
+        wrapper.enableRegisters(true);
+        wrapper.learnDesignRegisters();
+        orbi_hw_sim_reset();
+    }
+};
+
+struct RegisterWriteCase {
+    const char* what;
+    std::int32_t registerId;
+    std::int32_t valueType;
+    std::uint64_t value;  // the caller's bytes (a double's bits for type 5)
+    std::int32_t result;
+};
+
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+TEST_F(RegisterAccess, WritesOnlyValuesThatFitWritableRegisters) {
+    const RegisterWriteCase cases[] = {
+        {"largest 8-bit", 7, VALUE_TYPE_UINT32, 255, 0},
+        {"9 bits into 8", 7, VALUE_TYPE_UINT32, 256, ERR_OUT_OF_RANGE},
+        {"17 bits into 8", 7, VALUE_TYPE_UINT32, 74565, ERR_OUT_OF_RANGE},
+        {"negative", 7, VALUE_TYPE_INT32, 0xFFFFFFFFu, ERR_OUT_OF_RANGE},
+        {"negative 64-bit", 7, VALUE_TYPE_INT64, ~std::uint64_t{0}, ERR_OUT_OF_RANGE},
+        {"64-bit value that fits", 7, VALUE_TYPE_INT64, 200, 0},
+        {"double", 7, VALUE_TYPE_DOUBLE, bitsOf(1.0), ERR_INVALID_ARGUMENT},
+        {"string allocated", 7, VALUE_TYPE_STRING_ALLOCATED, 1, ERR_INVALID_ARGUMENT},
+        {"array block", 7, VALUE_TYPE_FIELD_RANGE, 1, ERR_INVALID_ARGUMENT},
+        {"largest 40-bit", 8, VALUE_TYPE_UINT64, (std::uint64_t{1} << 40) - 1, 0},
+        {"41 bits into 40", 8, VALUE_TYPE_UINT64, std::uint64_t{1} << 40, ERR_OUT_OF_RANGE},
+        {"32-bit value for a 40-bit register", 8, VALUE_TYPE_UINT32, 1, ERR_INVALID_ARGUMENT},
+        {"read-only", 9, VALUE_TYPE_UINT32, 1, ERR_NOT_AVAILABLE},
+        {"not listed", 11, VALUE_TYPE_UINT32, 1, ERR_NOT_AVAILABLE},
+        {"whole 32 bits", 10, VALUE_TYPE_UINT32, 0xFFFFFFFFu, 0},
     };
-    for (const Case& c : cases) {
+    for (const RegisterWriteCase& c : cases) {
         orbi_hw_sim_reset();
         wrapper.setLastError(12345);
-        EXPECT_EQ(wrapper.setParameterWithType(id, &c.bytes, 0, c.valueType), c.result) << c.valueType;
-        EXPECT_EQ(wrapper.lastErrorCode(), c.result) << c.valueType;
+        EXPECT_EQ(
+            wrapper.setParameterWithType(DIRECT_REGISTER_ID_BASE + c.registerId, &c.value, 0, c.valueType),
+            c.result)
+            << c.what;
+        EXPECT_EQ(wrapper.lastErrorCode(), c.result) << c.what;
         std::uint64_t stored = 0;
-        const std::int32_t written = orbi_hw_sim_peek(0, registerId, &stored);
-        if (c.result == 0) {
-            EXPECT_EQ(written, 0) << c.valueType;
-            EXPECT_EQ(stored, c.bytes & 0xFFFFFFFFu) << c.valueType;
-            continue;
+        const bool written = orbi_hw_sim_peek(0, static_cast<std::uint32_t>(c.registerId), &stored) == 0;
+        EXPECT_EQ(written, c.result == 0) << c.what;
+        if (written) {
+            const std::uint64_t expected =
+                scalarValueWidth(c.valueType) == 4 ? c.value & 0xFFFFFFFFu : c.value;
+            EXPECT_EQ(stored, expected) << c.what;
         }
-        EXPECT_EQ(written, 1) << c.valueType << " reached the register";
-        std::uint64_t read = c.bytes;
-        EXPECT_EQ(wrapper.getParameterWithType(id, &read, 0, c.valueType), c.result) << c.valueType;
-        EXPECT_EQ(read, c.bytes) << c.valueType;
-        EXPECT_EQ(orbi_hw_sim_accessCount(), 0) << c.valueType;
     }
     EXPECT_TRUE(wrapper.calls.empty());
+}
+
+TEST_F(RegisterAccess, ReadsFillAsManyBytesAsTheRegisterHoldsIntoIntegersOnly) {
+    ASSERT_EQ(orbi_hw_sim_poke(0, 8, 0xAB12345678u), 0);
+    ASSERT_EQ(orbi_hw_sim_poke(0, 7, 0x5Au), 0);
+    std::uint64_t wide = 0;
+    EXPECT_EQ(wrapper.getParameterWithType(DIRECT_REGISTER_ID_BASE + 8, &wide, 0, VALUE_TYPE_UINT64), 0);
+    EXPECT_EQ(wide, 0xAB12345678u);
+
+    std::uint64_t narrow = ~std::uint64_t{0};
+    EXPECT_EQ(wrapper.getParameterWithType(DIRECT_REGISTER_ID_BASE + 7, &narrow, 0, VALUE_TYPE_UINT64), 0);
+    EXPECT_EQ(narrow, 0xFFFFFFFF0000005Au) << "four bytes for a register of up to 32 bits";
+
+    const double untouched = 2.5;
+    double value = untouched;
+    const std::int32_t accesses = orbi_hw_sim_accessCount();
+    EXPECT_EQ(wrapper.getParameterWithType(DIRECT_REGISTER_ID_BASE + 7, &value, 0, VALUE_TYPE_DOUBLE),
+              ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(value, untouched);
+    std::uint32_t small = 0;
+    EXPECT_EQ(wrapper.getParameterWithType(DIRECT_REGISTER_ID_BASE + 8, &small, 0, VALUE_TYPE_UINT32),
+              ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(orbi_hw_sim_accessCount(), accesses);
 }
 
 struct ThrownCase {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -354,13 +355,25 @@ TEST(ConfigFileValues, NumbersStayClassicUnderADecimalCommaLocale) {
 
 #if !defined(_WIN32)
 TEST(ConfigFileParser, WriteErrorsAreReportedOnClose) {
-    ScratchFile link(".tcf");
-    ASSERT_EQ(std::system(("ln -s /dev/full " + link.path()).c_str()), 0);
+    ScratchFile file(".tcf");
     Fg_ConfigFileParser parser(nullptr, nullptr, false);
-    ASSERT_TRUE(parser.setSaveFile(link.c_str()));
-    parser.writeConfigFileHeader();
-    EXPECT_TRUE(parser.writeFailed());
+    ASSERT_TRUE(parser.setSaveFile(file.c_str()));
+    {
+        // The lines reach the file when the parser is asked or closed.
+        formats_test::FileSizeLimit limit(8);
+        parser.writeConfigFileHeader();
+        EXPECT_TRUE(parser.writeFailed());
+    }
     EXPECT_FALSE(parser.close());
+    EXPECT_FALSE(formats_test::fileExists(file.path()));
+}
+
+TEST(ConfigFileParser, SavingToSomethingOtherThanARegularFileIsRefused) {
+    ScratchFile pipe(".tcf");
+    formats_test::makeSpecial("mkfifo", pipe.path());
+    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    EXPECT_FALSE(parser.setSaveFile(pipe.c_str()));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe.path()));
 }
 #endif
 

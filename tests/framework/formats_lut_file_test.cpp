@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/lut_file.h"
+#include "framework/text_file.h"
 #include "tests/framework/formats_test_files.h"
 
 using formats_test::readBytes;
@@ -191,12 +195,53 @@ TEST(LutFile, MissingFilesAndShortTablesFail) {
 }
 
 #if !defined(_WIN32)
+// A failing write leaves the previous file as it was.
 TEST(LutFile, WriteErrorsAreReported) {
-    ScratchFile link(".lut");
-    ASSERT_EQ(std::system(("ln -s /dev/full " + link.path()).c_str()), 0);
+    ScratchFile file(".lut");
+    writeBytes(file.path(), "previous");
     LutFile lut;
-    EXPECT_EQ(lut.writeGreyLut(link.c_str(), channel(3, std::vector<std::int32_t>(65536, 1))), -1);
-    EXPECT_NE(lut.close(), 0);
+    {
+        formats_test::FileSizeLimit limit(4096);
+        EXPECT_EQ(lut.writeGreyLut(file.c_str(), channel(3, std::vector<std::int32_t>(65536, 1))), -1);
+        EXPECT_NE(lut.close(), 0);
+    }
+    EXPECT_EQ(readBytes(file.path()), "previous");
+}
+
+// A pipe or a device is neither waited on nor read; a file above the size bound is not read.
+TEST(LutFile, OnlyRegularFilesOfBoundedSizeAreReadOrWritten) {
+    using namespace std::chrono_literals;
+    ScratchFile pipe("_pipe.lut");
+    ScratchFile zero("_zero.lut");
+    formats_test::makeSpecial("mkfifo", pipe.path());
+    formats_test::makeSpecial("ln -s /dev/zero", zero.path());
+    for (const ScratchFile* name : {&pipe, &zero}) {
+        SCOPED_TRACE(name->path());
+        const std::string path = name->path();
+        auto lut = std::make_shared<LutFile>();
+        EXPECT_FALSE(lut->exists(path.c_str()));
+        EXPECT_EQ(formats_test::returnsWithin(10s,
+                                              [lut, path] {
+                                                  LutChannel grey;
+                                                  return lut->readLutChannel(path.c_str(), grey, "[gray]",
+                                                                             65536);
+                                              }),
+                  -1);
+        EXPECT_EQ(formats_test::returnsWithin(10s,
+                                              [lut, path] {
+                                                  return lut->writeGreyLut(path.c_str(), channel(3, {1, 2}));
+                                              }),
+                  -1);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe.path()));
+
+    ScratchFile large(".lut");
+    writeBytes(large.path(), "# Lut data file v1.1\r\n");
+    std::filesystem::resize_file(large.path(), orbi::textfile::kMaxFileBytes + 1);
+    LutFile lut;
+    EXPECT_TRUE(lut.exists(large.c_str()));
+    LutChannel grey;
+    EXPECT_EQ(lut.readLutChannel(large.c_str(), grey, "[gray]", 65536), -1);
 }
 #endif
 

@@ -4,15 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <initializer_list>
 #include <iterator>
 #include <locale>
+#include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <signal.h>
+#include <sys/resource.h>
+#endif
 
 namespace formats_test {
 
@@ -72,6 +86,58 @@ public:
 private:
     std::string path_;
 };
+
+// The result of call, or nothing when it has not returned within the time: a call that waits on a
+// pipe or reads an endless device fails the test instead of hanging it.
+inline std::optional<std::int32_t> returnsWithin(std::chrono::seconds limit,
+                                                 std::function<std::int32_t()> call) {
+    auto promise = std::make_shared<std::promise<std::int32_t>>();
+    std::future<std::int32_t> result = promise->get_future();
+    std::thread([promise, call] { promise->set_value(call()); }).detach();
+    if (result.wait_for(limit) != std::future_status::ready) return std::nullopt;
+    return result.get();
+}
+
+#if !defined(_WIN32)
+// Makes a special file at path with a shell command ("mkfifo", or "ln -s /dev/zero").
+inline void makeSpecial(const std::string& command, const std::string& path) {
+    std::remove(path.c_str());
+    ASSERT_EQ(std::system((command + " " + path).c_str()), 0) << command;
+}
+
+// While alive, no file of the process grows beyond the given size: a write past it fails (the
+// signal it raises is ignored), as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+#endif
+
+// The names in a folder, sorted.
+inline std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The value as the C library's printf writes it in the current C locale.
 inline std::string printedByC(double value) {

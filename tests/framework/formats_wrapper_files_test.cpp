@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "framework/config_file.h"
 #include "framework/error_codes.h"
 #include "framework/fg_zo_wrapper.h"
+#include "framework/text_file.h"
 #include "tests/framework/formats_sample_tree.h"
 #include "tests/framework/formats_test_files.h"
 
@@ -116,8 +121,8 @@ TEST(WrapperConfigFiles, SaveFailuresAreReportedAndLeaveNoFile) {
         {"name without extension", formats_test::testFileName(".cfg"), "x", false},
         {"upper-case extension", formats_test::testFileName(".TCF"), "x", false},
         {"missing folder", "no_such_folder/a.tcf", "x", false},
-        {"text the format cannot hold", formats_test::testFileName("_quote.tcf"), "it's", true},
-        {"text with a line break", formats_test::testFileName("_break.tcf"), "a\r\nb", true},
+        {"text the format cannot hold", formats_test::testFileName("_quote.tcf"), "it's", false},
+        {"text with a line break", formats_test::testFileName("_break.tcf"), "a\r\nb", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -142,6 +147,86 @@ TEST(WrapperConfigFiles, AFullDeviceFailsTheSave) {
     TinyApplet applet;
     EXPECT_EQ(applet.saveConfig(nullptr, link.c_str()), ERR_FILE_IO);
     EXPECT_EQ(applet.lastErrorCode(), ERR_FILE_IO);
+}
+#endif
+
+// A save is written beside the file and replaces it only when complete.
+TEST(WrapperConfigFiles, AFailedSaveLeavesThePreviousFileAsItWas) {
+    formats_test::ScratchFolder folder("_folder");
+    const std::string path = folder.path() + "/a.tcf";
+    TinyApplet applet;
+    ASSERT_EQ(applet.saveConfig(nullptr, path.c_str()), 0);
+    const std::string previous = readBytes(path);
+    ASSERT_EQ(previous, kSavedFile);
+
+    struct Case {
+        const char* label;
+        std::function<std::int32_t()> save;
+    };
+    std::vector<Case> cases{{"text the format cannot hold", [&] {
+                                 TinyApplet failing;
+                                 failing.width = 640;
+                                 failing.debugFile = "it's";
+                                 return failing.saveConfig(nullptr, path.c_str());
+                             }}};
+#if !defined(_WIN32)
+    cases.push_back({"disk full halfway", [&] {
+                         TinyApplet failing;
+                         failing.width = 640;
+                         formats_test::FileSizeLimit limit(64);
+                         return failing.saveConfig(nullptr, path.c_str());
+                     }});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.save(), ERR_FILE_IO);
+        EXPECT_EQ(readBytes(path), previous);
+        EXPECT_EQ(formats_test::namesIn(folder.path()), std::vector<std::string>{"a.tcf"});
+    }
+
+    applet.width = 640;
+    ASSERT_EQ(applet.saveConfig(nullptr, path.c_str()), 0);
+    std::string replaced = kSavedFile;
+    replaced.replace(replaced.find("FG_WIDTH=1024"), 13, "FG_WIDTH=640");
+    EXPECT_EQ(readBytes(path), replaced);
+    EXPECT_EQ(formats_test::namesIn(folder.path()), std::vector<std::string>{"a.tcf"});
+}
+
+#if !defined(_WIN32)
+// A pipe or a device is never waited on nor read: loading answers as for a missing file, saving
+// fails, and the name stays what it was.
+TEST(WrapperConfigFiles, OnlyRegularFilesAreLoadedOrSaved) {
+    using namespace std::chrono_literals;
+    ScratchFile pipe("_pipe.tcf");
+    ScratchFile zero("_zero.tcf");
+    ScratchFile null("_null.tcf");
+    formats_test::makeSpecial("mkfifo", pipe.path());
+    formats_test::makeSpecial("ln -s /dev/zero", zero.path());
+    formats_test::makeSpecial("ln -s /dev/null", null.path());
+    for (const ScratchFile* name : {&pipe, &zero, &null}) {
+        SCOPED_TRACE(name->path());
+        const std::string path = name->path();
+        const auto kind = std::filesystem::symlink_status(path).type();
+        auto applet = std::make_shared<TinyApplet>();
+        EXPECT_EQ(formats_test::returnsWithin(
+                      10s, [applet, path] { return applet->loadConfig(nullptr, path.c_str()); }),
+                  ERR_FILE_NOT_FOUND);
+        EXPECT_EQ(formats_test::returnsWithin(
+                      10s, [applet, path] { return applet->saveConfig(nullptr, path.c_str()); }),
+                  ERR_FILE_IO);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
+    }
+}
+
+TEST(WrapperConfigFiles, AFileAboveTheSizeBoundIsNotRead) {
+    ScratchFile file(".tcf");
+    writeBytes(file.path(), kSavedFile);
+    std::filesystem::resize_file(file.path(), orbi::textfile::kMaxFileBytes + 1);
+    TinyApplet applet;
+    applet.width = 7;
+    EXPECT_EQ(applet.loadConfig(nullptr, file.c_str()), ERR_FILE_IO);
+    EXPECT_EQ(applet.lastErrorCode(), ERR_FILE_IO);
+    EXPECT_EQ(applet.width, 7);
 }
 #endif
 

@@ -82,9 +82,12 @@ void ProbeWrapper::initParameterRegistry() {
             if (name == nullptr) {
                 continue;
             }
+            const std::int32_t registerId = morvik_registerId(appletHandle(), name);
+            if (!registerIdAddressable(registerId)) {
+                continue;
+            }
             const std::string listName = std::string("DRA_") + name;
-            registry.sdkParameterIds[listName] =
-                morvik_registerId(appletHandle(), name) + DIRECT_REGISTER_ID_BASE;
+            registry.sdkParameterIds[listName] = registerId + DIRECT_REGISTER_ID_BASE;
             registry.sdkParameterNames.push_back(listName);
         }
     }
