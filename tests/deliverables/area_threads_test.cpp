@@ -48,11 +48,29 @@ TEST(AreaThreads, EightThreadsOnOneBoardSeeWhatOneThreadSees) {
 
     // Each step gives a text that must be the same on every thread and in every round.
     const std::vector<std::function<std::string(std::uint32_t)>> steps = {
-        // The applet's own parameters as far as they answer today.
+        // The applet's own parameters: a cached one, a constant string handed out, and a setter
+        // that switches another node's access while other threads build the GenApi document.
         [&](std::uint32_t) {
             std::int32_t value = 0;
             const std::int32_t result = b.get("FG_NR_OF_PROCESSES", &value);
             return std::to_string(result) + "/" + std::to_string(result == 0 ? value : 0);
+        },
+        [&](std::uint32_t) {
+            const std::int32_t set = b.set("FG_TIMEOUT", std::int32_t{5000});
+            std::int32_t read = 0;
+            const std::int32_t get = b.get("FG_TIMEOUT", &read);
+            return std::to_string(set) + "/" + std::to_string(get) + "/" + std::to_string(read);
+        },
+        [&](std::uint32_t) {
+            std::string text;
+            const std::int32_t result = b.getAllocated("FG_HAP_FILE", &text);
+            return std::to_string(result) + ":" + text;
+        },
+        [&](std::uint32_t) {
+            const std::int32_t set = b.set("FG_DEBUGSOURCE", std::int32_t{1});
+            std::int32_t read = 0;
+            const std::int32_t get = b.get("FG_DEBUGSOURCE", &read);
+            return std::to_string(set) + "/" + std::to_string(get) + "/" + std::to_string(read);
         },
         [&](std::uint32_t) {
             // Every thread writes the same value, so every read sees it.
@@ -84,8 +102,12 @@ TEST(AreaThreads, EightThreadsOnOneBoardSeeWhatOneThreadSees) {
     };
     std::vector<std::string> expected;
     for (const auto& step : steps) expected.push_back(step(0));
-    ASSERT_EQ(expected[1], "0/0/1024");
-    ASSERT_EQ(expected[2].rfind("0:", 0), 0u) << expected[2];
+    ASSERT_EQ(expected[0], "0/1");
+    ASSERT_EQ(expected[1], "0/0/5000");
+    ASSERT_EQ(expected[2], "0:Velmora.hap");
+    ASSERT_EQ(expected[3], "0/0/1");
+    ASSERT_EQ(expected[4], "0/0/1024");
+    ASSERT_EQ(expected[5].rfind("0:", 0), 0u) << expected[5];
 
     constexpr int kThreads = 8;
     constexpr std::uint32_t kRounds = 200;
