@@ -1,14 +1,16 @@
-// A typed get and set through the applet library's exports, in each id space, against the raw call
-// of the simulated SDK (or hardware access) library that it turns into. Prints export/raw ratios.
+// A typed get and set through an applet library's exports, against the raw call of the simulated
+// SDK (or hardware access) library that it turns into, the two sides interleaved. Probelet covers
+// the three id spaces; Velmora an applet parameter whose value is cached (a get answers without
+// the SDK library, a set writes one SDK parameter) and one whose setter writes one design parameter.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "bench/bench_ratio.h"
+#include "bench/bench_pair.h"
 #include "bench/raw_board.h"
 #include "sim/orbi_hw/orbi_hw.h"
 #include "sim/tavrin5/host.h"
@@ -19,164 +21,149 @@ namespace {
 
 using namespace tavrin5::host;
 
-constexpr std::uint32_t appletBoard = 1;
-constexpr std::int32_t sdkBoard = 2;
+constexpr std::uint32_t probeBoard = 1;
+constexpr std::int32_t probeRawBoard = 2;
+constexpr std::uint32_t velmoraBoard = 3;
+constexpr std::int32_t velmoraRawBoard = 4;
 
-struct Setup {
-    std::unique_ptr<Board> board;
-    std::int32_t widthId = 0;   // applet's own parameter
-    std::int32_t directId = 0;  // directly exposed design parameter
-    std::int32_t registerId = 0;
-    orbi::bench::RawBoard raw;
-    std::int32_t designWidth = 0;
-    std::int32_t designWide = 0;
+struct Boards {
+    std::unique_ptr<Board> probe;
+    std::unique_ptr<Board> velmora;
+    orbi::bench::RawBoard probeRaw;
+    orbi::bench::RawBoard velmoraRaw;
 };
 
-Setup& setup() {
-    static Setup s;
-    return s;
-}
-
-// The id of the node of that name in the applet's parameter-information tree, or 0.
+// The id of the node of that name among the top-level categories' children, or 0.
 std::int32_t idInTree(tavrin5::ParameterInfoNode* node, const std::string& name) {
     for (; node != nullptr; node = node->nextTopLevel) {
         for (std::int32_t i = 0; i < node->value.category.childCount; ++i) {
             const tavrin5::ParameterInfoNode* child = node->value.category.children[i];
-            if (child->name != nullptr && name == child->name) {
-                return child->id;
-            }
+            if (child->name != nullptr && name == child->name) return child->id;
         }
     }
     return 0;
 }
 
-void openBoards() {
-    Setup& s = setup();
-    orbi::os::setEnv("ORBI_ENABLE_DRA", "1");
+std::unique_ptr<Board> start(const char* applet, std::uint32_t index) {
     std::int32_t error = 0;
-    s.board = Board::open(libraryBeside("Probelet"), appletBoard, 0, &error);
-    if (!s.board) {
-        throw std::runtime_error("Std_entry failed with " + std::to_string(error));
-    }
-    s.widthId = s.board->id("FG_PROBE_WIDTH");
-    s.registerId = s.board->id("DRA_ProbeReg32");
-    s.raw = orbi::bench::openRawBoard("Probelet", sdkBoard);
-    s.designWidth = Fg_getParameterIdByName(s.raw.sdk, "Device1_Process0_Probe_Width");
-    s.designWide = Fg_getParameterIdByName(s.raw.sdk, "Device1_Process0_Probe_Wide");
-    s.directId = idInTree(s.board->parameterInfo(), "DZOA_Device1_Process0_Probe_Wide");
+    auto board = Board::open(libraryBeside(applet), index, 0, &error);
+    if (!board)
+        throw std::runtime_error(std::string(applet) + ": Std_entry failed with " + std::to_string(error));
+    return board;
 }
 
-void closeBoards() {
-    Setup& s = setup();
-    s.board.reset();
-    orbi::bench::closeRawBoard(s.raw);
+void mustSucceed(std::int32_t result) {
+    if (result != 0) throw std::runtime_error("call failed with " + std::to_string(result));
 }
 
-void check(std::int32_t result, benchmark::State& state) {
-    if (result != 0) {
-        state.SkipWithError(("call failed with " + std::to_string(result)).c_str());
-    }
+std::int32_t designId(void* sdk, const char* path) {
+    const std::int32_t id = Fg_getParameterIdByName(sdk, path);
+    if (id < 1) throw std::runtime_error(std::string("no design parameter ") + path);
+    return id;
 }
 
-enum class Direction { get, set };
-
-// One typed call through the applet library's export. The value starts as the one a set writes.
-template <Direction direction, typename T>
-void viaExport(benchmark::State& state, std::int32_t Setup::*id, T value, std::int32_t valueType) {
-    Setup& s = setup();
-    for (auto _ : state) {
-        if constexpr (direction == Direction::get) {
-            check(s.board->fn().Fg_getParameterWithType(s.board->handle(), s.*id, &value, 0, valueType),
-                  state);
-        } else {
-            check(s.board->fn().Fg_setParameterWithType(s.board->handle(), s.*id, &value, 0, valueType),
-                  state);
-        }
-    }
+// A typed call through an export, or straight to the simulated SDK library.
+template <typename T>
+orbi::bench::Operation exportGet(Board& b, std::int32_t id, std::int32_t valueType) {
+    return [&b, id, valueType] {
+        T value{};
+        mustSucceed(b.fn().Fg_getParameterWithType(b.handle(), id, &value, 0, valueType));
+        benchmark::DoNotOptimize(value);
+    };
+}
+template <typename T>
+orbi::bench::Operation exportSet(Board& b, std::int32_t id, T value, std::int32_t valueType) {
+    return [&b, id, value, valueType] {
+        mustSucceed(b.fn().Fg_setParameterWithType(b.handle(), id, &value, 0, valueType));
+    };
+}
+template <typename T>
+orbi::bench::Operation rawGet(void* sdk, std::int32_t id, std::int32_t valueType) {
+    return [sdk, id, valueType] {
+        T value{};
+        mustSucceed(Fg_getParameterWithType(sdk, id, &value, 0, valueType));
+        benchmark::DoNotOptimize(value);
+    };
+}
+template <typename T>
+orbi::bench::Operation rawSet(void* sdk, std::int32_t id, T value, std::int32_t valueType) {
+    return
+        [sdk, id, value, valueType] { mustSucceed(Fg_setParameterWithType(sdk, id, &value, 0, valueType)); };
 }
 
-// The raw call of the simulated SDK library that the export turns into.
-template <Direction direction, typename T>
-void rawSdk(benchmark::State& state, std::int32_t Setup::*designId, T value, std::int32_t valueType) {
-    Setup& s = setup();
-    for (auto _ : state) {
-        if constexpr (direction == Direction::get) {
-            check(Fg_getParameterWithType(s.raw.sdk, s.*designId, &value, 0, valueType), state);
-        } else {
-            check(Fg_setParameterWithType(s.raw.sdk, s.*designId, &value, 0, valueType), state);
-        }
-    }
-}
-
-// Register access turns into a call of the hardware access library instead.
-void rawRegisterGet(benchmark::State& state) {
-    std::uint64_t value = 0;
-    for (auto _ : state) {
-        check(orbi_hw_readRegister(appletBoard, 3, &value), state);
-    }
-}
-void rawRegisterSet(benchmark::State& state) {
-    for (auto _ : state) {
-        check(orbi_hw_writeRegister(appletBoard, 3, 7, 0), state);
-    }
-}
-
-using Benchmark = std::function<void(benchmark::State&)>;
-
-template <Direction direction, typename T>
-Benchmark exportCall(std::int32_t Setup::*id, T value, std::int32_t valueType) {
-    return [=](benchmark::State& state) { viaExport<direction>(state, id, value, valueType); };
-}
-
-template <Direction direction, typename T>
-Benchmark rawCall(std::int32_t Setup::*designId, T value, std::int32_t valueType) {
-    return [=](benchmark::State& state) { rawSdk<direction>(state, designId, value, valueType); };
-}
-
-constexpr Direction get = Direction::get;
-constexpr Direction set = Direction::set;
-
-// Pairs of (export, raw) benchmarks, one per id space and direction.
 struct Pair {
-    const char* name;
-    Benchmark viaExport;
-    Benchmark raw;
+    std::string name;
+    orbi::bench::Operation measured;
+    orbi::bench::Operation floor;
 };
 
-const Pair pairs[] = {
-    {"applet/get", exportCall<get>(&Setup::widthId, std::uint32_t{0}, VALUE_TYPE_UINT32),
-     rawCall<get>(&Setup::designWidth, std::uint32_t{0}, VALUE_TYPE_UINT32)},
-    {"applet/set", exportCall<set>(&Setup::widthId, std::int32_t{800}, VALUE_TYPE_INT32),
-     rawCall<set>(&Setup::designWidth, std::uint32_t{800}, VALUE_TYPE_UINT32)},
-    {"direct/get", exportCall<get>(&Setup::directId, std::uint64_t{0}, VALUE_TYPE_UINT64),
-     rawCall<get>(&Setup::designWide, std::uint64_t{0}, VALUE_TYPE_UINT64)},
-    {"direct/set", exportCall<set>(&Setup::directId, std::uint64_t{42}, VALUE_TYPE_UINT64),
-     rawCall<set>(&Setup::designWide, std::uint64_t{42}, VALUE_TYPE_UINT64)},
-    {"register/get", exportCall<get>(&Setup::registerId, std::uint32_t{0}, VALUE_TYPE_UINT32),
-     rawRegisterGet},
-    {"register/set", exportCall<set>(&Setup::registerId, std::uint32_t{7}, VALUE_TYPE_UINT32),
-     rawRegisterSet},
-};
+std::vector<Pair> pairs(Boards& s) {
+    orbi::os::setEnv("ORBI_ENABLE_DRA", "1");
+    s.probe = start("Probelet", probeBoard);
+    s.velmora = start("Velmora", velmoraBoard);
+    s.probeRaw = orbi::bench::openRawBoard("Probelet", probeRawBoard);
+    s.velmoraRaw = orbi::bench::openRawBoard("Velmora", velmoraRawBoard);
+
+    Board& probe = *s.probe;
+    Board& velmora = *s.velmora;
+    void* probeSdk = s.probeRaw.sdk;
+    void* velmoraSdk = s.velmoraRaw.sdk;
+    const std::int32_t width = probe.id("FG_PROBE_WIDTH");
+    const std::int32_t reg = probe.id("DRA_ProbeReg32");
+    const std::int32_t direct = idInTree(probe.parameterInfo(), "DZOA_Device1_Process0_Probe_Wide");
+    const std::int32_t designWidth = designId(probeSdk, "Device1_Process0_Probe_Width");
+    const std::int32_t designWide = designId(probeSdk, "Device1_Process0_Probe_Wide");
+    const std::int32_t timeout = velmora.id("FG_TIMEOUT");
+    const std::int32_t period = velmora.id("FG_IMG_SELECT_PERIOD");
+    const std::int32_t designPeriod =
+        designId(velmoraSdk, "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor");
+    const std::int32_t sdkTimeout = 600;  // the SDK library's own parameter of that id
+
+    return {
+        {"probe/applet/get", exportGet<std::uint32_t>(probe, width, VALUE_TYPE_UINT32),
+         rawGet<std::uint32_t>(probeSdk, designWidth, VALUE_TYPE_UINT32)},
+        {"probe/applet/set", exportSet(probe, width, std::int32_t{800}, VALUE_TYPE_INT32),
+         rawSet(probeSdk, designWidth, std::uint32_t{800}, VALUE_TYPE_UINT32)},
+        {"probe/direct/get", exportGet<std::uint64_t>(probe, direct, VALUE_TYPE_UINT64),
+         rawGet<std::uint64_t>(probeSdk, designWide, VALUE_TYPE_UINT64)},
+        {"probe/direct/set", exportSet(probe, direct, std::uint64_t{42}, VALUE_TYPE_UINT64),
+         rawSet(probeSdk, designWide, std::uint64_t{42}, VALUE_TYPE_UINT64)},
+        {"probe/register/get", exportGet<std::uint32_t>(probe, reg, VALUE_TYPE_UINT32),
+         [] {
+             std::uint64_t value = 0;
+             mustSucceed(orbi_hw_readRegister(probeBoard, 3, &value));
+         }},
+        {"probe/register/set", exportSet(probe, reg, std::uint32_t{7}, VALUE_TYPE_UINT32),
+         [] { mustSucceed(orbi_hw_writeRegister(probeBoard, 3, 7, 0)); }},
+        // A cached parameter: the get answers from the wrapper, the set also hands it to the SDK
+        // library; the floor is the SDK library's own call for the same parameter.
+        {"velmora/cached/get", exportGet<std::int32_t>(velmora, timeout, VALUE_TYPE_INT32),
+         rawGet<std::uint32_t>(velmoraSdk, sdkTimeout, VALUE_TYPE_UINT32)},
+        {"velmora/cached/set", exportSet(velmora, timeout, std::int32_t{5000}, VALUE_TYPE_INT32),
+         rawSet(velmoraSdk, sdkTimeout, std::uint32_t{5000}, VALUE_TYPE_UINT32)},
+        // A setter with its checks and one design write.
+        {"velmora/design/set", exportSet(velmora, period, std::int32_t{4}, VALUE_TYPE_INT32),
+         rawSet(velmoraSdk, designPeriod, std::uint32_t{4}, VALUE_TYPE_UINT32)},
+    };
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    openBoards();
-    for (const auto& pair : pairs) {
-        benchmark::RegisterBenchmark((std::string("export/") + pair.name).c_str(), pair.viaExport);
-        benchmark::RegisterBenchmark((std::string("raw/") + pair.name).c_str(), pair.raw);
-    }
-    orbi::bench::RatioReporter reporter;
+    Boards boards;
+    const std::vector<Pair> all = pairs(boards);
+    for (const Pair& pair : all) orbi::bench::registerPair(pair.name, pair.measured, pair.floor);
+    orbi::bench::PairReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nexport / raw, time per call:\n");
-    for (const auto& pair : pairs) {
-        const std::string name = pair.name;
-        if (const auto ratio = reporter.ratio("export/" + name, "raw/" + name)) {
-            std::printf("  %-14s %6.2f\n", pair.name, *ratio);
-        }
+    std::printf("\nexport / raw call, time per call (median of 3 interleaved runs):\n");
+    for (const Pair& pair : all) {
+        std::printf("  %-20s %6.2f\n", pair.name.c_str(), reporter.median(pair.name, "ratio"));
     }
-    closeBoards();
+    boards.probe.reset();
+    boards.velmora.reset();
+    orbi::bench::closeRawBoard(boards.probeRaw);
+    orbi::bench::closeRawBoard(boards.velmoraRaw);
     benchmark::Shutdown();
     return 0;
 }
