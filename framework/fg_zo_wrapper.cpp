@@ -32,34 +32,8 @@ void bindSymbol(void* library, Function& entry, const char* name) {
 }
 
 void bindFunctionTable(void* library, FgFunctionTable& table) {
-#define ORBI_BIND(entry) bindSymbol(library, table.entry, #entry)
-    ORBI_BIND(Fg_getAppletId);
-    ORBI_BIND(Fg_setParameter);
-    ORBI_BIND(Fg_setParameterWithType);
-    ORBI_BIND(Fg_getParameter);
-    ORBI_BIND(Fg_getParameterWithType);
-    ORBI_BIND(Fg_freeParameterStringWithType);
-    ORBI_BIND(Fg_saveConfig);
-    ORBI_BIND(Fg_loadConfig);
-    ORBI_BIND(Fg_Acquire);
-    ORBI_BIND(Fg_stopAcquire);
-    ORBI_BIND(Fg_getLastPicNumberEx);
-    ORBI_BIND(Fg_getLastPicNumberBlockingEx);
-    ORBI_BIND(Fg_FreeGrabber);
-    ORBI_BIND(Fg_getLastErrorNumber);
-    ORBI_BIND(Fg_getStatusEx);
-    ORBI_BIND(Fg_AcquireEx);
-    ORBI_BIND(Fg_stopAcquireEx);
-    ORBI_BIND(Fg_getParameterInfo);
-    ORBI_BIND(Fg_AllocShading);
-    ORBI_BIND(Fg_FreeShading);
-    ORBI_BIND(Shad_GetMaxLine);
-    ORBI_BIND(Shad_SetSubValueLine);
-    ORBI_BIND(Shad_SetMultValueLine);
-    ORBI_BIND(Shad_SetFixedPatternNoiseLine);
-    ORBI_BIND(Shad_GetAccess);
-    ORBI_BIND(Shad_FreeAccess);
-    ORBI_BIND(Shad_WriteActLine);
+#define ORBI_BIND(name, type, need) bindSymbol(library, table.name, #name);
+    ORBI_SDK_FUNCTIONS(ORBI_BIND)
 #undef ORBI_BIND
 }
 

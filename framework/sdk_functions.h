@@ -36,33 +36,43 @@ using Fg_InitHandle_t = void* (*)(const char* hapFileName, std::int32_t boardInd
 using Fg_unusedFunction_t = void (*)();
 }
 
+// The table in one list, in its order: each entry with its type and what the applet needs of it.
+// Required: the typed parameter accesses cannot work without it (they answer -12 when it is null).
+// Optional: its callers test it and answer -12, or it is bound for completeness and never called.
+// clang-format off
+#define ORBI_SDK_FUNCTIONS(X) \
+    X(Fg_getAppletId, Fg_getAppletId_t, Optional) \
+    X(Fg_setParameter, Fg_setParameter_t, Optional) \
+    X(Fg_setParameterWithType, Fg_setParameterWithType_t, Required) \
+    X(Fg_getParameter, Fg_getParameter_t, Optional) \
+    X(Fg_getParameterWithType, Fg_getParameterWithType_t, Required) \
+    X(Fg_freeParameterStringWithType, Fg_freeParameterStringWithType_t, Optional) \
+    X(Fg_saveConfig, Fg_saveConfig_t, Optional) \
+    X(Fg_loadConfig, Fg_unusedFunction_t, Optional) \
+    X(Fg_Acquire, Fg_unusedFunction_t, Optional) \
+    X(Fg_stopAcquire, Fg_unusedFunction_t, Optional) \
+    X(Fg_getLastPicNumberEx, Fg_getLastPicNumberEx_t, Optional) \
+    X(Fg_getLastPicNumberBlockingEx, Fg_getLastPicNumberBlockingEx_t, Optional) \
+    X(Fg_FreeGrabber, Fg_FreeGrabber_t, Optional) \
+    X(Fg_getLastErrorNumber, Fg_getLastErrorNumber_t, Optional) \
+    X(Fg_getStatusEx, Fg_getStatusEx_t, Optional) \
+    X(Fg_AcquireEx, Fg_AcquireEx_t, Optional) \
+    X(Fg_stopAcquireEx, Fg_stopAcquireEx_t, Optional) \
+    X(Fg_getParameterInfo, Fg_getParameterInfo_t, Optional) \
+    X(Fg_AllocShading, Fg_unusedFunction_t, Optional) \
+    X(Fg_FreeShading, Fg_unusedFunction_t, Optional) \
+    X(Shad_GetMaxLine, Fg_unusedFunction_t, Optional) \
+    X(Shad_SetSubValueLine, Fg_unusedFunction_t, Optional) \
+    X(Shad_SetMultValueLine, Fg_unusedFunction_t, Optional) \
+    X(Shad_SetFixedPatternNoiseLine, Fg_unusedFunction_t, Optional) \
+    X(Shad_GetAccess, Fg_unusedFunction_t, Optional) \
+    X(Shad_FreeAccess, Fg_unusedFunction_t, Optional) \
+    X(Shad_WriteActLine, Fg_unusedFunction_t, Optional)
+// clang-format on
+
 // Every entry is named after the SDK function it holds; null when the SDK library lacks it.
 struct FgFunctionTable {
-    Fg_getAppletId_t Fg_getAppletId = nullptr;
-    Fg_setParameter_t Fg_setParameter = nullptr;
-    Fg_setParameterWithType_t Fg_setParameterWithType = nullptr;
-    Fg_getParameter_t Fg_getParameter = nullptr;
-    Fg_getParameterWithType_t Fg_getParameterWithType = nullptr;
-    Fg_freeParameterStringWithType_t Fg_freeParameterStringWithType = nullptr;
-    Fg_saveConfig_t Fg_saveConfig = nullptr;
-    Fg_unusedFunction_t Fg_loadConfig = nullptr;
-    Fg_unusedFunction_t Fg_Acquire = nullptr;
-    Fg_unusedFunction_t Fg_stopAcquire = nullptr;
-    Fg_getLastPicNumberEx_t Fg_getLastPicNumberEx = nullptr;
-    Fg_getLastPicNumberBlockingEx_t Fg_getLastPicNumberBlockingEx = nullptr;
-    Fg_FreeGrabber_t Fg_FreeGrabber = nullptr;
-    Fg_getLastErrorNumber_t Fg_getLastErrorNumber = nullptr;
-    Fg_getStatusEx_t Fg_getStatusEx = nullptr;
-    Fg_AcquireEx_t Fg_AcquireEx = nullptr;
-    Fg_stopAcquireEx_t Fg_stopAcquireEx = nullptr;
-    Fg_getParameterInfo_t Fg_getParameterInfo = nullptr;
-    Fg_unusedFunction_t Fg_AllocShading = nullptr;
-    Fg_unusedFunction_t Fg_FreeShading = nullptr;
-    Fg_unusedFunction_t Shad_GetMaxLine = nullptr;
-    Fg_unusedFunction_t Shad_SetSubValueLine = nullptr;
-    Fg_unusedFunction_t Shad_SetMultValueLine = nullptr;
-    Fg_unusedFunction_t Shad_SetFixedPatternNoiseLine = nullptr;
-    Fg_unusedFunction_t Shad_GetAccess = nullptr;
-    Fg_unusedFunction_t Shad_FreeAccess = nullptr;
-    Fg_unusedFunction_t Shad_WriteActLine = nullptr;
+#define ORBI_SDK_FUNCTION_ENTRY(name, type, need) type name = nullptr;
+    ORBI_SDK_FUNCTIONS(ORBI_SDK_FUNCTION_ENTRY)
+#undef ORBI_SDK_FUNCTION_ENTRY
 };
