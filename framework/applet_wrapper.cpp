@@ -10,6 +10,7 @@
 #include "framework/error_codes.h"
 #include "framework/runtime_imports.h"
 #include "framework/value_types.h"
+#include "support/ini_settings.h"
 #include "support/platform/os.h"
 
 using orbi::templates::platform::CriticalSectionGuard;
@@ -24,10 +25,7 @@ bool environmentSwitchOn(const char* name) {
     if (!value) {
         return false;
     }
-    std::string lower = *value;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+    return orbi::tools::switchOn(*value);
 }
 
 AppletWrapper::AppletWrapper(std::int32_t portCount) : FgZoWrapper(portCount) {}

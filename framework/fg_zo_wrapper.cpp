@@ -297,8 +297,6 @@ std::int32_t FgZoWrapper::writeActLine(std::int32_t, std::int32_t) {
 
 namespace {
 
-constexpr std::int32_t maxDesignEvents = 64;
-
 // The name of the design event at an index, or null when the runtime lists none there.
 const char* designEventName(void* appletHandle, std::int32_t index) {
     const DesignEventRecord* record = morvik_eventByIndex(appletHandle, index);

@@ -16,6 +16,10 @@ class Logger;
 }
 
 class Fg_ConfigFileParser;
+
+// Event masks are 64 bits wide, one bit per runtime event index; an event at a later index has no
+// mask and is left out.
+constexpr std::int32_t maxDesignEvents = 64;
 struct FgZoWrapperPrivate;
 
 // The look-ups store it without the parameter lock, so it is atomic; no order with other data is

@@ -120,4 +120,11 @@ std::set<std::string> IniSettings::keysOfSection(const std::string& section) con
     return keys;
 }
 
+bool switchOn(const std::string& value, const std::locale& locale) {
+    for (const char* word : {"yes", "true", "on", "1"}) {
+        if (equalsIgnoreCase(value, word, locale)) return true;
+    }
+    return false;
+}
+
 }  // namespace orbi::tools

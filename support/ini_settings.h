@@ -48,5 +48,8 @@ private:
 std::string toUpperCopy(const std::string& text, const std::locale& locale);
 // Same length and equal character by character after upper-casing both; no trimming.
 bool equalsIgnoreCase(const std::string& text, const char* literal, const std::locale& locale);
+// The on form of switches, for environment variables and settings entries alike: "yes", "true",
+// "on" or "1", in any case of the given locale.
+bool switchOn(const std::string& value, const std::locale& locale = std::locale());
 
 }  // namespace orbi::tools

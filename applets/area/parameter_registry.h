@@ -9,9 +9,7 @@ namespace orbi::area {
 using common::directParameterPrefix;
 using common::directRegisterPrefix;
 using common::isDirectDesignKind;
-using common::maxDesignEvents;
 using common::RegistrySources;
-using common::settingSwitchOn;
 
 template <typename Visit>
 void forEachSdkParameter(const AreaAppletDefinition& definition, Visit visit) {

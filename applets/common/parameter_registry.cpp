@@ -11,7 +11,6 @@ namespace orbi::common {
 
 namespace {
 
-constexpr const char* switchWords[] = {"yes", "true", "on", "1"};
 
 // Marks every design parameter of the SDK library's tree as switched on in the settings store
 // (memory only): categories are followed through their children and along the top-level chain,
@@ -46,7 +45,7 @@ std::vector<std::pair<std::string, std::int32_t>> switchedOnDesignPaths(tools::I
     std::vector<std::pair<std::string, std::int32_t>> paths;
     for (const std::string& key : settings.keysOfSection(section)) {
         const std::string value = settings.get(section + "::" + key);
-        if (!settingSwitchOn(value)) continue;
+        if (!tools::switchOn(value)) continue;
         const std::int32_t id = sources.designIdByName(key.c_str());
         if (::designIdFound(id)) paths.emplace_back(key, id);
     }
@@ -104,14 +103,6 @@ bool isDirectDesignKind(std::int32_t kind) {
         default:
             return false;
     }
-}
-
-bool settingSwitchOn(const std::string& value) {
-    const std::locale locale;
-    for (const char* word : switchWords) {
-        if (tools::equalsIgnoreCase(value, word, locale)) return true;
-    }
-    return false;
 }
 
 std::size_t sdkParameterCount(const CoreProfile& profile) {

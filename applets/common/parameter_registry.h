@@ -22,9 +22,6 @@ constexpr const char* directParameterPrefix = "DZOA_";
 // Kinds of node of the SDK library's tree that the direct design section carries: scalar and string
 // design parameters. The registry switches exactly these on and the tree copies exactly these.
 bool isDirectDesignKind(std::int32_t kind);
-// Masks are 64 bits wide, one bit per runtime event index; an event at a later index has no mask
-// and is left out.
-constexpr std::int32_t maxDesignEvents = 64;
 
 // What the registry asks of the SDK library, the applet runtime and the logging service.
 class RegistrySources {
@@ -44,9 +41,6 @@ public:
     // Logs a level-4 line; the text is built only when the logger takes level 4.
     virtual void logAtLevel4(const std::function<std::string()>& text) = 0;
 };
-
-// The switch form of settings values: equal, ignoring case, to "yes", "true", "on" or "1".
-bool settingSwitchOn(const std::string& value);
 
 // The rows of the applet's SDK parameter list in list order.
 template <typename Visit>

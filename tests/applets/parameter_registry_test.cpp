@@ -302,9 +302,9 @@ TEST_F(AreaRegistry, OnlyTheFirst64EventsGetMasks) {
 }
 
 TEST(AreaSettingSwitch, AcceptsTheFourWordsInAnyCaseOnly) {
-    for (const char* on : {"yes", "YES", "True", "on", "ON", "1"}) EXPECT_TRUE(settingSwitchOn(on)) << on;
+    for (const char* on : {"yes", "YES", "True", "on", "ON", "1"}) EXPECT_TRUE(orbi::tools::switchOn(on)) << on;
     for (const char* off : {"", "off", "0", "2", "yes ", " on", "enable"})
-        EXPECT_FALSE(settingSwitchOn(off)) << off;
+        EXPECT_FALSE(orbi::tools::switchOn(off)) << off;
 }
 
 }  // namespace
