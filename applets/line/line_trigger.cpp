@@ -4,6 +4,7 @@
 // are.
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "applets/common/setter.h"
@@ -192,7 +193,7 @@ std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERDEBOUNCING(double value, bool th
         set_Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime(&value, 0, VALUE_TYPE_DOUBLE, true);
         // The prescaler counts 24 ns units, rounded to the nearest.
         writeDesignUInt32(DesignParam::Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period,
-                          static_cast<std::uint32_t>(value * 125.0 / 3.0 + 0.5));
+                          static_cast<std::uint32_t>(std::lround(value * 125.0 / 3.0)));
     });
 }
 

@@ -97,6 +97,31 @@ TEST_P(LineDispatch, SharedFamiliesWriteAndReadBack) {
     }
 }
 
+// The table, the debug source and the debug file as the design holds them.
+TEST_P(LineDispatch, LookupTableAndDebugReadBackWhatTheDesignHolds) {
+    const std::int32_t lutId = rgb() ? 300009 : 300001;
+    const std::string lutPath = rgb() ? "Device1_Process0_LookupTable_R_LUTcontent"
+                                      : "Device1_Process0_LookupTable_LookupTable_LUTcontent";
+    LutElement element{1234, 7};
+    ASSERT_EQ(0, board->setRaw(lutId, &element, 0x1002));
+    element.value = 999;
+    failNextWrite(lutPath);
+    EXPECT_EQ(-3005, board->setRaw(lutId, &element, 0x1002));
+    LutElement read{0, 7};
+    ASSERT_EQ(0, board->getRaw(lutId, &read, 0x1002));
+    EXPECT_EQ(1234u, read.value);
+
+    // Two debug sources in the designs: index 2 is none of them.
+    std::int32_t source = 2;
+    EXPECT_EQ(-6000, board->set(900001, source));
+    ASSERT_EQ(0, board->set(900001, 1));
+    const std::string longName(1023, 'd');
+    ASSERT_EQ(0, board->setRaw(900000, longName.c_str(), 6));
+    char text[1024] = {};
+    ASSERT_EQ(0, board->getRaw(900000, text, 6));
+    EXPECT_EQ(longName, std::string(text, strnlen(text, sizeof text)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Line, LineDispatch, ::testing::ValuesIn(lineDeliverables), lineCaseName);
 
 }  // namespace
