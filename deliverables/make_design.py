@@ -196,6 +196,72 @@ for output in ["CameraControl0_SelectTrigger"] + ["CameraControl0_Select%d" % n 
 TRIGGER_LIMITS = {T + path: limits for path, limits in TRIGGER_LIMITS.items()}
 TRIGGER_LIMITS["Device1_Process0_Camera_Camera_TxTriggerPacketMode"] = "0 max=1"
 
+# Limits (and start values inside them) of the line-scan designs' own paths and of their image
+# buffer: windows of up to 0x7fffff lines, the ExSync times in microseconds, the trigger inputs
+# 0 to 11, the signal selects 0 to 36.
+LT = "Device1_Process0_Trigger_Trigger_"
+LINE_LIMITS = {
+    "Device1_Process0_Buffer_0_SensorWidth": "1024 max=65536",
+    "Device1_Process0_Buffer_0_SensorHeight": "1 min=1 max=8388607",
+    "Device1_Process0_Buffer_0_XMirror": "0 max=1",
+    "Device1_Process0_Buffer_0_YMirror": "0 min=0 max=1",
+    "Device1_Process0_Buffer_0_PixelFormat": "8 min=8 max=16",
+    "Device1_Process0_Buffer_0_XLength": "1024 max=65536",
+    "Device1_Process0_Buffer_0_XOffset": "0 max=65535",
+    "Device1_Process0_Buffer_0_YLength": "1024 max=8388607",
+    LT + "YOffset": "0 max=8388607",
+    LT + "YLength": "1024 min=1 max=16777216",
+    "Device1_Process0_ImageHeight_ImageHeight": "1024 max=8388607",
+    LT + "LineTriggerMode": "0 max=3",
+    LT + "ExsyncEnable": "1 max=1",
+    LT + "LineTrgInSourceA": "0 max=1",
+    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select": "1 max=11",
+    LT + "LineTrgInPolarity": "0 max=1",
+    LT + "LineTrgDebouncingTime": "0.112 min=0.008 max=30",
+    "Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period": "5 max=1250",
+    LT + "LineTrgDownscaler": "1 min=1 max=255",
+    LT + "LineTrgPhase": "1 min=1 max=255",
+    LT + "EncoderABMode": "0 max=3",
+    LT + "LineTrgInSourceB": "1 max=1",
+    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select": "2 max=11",
+    LT + "EncoderABLead": "0 max=1",
+    LT + "EncoderCompensation": "1 max=1",
+    LT + "EncoderCompensationCount": "0 max=1048575",
+    LT + "ExsyncPeriod": "200 min=0.512 max=2097.144",
+    LT + "ExsyncExposure": "19 min=0.512 max=1048.568",
+    LT + "ExsyncPolarity": "0 max=1",
+    LT + "Exsync2Delay": "0 min=0 max=2097.144",
+    LT + "ImgTriggerMode": "0 max=2",
+    LT + "MaxGatedHeight": "0 max=1",
+    LT + "ImgTriggerEnable": "1 max=1",
+    LT + "FlashEnable": "1 max=1",
+    LT + "ImgTrgIsBusy": "0 max=1",
+    LT + "ImgTrgInSource": "2 min=2 max=4",
+    "Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select": "0 max=11",
+    LT + "ImgTrgInPolarity": "0 max=1",
+    LT + "ImgTrgDelay": "0 max=65535",
+    LT + "ImgTrgDebouncingTime": "0.112 min=0.008 max=30",
+    LT + "FlashPolarity": "0 max=1",
+    LT + "FlashDelay": "0 max=65535",
+    LT + "SoftwareTrgPulse": "0 max=1",
+    LT + "SoftwareTrgInput": "0 max=1",
+    "Device1_Process1_Trigger_Inputs_InputStatus_Status": "5 max=4095",
+    "Device1_Process1_Trigger_Analyzer_Difference_Status": "0",
+    "Device1_Process1_Trigger_Analyzer_Clear_Value": "0 max=1",
+}
+for n in range(2):
+    a = "Device1_Process1_Trigger_Analyzer_Analyzer%d_" % n
+    LINE_LIMITS[a + "PeriodCurrent"] = "%s" % ("200.008" if n == 0 else "0")
+    LINE_LIMITS[a + "PeriodMax"] = "%s" % ("250.5" if n == 0 else "0")
+    LINE_LIMITS[a + "PeriodMin"] = "%s" % ("150.25" if n == 0 else "0")
+    LINE_LIMITS[a + "PulseCountSignal_Status"] = "%d" % (4711 if n == 0 else 0)
+for route in (["OutputMapping_CamTrigger0_SelectTrigger"] + ["OutputMapping_SelectGPO_Select%d" % n for n in range(8)] +
+              ["OutputMapping_SelectFrontGPO_Select%d" % n for n in range(2)] +
+              ["Analyzer_Analyzer%d_Select" % n for n in range(2)] +
+              ["Events_SelectCustomSignalEvent%d" % n for n in range(2)]):
+    LINE_LIMITS["Device1_Process1_Trigger_%s_SelectSignal_Select" % route] = "0 max=36"
+    LINE_LIMITS["Device1_Process1_Trigger_%s_Polarity_Invert" % route] = "0 max=1"
+
 DEBUG_SOURCES = [("Camera input", "Inject", "DebugCameraIn"), ("Output format", "InjectMonitor", "DebugOutputFormat")]
 CONVERT_FLAGS = ["1", "1", "0", "1", "0"]
 
@@ -236,6 +302,8 @@ def param_line(design, row):
         return "string   %s ro %s" % (path, text)
     kind = {"UInt32": "u32", "Int32": "i32", "UInt64": "u64", "Int64": "i64", "Double": "double"}[form]
     trigger = design.get("trigger", {}).get(path, TRIGGER_LIMITS.get(path))
+    if trigger is None and "events" in design:
+        trigger = LINE_LIMITS.get(path)
     if trigger is not None:
         return "param    %s %s %s %s" % (path, kind, access, trigger)
     initial = READINGS.get(path, "0x00a1b2c3d4e5f607" if form == "UInt64" else ("1.0" if form == "Double" else "0"))

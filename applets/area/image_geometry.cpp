@@ -145,31 +145,7 @@ std::uint32_t FgZoWrapperImpl::sensorHeightLimit(const ImageGeometry& g) {
 // --- Buffer geometry.
 
 void FgZoWrapperImpl::applyImageGeometry(const ImageGeometry& g, std::int32_t previous) {
-    const bool xMirror = mirroredX(g.vantagePoint);
-    const bool yMirror = mirroredY(g.vantagePoint);
-    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_SensorWidth,
-                      xMirror ? g.sensorWidth : g.xOffset + g.width);
-    const auto writeMirrors = [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_XMirror, xMirror ? 1 : 0);
-        const std::int32_t y = yMirror ? 1 : 0;
-        set_Device1_Process0_Buffer_0_YMirror(&y, 0, VALUE_TYPE_INT32, true);
-    };
-    const auto writeSensorHeight = [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_SensorHeight, yMirror ? g.sensorHeight : 1);
-    };
-    // Coming from a vantage point at the top, the height is in place before the mirror turns.
-    if (previous == 0 || previous == 1) {
-        writeSensorHeight();
-        writeMirrors();
-    } else {
-        writeMirrors();
-        writeSensorHeight();
-    }
-    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat,
-                      static_cast<std::uint32_t>(g.pixelBits));
-    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_XLength, g.width);
-    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_XOffset, g.xOffset);
-    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_YLength, g.height);
+    writeBufferGeometry(g, previous);
     writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_YOffset, g.yOffset);
 }
 

@@ -388,6 +388,9 @@ public:
     virtual void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) = 0;
     // The model's six geometry refreshes, sensor width to y offset.
     virtual void refreshGeometryRanges() = 0;
+    // The buffer geometry both models write, in its order: sensor width, sensor height and mirrors
+    // (previous orders them), pixel size, x length, x offset, y length.
+    void writeBufferGeometry(const ImageGeometry& geometry, std::int32_t previous);
 
     // The pixel-format setter of the RGB and grey applets (no Bayer order).
     std::int32_t set_FG_PIXELFORMAT(std::int32_t value, bool throwOnError);

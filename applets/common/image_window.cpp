@@ -54,13 +54,14 @@ void AppletCore::pixelFormatBits(std::int32_t code, std::int32_t& bits, bool& rg
 void AppletCore::checkXWindow(std::int32_t vantagePoint, std::uint32_t sensorWidth, std::uint32_t xOffset,
                               std::uint32_t width) const {
     const std::uint32_t limit = mirroredX(vantagePoint) ? sensorWidth : imagePathConstants().horizontalCap;
-    if (xOffset + width > limit) throwError(ERR_OUT_OF_RANGE);
+    // Summed in 64 bits: an offset near 2^32 must not wrap into the window.
+    if (std::uint64_t{xOffset} + width > limit) throwError(ERR_OUT_OF_RANGE);
 }
 
 void AppletCore::checkYWindow(std::int32_t vantagePoint, std::uint32_t sensorHeight, std::uint32_t yOffset,
                               std::uint32_t height) const {
     const std::uint32_t limit = mirroredY(vantagePoint) ? sensorHeight : imagePathConstants().verticalCap;
-    if (yOffset + height > limit) throwError(ERR_OUT_OF_RANGE);
+    if (std::uint64_t{yOffset} + height > limit) throwError(ERR_OUT_OF_RANGE);
 }
 
 std::uint32_t AppletCore::computeMaxImageLines(std::uint32_t other, std::uint32_t bitsPerPixel) {
@@ -82,6 +83,34 @@ std::uint32_t AppletCore::computeMaxImageLines(std::uint32_t other, std::uint32_
     const std::uint64_t capacity = times(times(words, dataWidth), 4) / bitsPerPixel / lines;
     return static_cast<std::uint32_t>(
         std::min<std::uint64_t>(capacity, std::numeric_limits<std::uint32_t>::max()));
+}
+
+void AppletCore::writeBufferGeometry(const ImageGeometry& g, std::int32_t previous) {
+    const bool xMirror = mirroredX(g.vantagePoint);
+    const bool yMirror = mirroredY(g.vantagePoint);
+    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_SensorWidth,
+                      xMirror ? g.sensorWidth : g.xOffset + g.width);
+    const auto writeMirrors = [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_XMirror, xMirror ? 1 : 0);
+        const std::int32_t y = yMirror ? 1 : 0;
+        set_Device1_Process0_Buffer_0_YMirror(&y, 0, VALUE_TYPE_INT32, true);
+    };
+    const auto writeSensorHeight = [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_SensorHeight, yMirror ? g.sensorHeight : 1);
+    };
+    // Coming from a vantage point at the top, the height is in place before the mirror turns.
+    if (previous == 0 || previous == 1) {
+        writeSensorHeight();
+        writeMirrors();
+    } else {
+        writeMirrors();
+        writeSensorHeight();
+    }
+    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat,
+                      static_cast<std::uint32_t>(g.pixelBits));
+    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_XLength, g.width);
+    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_XOffset, g.xOffset);
+    writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_YLength, g.height);
 }
 
 AppletCore::ImageGeometry AppletCore::currentImageGeometry() {

@@ -33,25 +33,182 @@ public:
     bool loadParameters(Fg_ConfigFileParser* parser) override;
     void saveParameters(Fg_ConfigFileParser* parser) override;
 
-    // The image path of the shared handlers; until the line-scan geometry is built, the shared
-    // handlers that need it answer ERR_NOT_IMPLEMENTED (fg_zo_wrapper_impl_seams.cpp).
-    const ImagePathConstants& imagePathConstants() const override;
-    bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
-    void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
-    void refreshGeometryRanges() override;
-
     const common::DispatchTable& dispatchTable() const override;
     std::int32_t numberOfProcesses() override;
 
     const LineAppletDefinition& definition() const { return definition_; }
 
     // --- Image geometry and pixel format (line_geometry.cpp).
+    // Heights and vertical offsets count lines up to this many.
+    static constexpr std::uint32_t maxLines = 0x7fffff;
+    const ImagePathConstants& imagePathConstants() const override;
+    bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
+    // The buffer geometry; the vertical offset goes to the image trigger's window instead.
+    void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
+    void refreshGeometryRanges() override;
+    // The image trigger's window and the image height for an image trigger mode.
+    void applyImageTriggerHeight(std::uint32_t yOffset, std::uint32_t height, std::int32_t mode);
+    std::int32_t set_FG_VANTAGEPOINT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_SENSORWIDTH(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_SENSORHEIGHT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_WIDTH(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_HEIGHT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_XOFFSET(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_YOFFSET(std::int32_t value, bool throwOnError);
+    // Limits of the window from the current values; they read the frame-buffer design.
+    std::uint32_t widthLimit(const ImageGeometry& geometry);
+    std::uint32_t sensorWidthLimit(const ImageGeometry& geometry);
+    std::uint32_t sensorHeightLimit(const ImageGeometry& geometry);
+    void refreshRange_FG_SENSORWIDTH();
+    void refreshRange_FG_SENSORHEIGHT();
+    void refreshRange_FG_WIDTH();
+    void refreshRange_FG_HEIGHT();
+    void refreshRange_FG_XOFFSET();
+    void refreshRange_FG_YOFFSET();
 
     // --- Line trigger and ExSync (line_trigger.cpp).
+    std::int32_t set_FG_LINETRIGGERMODE(std::int32_t value, bool throwOnError);
+    void get_FG_LINETRIGGERMODE(std::int32_t* out);
+    std::int32_t set_FG_LINEPERIODE(double value, bool throwOnError);
+    void get_FG_LINEPERIODE(double* out);
+    std::int32_t set_FG_LINEEXPOSURE(double value, bool throwOnError);
+    void get_FG_LINEEXPOSURE(double* out);
+    std::int32_t set_FG_LINETRIGGERDELAY(double value, bool throwOnError);
+    void get_FG_LINETRIGGERDELAY(double* out);
+    std::int32_t set_FG_EXSYNCON(std::int32_t value, bool throwOnError);
+    void get_FG_EXSYNCON(std::int32_t* out);
+    std::int32_t set_FG_EXSYNCPOLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_EXSYNCPOLARITY(std::int32_t* out);
+    std::int32_t set_FG_LINETRIGGERINSRC(std::int32_t value, bool throwOnError);
+    void get_FG_LINETRIGGERINSRC(std::int32_t* out);
+    std::int32_t set_FG_LINETRIGGERINPOLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_LINETRIGGERINPOLARITY(std::int32_t* out);
+    std::int32_t set_FG_LINETRIGGERDEBOUNCING(double value, bool throwOnError);
+    void get_FG_LINETRIGGERDEBOUNCING(double* out);
+    std::int32_t set_FG_LINE_DOWNSCALE(std::int32_t value, bool throwOnError);
+    void get_FG_LINE_DOWNSCALE(std::int32_t* out);
+    std::int32_t set_FG_LINE_DOWNSCALEINIT(std::int32_t value, bool throwOnError);
+    void get_FG_LINE_DOWNSCALEINIT(std::int32_t* out);
+    void refreshRange_FG_LINEEXPOSURE();
+    void refreshRange_FG_LINETRIGGERDELAY();
 
     // --- Shaft encoder and image trigger (image_trigger.cpp).
+    std::int32_t set_FG_SHAFTENCODERON(std::int32_t value, bool throwOnError);
+    void get_FG_SHAFTENCODERON(std::int32_t* out);
+    std::int32_t set_FG_SHAFTENCODERMODE(std::int32_t value, bool throwOnError);
+    void get_FG_SHAFTENCODERMODE(std::int32_t* out);
+    std::int32_t set_FG_SHAFTENCODERINSRC(std::int32_t value, bool throwOnError);
+    void get_FG_SHAFTENCODERINSRC(std::int32_t* out);
+    std::int32_t set_FG_SHAFTENCODERLEADING(std::int32_t value, bool throwOnError);
+    void get_FG_SHAFTENCODERLEADING(std::int32_t* out);
+    std::int32_t set_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t value, bool throwOnError);
+    void get_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t* out);
+    std::int32_t set_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t value, bool throwOnError);
+    void get_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t* out);
+    std::int32_t set_FG_IMGTRIGGERMODE(std::int32_t value, bool throwOnError);
+    void get_FG_IMGTRIGGERMODE(std::int32_t* out);
+    std::int32_t set_FG_IMGTRIGGERON(std::int32_t value, bool throwOnError);
+    void get_FG_IMGTRIGGERON(std::int32_t* out);
+    std::int32_t set_FG_IMGTRIGGERINSRC(std::int32_t value, bool throwOnError);
+    void get_FG_IMGTRIGGERINSRC(std::int32_t* out);
+    std::int32_t set_FG_IMGTRIGGERINPOLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_IMGTRIGGERINPOLARITY(std::int32_t* out);
+    std::int32_t set_FG_IMGTRIGGERGATEDELAY(std::int32_t value, bool throwOnError);
+    void get_FG_IMGTRIGGERGATEDELAY(std::int32_t* out);
+    std::int32_t set_FG_IMGTRIGGERDEBOUNCING(double value, bool throwOnError);
+    void get_FG_IMGTRIGGERDEBOUNCING(double* out);
+    std::int32_t set_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t value, bool throwOnError);
+    void get_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t* out);
+    void get_FG_IMGTRIGGER_IS_BUSY(std::int32_t* out);
+    std::int32_t set_FG_FLASHON(std::int32_t value, bool throwOnError);
+    void get_FG_FLASHON(std::int32_t* out);
+    std::int32_t set_FG_FLASH_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_FLASH_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_STROBEPULSEDELAY(std::int32_t value, bool throwOnError);
+    void get_FG_STROBEPULSEDELAY(std::int32_t* out);
+    std::int32_t set_FG_SENDSOFTWARETRIGGER(std::int32_t value, bool throwOnError);
+    void get_FG_SENDSOFTWARETRIGGER(std::int32_t* out);
+    std::int32_t set_FG_SETSOFTWARETRIGGER(std::int32_t value, bool throwOnError);
+    void get_FG_SETSOFTWARETRIGGER(std::int32_t* out);
 
     // --- Signal routing, digital I/O, signal analysers and custom signal events (signal_routing.cpp).
+    // The design's select value and invert flag of a signal code; ERR_INTERNAL for a code without one.
+    static void triggerSourceToSelectValue(std::int32_t* select, std::int32_t* invert, std::int32_t source,
+                                           std::int32_t polarity);
+    std::int32_t set_FG_TRIGGERCAMERA_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERCAMERA_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGERCAMERA_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGERCAMERA_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_0_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_0_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_0_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_0_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_1_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_1_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_1_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_1_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_2_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_2_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_2_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_2_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_3_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_3_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_3_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_3_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_4_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_4_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_4_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_4_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_5_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_5_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_5_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_5_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_6_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_6_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_6_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_6_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_7_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_7_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_GPO_7_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_GPO_7_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_SIGNAL_ANALYZER_0_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_SIGNAL_ANALYZER_0_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_SIGNAL_ANALYZER_0_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_SIGNAL_ANALYZER_0_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_SIGNAL_ANALYZER_1_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_SIGNAL_ANALYZER_1_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_SIGNAL_ANALYZER_1_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_SIGNAL_ANALYZER_1_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE(std::int32_t value, bool throwOnError);
+    void get_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE(std::int32_t* out);
+    std::int32_t set_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY(std::int32_t value, bool throwOnError);
+    void get_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY(std::int32_t* out);
+    std::int32_t set_FG_DIGIO_OUTPUT(std::int32_t value, bool throwOnError);
+    void get_FG_DIGIO_OUTPUT(std::int32_t* out);
+    void get_FG_DIGIO_INPUT(std::int32_t* out);
+    void get_FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT(double* out);
+    void get_FG_SIGNAL_ANALYZER_0_PERIOD_MAX(double* out);
+    void get_FG_SIGNAL_ANALYZER_0_PERIOD_MIN(double* out);
+    void get_FG_SIGNAL_ANALYZER_0_PULSE_COUNT(std::int32_t* out);
+    void get_FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT(double* out);
+    void get_FG_SIGNAL_ANALYZER_1_PERIOD_MAX(double* out);
+    void get_FG_SIGNAL_ANALYZER_1_PERIOD_MIN(double* out);
+    void get_FG_SIGNAL_ANALYZER_1_PULSE_COUNT(std::int32_t* out);
+    void get_FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE(std::int64_t* out);
+    std::int32_t set_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t value, bool throwOnError);
+    void get_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t* out);
 
 private:
     const LineAppletDefinition& definition_;

@@ -17,18 +17,4 @@ void FgZoWrapperImpl::saveParameters(Fg_ConfigFileParser*) {
     throwError(ERR_NOT_IMPLEMENTED);
 }
 
-const common::AppletCore::ImagePathConstants& FgZoWrapperImpl::imagePathConstants() const {
-    throwError(ERR_NOT_IMPLEMENTED);
-}
-
-bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId, std::int32_t) const {
-    throwError(ERR_NOT_IMPLEMENTED);
-}
-
-void FgZoWrapperImpl::applyImageGeometry(const ImageGeometry&, std::int32_t) {
-    throwError(ERR_NOT_IMPLEMENTED);
-}
-
-void FgZoWrapperImpl::refreshGeometryRanges() {}
-
 }  // namespace orbi::line

@@ -48,6 +48,9 @@ struct LineAppletDefinition {
     ByteBlock icon;
 
     LineTreeProfile tree;
+
+    // The constants of the image path that the shared handlers and the line geometry read.
+    common::AppletCore::ImagePathConstants imagePath;
 };
 
 // Identity that every deliverable shares.

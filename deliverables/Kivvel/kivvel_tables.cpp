@@ -101,6 +101,21 @@ const line::LineAppletDefinition& definition() {
         {kivvel_image, kivvel_image_size},
         {kivvel_icon, kivvel_icon_size},
         {false, common::enumTable(pixelFormatRows), common::enumTable(outputFormatRows)},
+        // The grey design has no white balance; its gain paths are never written.
+        // Image path: the line window has no cap of its own below the Y mirror (the geometry setters
+        // bound it at 0x7fffff lines); the simulator runs on an 8 ns clock.
+        {0x10000,
+         0xffffffff,
+         {0x10000, 0x8000},
+         1,
+         false,
+         16,
+         8e-9,
+         line::linePixelFrequencyMaximum,
+         0x20010,
+         {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
+          DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
+          DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
     };
     return kivvel;
 }

@@ -101,6 +101,20 @@ const line::LineAppletDefinition& definition() {
         {ombrelt_image, ombrelt_image_size},
         {ombrelt_icon, ombrelt_icon_size},
         {true, common::enumTable(pixelFormatRows), common::colorOutputFormatTable},
+        // Image path: the line window has no cap of its own below the Y mirror (the geometry setters
+        // bound it at 0x7fffff lines); the simulator runs on an 8 ns clock.
+        {0x10000,
+         0xffffffff,
+         {0x10000, 0x4000},
+         4,
+         false,
+         16,
+         8e-9,
+         line::linePixelFrequencyMaximum,
+         0x20010,
+         {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
+          DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
+          DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
     };
     return ombrelt;
 }

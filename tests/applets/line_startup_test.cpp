@@ -152,7 +152,7 @@ TEST_P(LineStartup, ReadOnlyIdsRefuseWritesAndDescriptionsAnswer) {
     std::int64_t value = 0;
     for (std::int32_t id : line_test::readOnlyIds())
         EXPECT_EQ(-12, fn.Fg_setParameterWithType(board->handle(), id, &value, 0, 2)) << id;
-    EXPECT_EQ(-2130, fn.Fg_setParameterWithType(board->handle(), 8102, &value, 0, 2));  // not built yet
+    EXPECT_EQ(-6000, fn.Fg_setParameterWithType(board->handle(), 8102, &value, 0, 2));  // mode 0 is no mode
     EXPECT_EQ(-2070, fn.Fg_setParameterWithType(board->handle(), rgb() ? 300001 : 12030, &value, 0, 2));
     const auto description = [&](const char* name) {
         char buffer[1024] = {};

@@ -1,0 +1,312 @@
+// The shaft encoder (line trigger from the two signals of an encoder), the image trigger that cuts
+// images from the line stream, the flash output and the software trigger of the line-scan applets.
+#include <cstdint>
+
+#include "applets/common/setter.h"
+#include "applets/line/fg_zo_wrapper_impl.h"
+#include "applets/line/line_enums.h"
+#include "applets/line/trigger_inputs.h"
+
+namespace orbi::line {
+
+using common::commit;
+using common::oneOf;
+using common::outValue;
+using common::refuse;
+using common::within;
+
+namespace {
+
+constexpr std::int32_t ASYNC_TRIGGER_MULTIFRAME = 8;
+constexpr std::int32_t ASYNC_GATED_MULTIFRAME = 6;
+constexpr std::uint32_t maximumCompensation = 0xfffff;
+constexpr std::uint32_t maximumLineDelay = 0xffff;
+constexpr std::uint32_t maximumAsyncHeight = 0x1000000;
+constexpr double minimumDebounce = 0.008;
+constexpr double maximumDebounce = 30.0;
+
+// The design's image trigger mode of each mode: free run, triggered, gated.
+std::uint32_t designImageTriggerMode(std::int32_t mode) {
+    switch (mode) {
+        case 0:
+            return 0;
+        case 2:
+        case ASYNC_TRIGGER_MULTIFRAME:
+            return 1;
+        case 5:
+        case ASYNC_GATED_MULTIFRAME:
+            return 2;
+        default:
+            throwError(ERR_NOT_SUPPORTED);
+    }
+}
+
+constexpr common::SdkParameterId imageTriggerInputNodes[] = {
+    common::FG_IMGTRIGGERINSRC, common::FG_IMGTRIGGERINPOLARITY, common::FG_IMGTRIGGERGATEDELAY,
+    common::FG_IMGTRIGGERDEBOUNCING};
+
+}  // namespace
+
+// --- Shaft encoder.
+
+std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERON(std::int32_t value, bool throwOnError) {
+    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    std::int32_t access = NODE_READ_ONLY;
+    const std::int32_t result = commit(cached_FG_SHAFTENCODERON, value, throwOnError, [&] {
+        std::uint32_t mode = 0;
+        if (value == FG_ON) {
+            mode = static_cast<std::uint32_t>(cached_FG_SHAFTENCODERMODE);
+            // On, the encoder's parameters share the switch's access, which follows the line trigger.
+            const ParameterInfoNode* own = findNode(common::FG_SHAFTENCODERON);
+            if (own != nullptr) access = own->access;
+        }
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderABMode, mode);
+    });
+    if (result != 0) return result;
+    for (common::SdkParameterId id : shaftEncoderNodes) setNodeAccess(id, access);
+    return 0;
+}
+
+void FgZoWrapperImpl::get_FG_SHAFTENCODERON(std::int32_t* out) {
+    outValue(out) = cached_FG_SHAFTENCODERON;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERMODE(std::int32_t value, bool throwOnError) {
+    if (!shaftEncoderModeTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_SHAFTENCODERMODE, value, throwOnError, [&] {
+        // Off, the design holds 0; the mode takes effect when the encoder is switched on.
+        if (cached_FG_SHAFTENCODERON == FG_ON) {
+            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderABMode,
+                              static_cast<std::uint32_t>(value));
+        }
+    });
+}
+
+void FgZoWrapperImpl::get_FG_SHAFTENCODERMODE(std::int32_t* out) {
+    outValue(out) = cached_FG_SHAFTENCODERMODE;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERINSRC(std::int32_t value, bool throwOnError) {
+    if (!lineTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_SHAFTENCODERINSRC, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceB, 1);
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select,
+                          inputSelectCode(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_SHAFTENCODERINSRC(std::int32_t* out) {
+    outValue(out) = cached_FG_SHAFTENCODERINSRC;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERLEADING(std::int32_t value, bool throwOnError) {
+    if (!shaftEncoderLeadingTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_SHAFTENCODERLEADING, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderABLead,
+                          static_cast<std::uint32_t>(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_SHAFTENCODERLEADING(std::int32_t* out) {
+    outValue(out) = cached_FG_SHAFTENCODERLEADING;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t value, bool throwOnError) {
+    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_SHAFTENCODER_COMPENSATION_ENABLE, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensation,
+                          static_cast<std::uint32_t>(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t* out) {
+    outValue(out) = cached_FG_SHAFTENCODER_COMPENSATION_ENABLE;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t value, bool throwOnError) {
+    const auto v = static_cast<std::uint32_t>(value);
+    if (v > maximumCompensation) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_SHAFTENCODER_COMPENSATION_COUNT, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensationCount, v);
+    });
+}
+
+// What the design counts, not the value last written.
+void FgZoWrapperImpl::get_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t* out) {
+    std::int32_t& answer = outValue(out);
+    answer = static_cast<std::int32_t>(
+        readDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensationCount));
+}
+
+// --- Image trigger.
+
+std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERMODE(std::int32_t value, bool throwOnError) {
+    if (!imageTriggerModeTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    const std::int32_t result = commit(cached_FG_IMGTRIGGERMODE, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTriggerMode,
+                          designImageTriggerMode(value));
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_MaxGatedHeight,
+                          value == ASYNC_GATED_MULTIFRAME ? 1 : 0);
+        applyImageTriggerHeight(static_cast<std::uint32_t>(cached_FG_YOFFSET),
+                                static_cast<std::uint32_t>(cached_FG_HEIGHT), value);
+    });
+    if (result != 0) return result;
+    // The nodes follow the mode the design runs.
+    for (common::SdkParameterId id : imageTriggerInputNodes) {
+        setNodeAccess(id, value == 0 ? NODE_READ_ONLY : NODE_WRITABLE);
+    }
+    setNodeAccess(common::FG_IMGTRIGGER_ASYNC_HEIGHT,
+                  value == ASYNC_TRIGGER_MULTIFRAME ? NODE_WRITABLE : NODE_READ_ONLY);
+    return 0;
+}
+
+void FgZoWrapperImpl::get_FG_IMGTRIGGERMODE(std::int32_t* out) {
+    outValue(out) = cached_FG_IMGTRIGGERMODE;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERON(std::int32_t value, bool throwOnError) {
+    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_IMGTRIGGERON, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTriggerEnable,
+                          static_cast<std::uint32_t>(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_IMGTRIGGERON(std::int32_t* out) {
+    outValue(out) = cached_FG_IMGTRIGGERON;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERINSRC(std::int32_t value, bool throwOnError) {
+    if (!imageTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    constexpr std::uint32_t FROM_INPUT = 2;
+    constexpr std::uint32_t FROM_SOFTWARE = 4;
+    return commit(cached_FG_IMGTRIGGERINSRC, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInSource,
+                          value == TRGINSOFTWARE ? FROM_SOFTWARE : FROM_INPUT);
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select,
+                          inputSelectCode(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_IMGTRIGGERINSRC(std::int32_t* out) {
+    outValue(out) = cached_FG_IMGTRIGGERINSRC;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERINPOLARITY(std::int32_t value, bool throwOnError) {
+    if (!inputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_IMGTRIGGERINPOLARITY, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInPolarity,
+                          static_cast<std::uint32_t>(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_IMGTRIGGERINPOLARITY(std::int32_t* out) {
+    outValue(out) = cached_FG_IMGTRIGGERINPOLARITY;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERGATEDELAY(std::int32_t value, bool throwOnError) {
+    const auto v = static_cast<std::uint32_t>(value);
+    if (v > maximumLineDelay) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_IMGTRIGGERGATEDELAY, value, throwOnError,
+                  [&] { writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgDelay, v); });
+}
+
+void FgZoWrapperImpl::get_FG_IMGTRIGGERGATEDELAY(std::int32_t* out) {
+    outValue(out) = cached_FG_IMGTRIGGERGATEDELAY;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERDEBOUNCING(double value, bool throwOnError) {
+    if (!within(value, minimumDebounce, maximumDebounce)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_IMGTRIGGERDEBOUNCING, value, throwOnError, [&] {
+        set_Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime(&value, 0, VALUE_TYPE_DOUBLE, true);
+    });
+}
+
+void FgZoWrapperImpl::get_FG_IMGTRIGGERDEBOUNCING(double* out) {
+    outValue(out) = cached_FG_IMGTRIGGERDEBOUNCING;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t value, bool throwOnError) {
+    const auto v = static_cast<std::uint32_t>(value);
+    if (v - 1 > maximumAsyncHeight - 1) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_IMGTRIGGER_ASYNC_HEIGHT, value, throwOnError, [&] {
+        // Outside the multi-buffer trigger the height waits for that mode.
+        if (cached_FG_IMGTRIGGERMODE != ASYNC_TRIGGER_MULTIFRAME) return;
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, 0);
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YLength, v);
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset,
+                          static_cast<std::uint32_t>(cached_FG_YOFFSET));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t* out) {
+    outValue(out) = cached_FG_IMGTRIGGER_ASYNC_HEIGHT;
+}
+
+void FgZoWrapperImpl::get_FG_IMGTRIGGER_IS_BUSY(std::int32_t* out) {
+    std::int32_t& answer = outValue(out);
+    answer = static_cast<std::int32_t>(
+        readDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgIsBusy));
+}
+
+// --- Flash and software trigger.
+
+std::int32_t FgZoWrapperImpl::set_FG_FLASHON(std::int32_t value, bool throwOnError) {
+    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_FLASHON, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_FlashEnable,
+                          static_cast<std::uint32_t>(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_FLASHON(std::int32_t* out) {
+    outValue(out) = cached_FG_FLASHON;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_FLASH_POLARITY(std::int32_t value, bool throwOnError) {
+    if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_FLASH_POLARITY, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_FlashPolarity, activeLowFlag(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_FLASH_POLARITY(std::int32_t* out) {
+    outValue(out) = cached_FG_FLASH_POLARITY;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_STROBEPULSEDELAY(std::int32_t value, bool throwOnError) {
+    const auto v = static_cast<std::uint32_t>(value);
+    if (v > maximumLineDelay) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_STROBEPULSEDELAY, value, throwOnError,
+                  [&] { writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_FlashDelay, v); });
+}
+
+void FgZoWrapperImpl::get_FG_STROBEPULSEDELAY(std::int32_t* out) {
+    outValue(out) = cached_FG_STROBEPULSEDELAY;
+}
+
+// A pulse on every call, whatever the image trigger does.
+std::int32_t FgZoWrapperImpl::set_FG_SENDSOFTWARETRIGGER(std::int32_t value, bool throwOnError) {
+    if (value != FG_APPLY) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_SENDSOFTWARETRIGGER, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_SoftwareTrgPulse, 1);
+    });
+}
+
+void FgZoWrapperImpl::get_FG_SENDSOFTWARETRIGGER(std::int32_t* out) {
+    outValue(out) = cached_FG_SENDSOFTWARETRIGGER;
+}
+
+std::int32_t FgZoWrapperImpl::set_FG_SETSOFTWARETRIGGER(std::int32_t value, bool throwOnError) {
+    if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached_FG_SETSOFTWARETRIGGER, value, throwOnError, [&] {
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_SoftwareTrgInput,
+                          static_cast<std::uint32_t>(value));
+    });
+}
+
+void FgZoWrapperImpl::get_FG_SETSOFTWARETRIGGER(std::int32_t* out) {
+    outValue(out) = cached_FG_SETSOFTWARETRIGGER;
+}
+
+}  // namespace orbi::line
