@@ -29,6 +29,11 @@ enum ParameterInfoKind : std::int32_t {
 
 struct ParameterInfoNode;
 
+// Node access flags: 1 readable, 2 writable and 4, which most writable parameters carry as well.
+constexpr std::int32_t ACCESS_READ = 1;
+constexpr std::int32_t ACCESS_READ_WRITE = 3;
+constexpr std::int32_t ACCESS_FULL = 7;  // readable, writable and 4
+
 // Value blocks by kind. The comments give the byte offset inside the node of the 32-bit layout
 // that the SDK library reads; words a kind does not list are kept zero.
 struct CategoryBlock {

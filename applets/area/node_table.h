@@ -111,11 +111,6 @@ struct CategoryInfo {
 };
 const CategoryInfo& categoryInfo(Category category);
 
-// Node access values of the fixed tree.
-constexpr std::int32_t ACCESS_READ = 1;
-constexpr std::int32_t ACCESS_READ_WRITE = 3;  // the eight geometry and format nodes
-constexpr std::int32_t ACCESS_WRITE = 7;       // every other writable parameter
-
 using common::NodeLimits;
 
 struct NodeRow {

@@ -12,7 +12,7 @@ using E = EnumRef;
 
 constexpr std::int32_t R = ACCESS_READ;
 constexpr std::int32_t RW = ACCESS_READ_WRITE;
-constexpr std::int32_t W = ACCESS_WRITE;
+constexpr std::int32_t W = ACCESS_FULL;
 
 // The micro sign as the single byte of code page 1252.
 #define MICROSECONDS "\xB5s"

@@ -189,9 +189,6 @@ constexpr SdkParameterId triggerNodes[] = {
     common::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
 };
 
-constexpr std::int32_t ACCESS_WRITABLE = 7;
-constexpr std::int32_t ACCESS_READ_ONLY = 1;
-
 void preciseWait(void*, std::int32_t nanoseconds) {
     const orbi::templates::platform::PreciseDuration pause{0, nanoseconds};
     orbi::templates::platform::preciseSleep(&pause);
@@ -214,9 +211,8 @@ void FgZoWrapperImpl::applyTriggerModeTransition(std::int32_t oldMode, std::int3
 }
 
 void FgZoWrapperImpl::updateTriggerAccessModes() {
-    for (SdkParameterId id : triggerNodes) setNodeAccess(id, ACCESS_WRITABLE);
-    if (cached_FG_AREATRIGGERMODE == ATM_EXTERNAL)
-        setNodeAccess(common::FG_SENDSOFTWARETRIGGER, ACCESS_READ_ONLY);
+    for (SdkParameterId id : triggerNodes) setNodeAccess(id, ACCESS_FULL);
+    if (cached_FG_AREATRIGGERMODE == ATM_EXTERNAL) setNodeAccess(common::FG_SENDSOFTWARETRIGGER, ACCESS_READ);
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_AREATRIGGERMODE(std::int32_t value, bool throwOnError) {

@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::int32_t KIND_INJECT = 0;
 constexpr std::int32_t KIND_INJECT_MONITOR = 1;
-constexpr std::int32_t ACCESS_READ_ONLY = 1;
-constexpr std::int32_t ACCESS_WRITABLE = 7;
 constexpr std::int32_t FG_OFF = 0;
 constexpr std::int32_t FG_ON = 1;
 constexpr std::int32_t FG_APPLY = 1;
@@ -119,7 +117,7 @@ std::int32_t AppletCore::set_FG_DEBUGSOURCE(std::int32_t value, bool throwOnErro
         if (kind != KIND_INJECT && kind != KIND_INJECT_MONITOR) throwError(ERR_INTERNAL);
     });
     if (result != 0) return result;
-    setNodeAccess(FG_DEBUGOUTENABLE, kind == KIND_INJECT_MONITOR ? ACCESS_WRITABLE : ACCESS_READ_ONLY);
+    setNodeAccess(FG_DEBUGOUTENABLE, kind == KIND_INJECT_MONITOR ? ACCESS_FULL : ACCESS_READ);
     refreshRange_FG_DEBUGOUTPIXEL();
     return 0;
 }

@@ -10,8 +10,6 @@ namespace orbi::common {
 
 namespace {
 
-constexpr std::int32_t ACCESS_READ_ONLY = 1;
-constexpr std::int32_t ACCESS_WRITABLE = 7;
 constexpr std::int32_t LUT_IMPLEMENTATION_FULL_LUT = 0;
 constexpr std::int32_t FG_OFF = 0;
 constexpr std::int32_t FG_ON = 1;
@@ -42,7 +40,7 @@ std::int32_t* AppletCore::lutTable(std::int32_t channel) {
 void AppletCore::refreshProcessingAccess() {
     const bool enabled = !profile_.lutShape.processingNeedsEnable || cached_FG_LUT_ENABLE == FG_ON;
     const std::int32_t access =
-        cached_FG_LUT_TYPE == LUT_TYPE_PROCESSING && enabled ? ACCESS_WRITABLE : ACCESS_READ_ONLY;
+        cached_FG_LUT_TYPE == LUT_TYPE_PROCESSING && enabled ? ACCESS_FULL : ACCESS_READ;
     for (SdkParameterId id : processingParameters) setNodeAccess(id, access);
 }
 
@@ -56,7 +54,7 @@ std::int32_t AppletCore::set_FG_LUT_TYPE(std::int32_t value, bool throwOnError) 
         }
     });
     if (result != 0) return result;
-    setNodeAccess(FG_LUT_CUSTOM_FILE, value == LUT_TYPE_CUSTOM ? ACCESS_WRITABLE : ACCESS_READ_ONLY);
+    setNodeAccess(FG_LUT_CUSTOM_FILE, value == LUT_TYPE_CUSTOM ? ACCESS_FULL : ACCESS_READ);
     refreshProcessingAccess();
     return 0;
 }

@@ -11,7 +11,6 @@ namespace orbi::common {
 
 namespace {
 
-
 // Marks every design parameter of the SDK library's tree as switched on in the settings store
 // (memory only): categories are followed through their children and along the top-level chain,
 // which ends at the first top-level node that is not a category.

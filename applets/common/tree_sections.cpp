@@ -1,7 +1,5 @@
 #include "applets/common/tree_sections.h"
 
-#include "framework/design_registers.h"
-
 #include <set>
 #include <string>
 #include <utility>
@@ -9,6 +7,7 @@
 
 #include "applets/common/node_spec.h"
 #include "applets/common/parameter_registry.h"
+#include "framework/design_registers.h"
 #include "framework/runtime_imports.h"
 
 namespace orbi::common {
@@ -24,8 +23,6 @@ namespace {
 
 constexpr std::int32_t PORT = 0;
 constexpr std::int32_t VISIBLE = 1;
-constexpr std::int32_t ACCESS_READ = 1;
-constexpr std::int32_t ACCESS_WRITE = 7;
 
 // A design node of the SDK tree and its categories, outermost first.
 struct DesignNodePlace {
@@ -124,7 +121,7 @@ void buildRegisterSection(ParameterInfoTable& table, ParameterNodeIndex& index, 
         const std::int32_t registerId = registers.id(name.c_str());
         if (!registerIdAddressable(registerId)) continue;  // as the registry, which lists no parameter for it
         const std::int32_t width = registers.width(registerId);
-        const std::int32_t access = registers.writable(registerId) ? ACCESS_WRITE : ACCESS_READ;
+        const std::int32_t access = registers.writable(registerId) ? ACCESS_FULL : ACCESS_READ;
         const std::string sdkName = directRegisterPrefix + name;
         const std::string display = name + " (" + std::to_string(width) + ")";
         const std::int32_t id = registerId + DIRECT_REGISTER_ID_BASE;

@@ -15,7 +15,7 @@ using common::NodeSpec;
 
 constexpr std::int32_t R = ACCESS_READ;
 constexpr std::int32_t RW = ACCESS_READ_WRITE;
-constexpr std::int32_t W = ACCESS_WRITE;
+constexpr std::int32_t W = ACCESS_FULL;
 
 // The micro sign as the single byte of ISO 8859-1.
 #define MICROSECONDS "\xB5s"

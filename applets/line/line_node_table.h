@@ -65,11 +65,6 @@ struct LineNodeRow {
     common::NodeSpec spec;
 };
 
-// Node access values of the fixed tree.
-constexpr std::int32_t ACCESS_READ = 1;
-constexpr std::int32_t ACCESS_READ_WRITE = 3;
-constexpr std::int32_t ACCESS_WRITE = 7;
-
 // Every row of both deliverables in build order.
 common::TableSpan<LineNodeRow> lineNodeRows();
 

@@ -20,7 +20,7 @@ const char* const removed[] = {"FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED",
                                "FG_LUT_VALUE_RED",       "FG_LUT_VALUE_GREEN",   "FG_LUT_VALUE_BLUE"};
 
 const NodeRow lutValueRow = uint32ArrayRow(Category::LookupTable, "LUT Values", "FG_LUT_VALUE", 300001,
-                                           ACCESS_WRITE, 1, 65536, 0, 65535, 1);
+                                           ACCESS_FULL, 1, 65536, 0, 65535, 1);
 
 const RowPlacement placements[] = {{"FG_LUT_TYPE", "FG_LUT_VALUE", &lutValueRow}};
 

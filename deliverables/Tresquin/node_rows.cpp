@@ -11,7 +11,7 @@ const EnumTableEntry pixelFormatRows[] = {{"RGB8", 1025, "RGB8"},
                                           {"RGB16", 1029, "RGB16"}};
 
 const NodeRow lutEnableRow =
-    enumRow(Category::LookupTable, "Enabled", "FG_LUT_ENABLE", 12030, ACCESS_WRITE, 1, EnumRef::OnOff);
+    enumRow(Category::LookupTable, "Enabled", "FG_LUT_ENABLE", 12030, ACCESS_FULL, 1, EnumRef::OnOff);
 
 const RowPlacement placements[] = {
     {"FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", nullptr},  // gains: red, blue, green
