@@ -199,8 +199,8 @@ private:
 
 public:
     // Written by the generator restart of the trigger as values.
-    std::int32_t designValueZero = 0;
-    std::int32_t designValueOne = 1;
+    static constexpr std::int32_t designValueZero = 0;
+    static constexpr std::int32_t designValueOne = 1;
 
     // Cached SDK-parameter values of the area-scan families.
     std::int32_t cached_FG_AREATRIGGERMODE = 1;
