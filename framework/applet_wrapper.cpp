@@ -212,11 +212,11 @@ std::int32_t AppletWrapper::freeParameterStringWithType(std::int32_t id, char* t
 
 std::int32_t AppletWrapper::processOfDmaIndex(std::uint32_t dmaIndex) const {
     if (dmaIndex > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw std::int32_t{ERR_INVALID_ARGUMENT};
+        throwError(ERR_INVALID_ARGUMENT);
     }
     auto found = registry.dmaIndexTable.find(static_cast<std::int32_t>(dmaIndex));
     if (found == registry.dmaIndexTable.end()) {
-        throw std::int32_t{ERR_INVALID_ARGUMENT};
+        throwError(ERR_INVALID_ARGUMENT);
     }
     return found->second;
 }

@@ -383,7 +383,8 @@ std::int32_t ParameterInfoTable::setLimit(ParameterInfoNode* node, bool maximum,
                 set(n->value.int64Range, static_cast<std::int64_t>(limit));
             });
         case NODE_DOUBLE:
-            return changeNode(node, NODE_DOUBLE, [&](ParameterInfoNode* n) { set(n->value.doubleRange, limit); });
+            return changeNode(node, NODE_DOUBLE,
+                              [&](ParameterInfoNode* n) { set(n->value.doubleRange, limit); });
         default:
             return ERR_INVALID_ARGUMENT;
     }
@@ -427,6 +428,6 @@ ParameterInfoNode* ParameterNodeIndex::find(std::int32_t port, std::int32_t id) 
 
 ParameterInfoNode& ParameterNodeIndex::at(std::int32_t port, std::int32_t id) const {
     ParameterInfoNode* node = find(port, id);
-    if (node == nullptr) throw static_cast<std::int32_t>(ERR_INTERNAL);
+    if (node == nullptr) throwError(ERR_INTERNAL);
     return *node;
 }

@@ -14,12 +14,12 @@ std::vector<NodeRow>::iterator findRow(std::vector<NodeRow>& rows, const char* s
     for (auto it = rows.begin(); it != rows.end(); ++it) {
         if (std::strcmp(it->sdkName, sdkName) == 0) return it;
     }
-    throw static_cast<std::int32_t>(ERR_INTERNAL);
+    throwError(ERR_INTERNAL);
 }
 
 std::uint64_t wholeNumber(double value) {
     if (!(value >= 0.0) || value > 18446744073709549568.0 || std::floor(value) != value)
-        throw static_cast<std::int32_t>(ERR_INTERNAL);
+        throwError(ERR_INTERNAL);
     return static_cast<std::uint64_t>(value);
 }
 

@@ -34,7 +34,7 @@ struct DesignText {
 DesignText readOrFail(DesignStrings& design, const std::string& path) {
     DesignText t;
     t.text[0] = '\0';
-    if (!design.read(path.c_str(), t.text, sizeof(t.text))) throw static_cast<std::int32_t>(ERR_INTERNAL);
+    if (!design.read(path.c_str(), t.text, sizeof(t.text))) throwError(ERR_INTERNAL);
     t.text[sizeof(t.text) - 1] = '\0';
     return t;
 }
@@ -43,9 +43,9 @@ DesignText readOrFail(DesignStrings& design, const std::string& path) {
 std::int32_t readCount(DesignStrings& design, const char* path, std::int32_t capacity) {
     const DesignText t = readOrFail(design, path);
     const char c = t.text[0];
-    if (c < '0' || c > '9') throw static_cast<std::int32_t>(ERR_INTERNAL);
+    if (c < '0' || c > '9') throwError(ERR_INTERNAL);
     const std::int32_t count = c - '0';
-    if (count > capacity) throw static_cast<std::int32_t>(ERR_INTERNAL);
+    if (count > capacity) throwError(ERR_INTERNAL);
     return count;
 }
 
@@ -56,7 +56,7 @@ std::string indexed(const char* path, std::int32_t index) {
 template <std::size_t N>
 void copyField(char (&field)[N], const char* text) {
     const std::size_t length = std::strlen(text);
-    if (length >= N) throw static_cast<std::int32_t>(ERR_INTERNAL);
+    if (length >= N) throwError(ERR_INTERNAL);
     std::memcpy(field, text, length + 1);
 }
 
@@ -74,7 +74,7 @@ void readDebugSources(DesignStrings& design, std::int32_t& count, DebugSourceRec
         } else if (std::strcmp(type.text, "InjectMonitor") == 0) {
             record.kind = 1;
         } else {
-            throw static_cast<std::int32_t>(ERR_INTERNAL);
+            throwError(ERR_INTERNAL);
         }
         copyField(record.path, readOrFail(design, indexed("Device1_Process0_Debug_Path", i)).text);
     }
@@ -88,7 +88,7 @@ void readOutputFormatInputs(DesignStrings& design, std::int32_t& count, std::int
     const char* end = bits.text + std::strlen(bits.text);
     const auto parsed = std::from_chars(bits.text, end, maxBits);
     if (bits.text == end || parsed.ec != std::errc() || parsed.ptr != end || maxBits < 0)
-        throw static_cast<std::int32_t>(ERR_INTERNAL);
+        throwError(ERR_INTERNAL);
 
     for (std::int32_t j = 0; j < count; ++j) {
         OutputFormatInput& input = inputs[j];
@@ -98,7 +98,7 @@ void readOutputFormatInputs(DesignStrings& design, std::int32_t& count, std::int
         for (const FormatRow& f : formats) {
             if (std::strcmp(format.text, f.text) == 0) row = &f;
         }
-        if (row == nullptr) throw static_cast<std::int32_t>(ERR_INTERNAL);
+        if (row == nullptr) throwError(ERR_INTERNAL);
         input.formatCode = row->formatCode;
         input.bits = row->bits;
 
