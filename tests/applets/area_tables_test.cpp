@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,14 +36,11 @@ const DeliverableCase deliverables[] = {
     {"Durnast", orbi::durnast::definition, 146, 114, 44, 156},
 };
 
+// The design list as the deliverable's wrapper holds it.
 std::vector<DesignParam> designList(const AreaAppletDefinition& definition) {
+    const auto wrapper = std::make_unique<FgZoWrapperImpl>(1, definition);
     std::vector<DesignParam> list;
-    for (const DesignRange& range : definition.core.designRanges) {
-        for (std::size_t p = static_cast<std::size_t>(range.first); p <= static_cast<std::size_t>(range.last);
-             ++p) {
-            list.push_back(static_cast<DesignParam>(p));
-        }
-    }
+    for (std::size_t k = 0; k < wrapper->designListSize(); ++k) list.push_back(wrapper->designListEntry(k));
     return list;
 }
 
@@ -155,7 +153,8 @@ std::string declarationOf(DesignValueForm form) {
 TEST_P(AreaTables, AppletImageDeclaresEveryFixedPathWithItsForm) {
     const AreaAppletDefinition& definition = GetParam().definition();
     const std::map<std::string, std::string> declared = imageDeclarations(definition);
-    for (DesignParam p : designList(definition)) {
+    const std::vector<DesignParam> list = designList(definition);
+    for (DesignParam p : list) {
         const DesignParamInfo& info = designParamInfo(p);
         const auto found = declared.find(info.path);
         ASSERT_NE(declared.end(), found) << info.path;
@@ -163,7 +162,6 @@ TEST_P(AreaTables, AppletImageDeclaresEveryFixedPathWithItsForm) {
     }
     // Paths of the catalogue that the design lacks are not in its image either.
     for (std::size_t p = 0; p < orbi::common::designParamCount; ++p) {
-        const std::vector<DesignParam> list = designList(definition);
         if (std::find(list.begin(), list.end(), static_cast<DesignParam>(p)) == list.end()) {
             EXPECT_EQ(0u, declared.count(orbi::common::designParamCatalogue[p].path))
                 << orbi::common::designParamCatalogue[p].path;

@@ -11,7 +11,6 @@
 #include "deliverables/Tresquin/tresquin_tables.h"
 #include "deliverables/Velmora/velmora_tables.h"
 #include "framework/error_codes.h"
-#include "support/platform/os.h"
 #include "tests/common/scoped_env.h"
 
 using orbi::area::FgZoWrapperImpl;
@@ -65,7 +64,9 @@ TEST_P(AreaConstruction, IdentityAndDefaults) {
     EXPECT_EQ(0, wrapper->getNrOfParameter());
 }
 
-TEST_P(AreaConstruction, LoggerIsNamedAfterTheAppletAndKept) {
+// The name shows only where a dispatcher tells names apart: the deliverables' start-up tests find
+// their lines under "orbi.wrapper.<applet>".
+TEST_P(AreaConstruction, LoggerIsFetchedOnceAndKept) {
     auto wrapper = std::make_unique<FgZoWrapperImpl>(1, GetParam().definition());
     orbi::tools::logging::Logger* first = wrapper->logger();
     ASSERT_NE(nullptr, first);
@@ -106,9 +107,7 @@ TEST(AreaWrapperSettings, DirectRegisterAccessFollowsTheEnvironment) {
 TEST(AreaWrapperSettings, SettingsSectionIsNamedAfterTheLibraryFile) {
     auto wrapper = std::make_unique<FgZoWrapperImpl>(1, orbi::velmora::definition());
     // In this test program the model lies in the program itself.
-    const LibraryLocation self =
-        splitLibraryPath(orbi::os::modulePathOf(reinterpret_cast<const void*>(&splitLibraryPath)));
-    EXPECT_EQ(self.baseName, wrapper->libraryBaseName());
+    EXPECT_EQ("area_model_tests", wrapper->libraryBaseName());
     EXPECT_TRUE(wrapper->settings().caseSensitive());
     EXPECT_TRUE(wrapper->settings().sectionsEnabled());
 }

@@ -6,10 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "applets/area/fg_zo_wrapper_impl.h"
+#include "sim/tavrin5/sim_control.h"
 #include "tests/deliverables/area_fixture.h"
-
-using orbi::area::FgZoWrapperImpl;
 
 using namespace orbi::test;
 
@@ -149,12 +147,12 @@ private:
     std::string path_;
 };
 
-// What one start-up resolved and logged.
+// What one start-up resolved and logged, as the exports and the design accesses show it.
 struct ResolvedTables {
     std::vector<std::string> lines;
-    std::vector<std::int32_t> designIds;
+    std::vector<std::string> designAccesses;  // "kind name=value", in order
     std::vector<std::string> names;
-    std::map<std::string, std::int32_t, std::less<>> ids;
+    std::vector<std::int32_t> ids;
     std::map<std::string, std::uint64_t, std::less<>> masks;
 };
 
@@ -173,17 +171,25 @@ TEST_P(AreaStartup, AboveLevel4NoMissingLineIsLoggedAndTheTablesAreTheSame) {
         Dispatcher::instance().clear();
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(dir.path());
+        const std::uint64_t mark = tavrin5::sim::mark();
         auto board = startBoard(copy.path());
         std::filesystem::current_path(previous);
         ResolvedTables tables;
         if (board == nullptr) return tables;
         tables.lines = Dispatcher::instance().linesOf(loggerOf(c), "cannot retrieve");
-        const auto& wrapper = *static_cast<const FgZoWrapperImpl*>(board->handle()->wrapper);
-        tables.designIds.assign(std::begin(wrapper.designParameterIds), std::end(wrapper.designParameterIds));
-        const ParameterRegistry& registry = wrapper.parameterRegistry();
-        tables.names = registry.sdkParameterNames;
-        tables.ids = registry.sdkParameterIds;
-        tables.masks = registry.eventMasks;
+        for (const auto& e : tavrin5::sim::journalSince(mark)) {
+            if (e.kind == TAVRIN5_SIM_READ || e.kind == TAVRIN5_SIM_WRITE)
+                tables.designAccesses.push_back(std::to_string(e.kind) + " " + e.name + "=" + e.value);
+        }
+        const auto& fn = board->fn();
+        const std::int32_t count = fn.Fg_getNrOfParameter(board->handle());
+        for (std::int32_t i = 0; i < count; ++i) {
+            const char* name = fn.Fg_getParameterName(board->handle(), i);
+            tables.names.push_back(name != nullptr ? name : "");
+            tables.ids.push_back(fn.Fg_getParameterId(board->handle(), i));
+        }
+        for (const orbi::area::EventRow& row : c.definition().events)
+            tables.masks[row.sdkName] = fn.Fg_getEventMask(board->handle(), row.sdkName);
         EXPECT_EQ(0, board->close());
         return tables;
     };
@@ -191,12 +197,14 @@ TEST_P(AreaStartup, AboveLevel4NoMissingLineIsLoggedAndTheTablesAreTheSame) {
     const ResolvedTables quiet = run("5");
     EXPECT_EQ(2u, logged.lines.size());
     EXPECT_EQ(std::vector<std::string>{}, quiet.lines);
-    EXPECT_EQ(logged.designIds, quiet.designIds);
+    EXPECT_FALSE(logged.designAccesses.empty());
+    EXPECT_EQ(logged.designAccesses, quiet.designAccesses);
+    EXPECT_EQ(c.fixedParameters, static_cast<std::int32_t>(logged.names.size()));
     EXPECT_EQ(logged.names, quiet.names);
     EXPECT_EQ(logged.ids, quiet.ids);
     EXPECT_EQ(logged.masks, quiet.masks);
-    EXPECT_EQ(0u, quiet.masks.count("FG_OVERFLOW_CAM0"));
-    EXPECT_EQ(1u, quiet.masks.count("FG_START_OF_FRAME_CAM_PORT_0"));
+    EXPECT_EQ(0u, quiet.masks.at("FG_OVERFLOW_CAM0"));
+    EXPECT_NE(0u, quiet.masks.at("FG_START_OF_FRAME_CAM_PORT_0"));
 }
 
 TEST_P(AreaStartup, InspectConfExposesSwitchedOnDesignPathsInByteOrder) {
