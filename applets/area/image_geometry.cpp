@@ -90,11 +90,9 @@ const common::AppletCore::ImagePathConstants& FgZoWrapperImpl::imagePathConstant
 bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const {
     // Which enumeration table each parameter takes its entries from, by id, built once.
     static const std::vector<std::pair<std::int32_t, EnumRef>> references = [] {
-        std::size_t count = 0;
-        const NodeRow* rows = baseNodeRows(&count);
         std::vector<std::pair<std::int32_t, EnumRef>> refs;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (rows[i].kind == NODE_ENUMERATION) refs.emplace_back(rows[i].id, rows[i].enumeration);
+        for (const NodeRow& row : baseNodeRows()) {
+            if (row.kind == NODE_ENUMERATION) refs.emplace_back(row.id, row.enumeration);
         }
         std::sort(refs.begin(), refs.end());
         return refs;
@@ -104,8 +102,8 @@ bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId id, std::int32_t v
                                         std::make_pair(static_cast<std::int32_t>(id), EnumRef::None));
     if (found != references.end() && found->first == id)
         return enumTableOf(found->second, variant).contains(value);
-    for (std::size_t i = 0; i < variant.placementCount; ++i) {
-        const NodeRow* row = variant.placements[i].row;
+    for (const RowPlacement& placement : variant.placements) {
+        const NodeRow* row = placement.row;
         if (row != nullptr && row->id == id && row->kind == NODE_ENUMERATION) {
             return enumTableOf(row->enumeration, variant).contains(value);
         }

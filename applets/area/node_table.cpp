@@ -50,14 +50,12 @@ void applyLimits(NodeRow& row, const LimitEdit& edit) {
 }  // namespace
 
 std::vector<NodeRow> nodeRows(const NodeTableVariant& variant) {
-    std::size_t count = 0;
-    const NodeRow* base = baseNodeRows(&count);
-    std::vector<NodeRow> rows(base, base + count);
+    const TableSpan<NodeRow> base = baseNodeRows();
+    std::vector<NodeRow> rows(base.begin(), base.end());
 
-    for (std::size_t i = 0; i < variant.removedCount; ++i) rows.erase(findRow(rows, variant.removed[i]));
+    for (const char* removed : variant.removed) rows.erase(findRow(rows, removed));
 
-    for (std::size_t i = 0; i < variant.placementCount; ++i) {
-        const RowPlacement& placement = variant.placements[i];
+    for (const RowPlacement& placement : variant.placements) {
         NodeRow row;
         if (placement.row != nullptr) {
             row = *placement.row;
@@ -69,9 +67,7 @@ std::vector<NodeRow> nodeRows(const NodeTableVariant& variant) {
         rows.insert(findRow(rows, placement.after) + 1, row);
     }
 
-    for (std::size_t i = 0; i < variant.limitEditCount; ++i) {
-        applyLimits(*findRow(rows, variant.limitEdits[i].sdkName), variant.limitEdits[i]);
-    }
+    for (const LimitEdit& edit : variant.limitEdits) applyLimits(*findRow(rows, edit.sdkName), edit);
     return rows;
 }
 

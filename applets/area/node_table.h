@@ -10,6 +10,7 @@
 
 #include "applets/common/enum_tables.h"
 #include "applets/common/node_spec.h"
+#include "applets/common/table_span.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::area {
@@ -30,6 +31,8 @@ using common::onOffTable;
 using common::simulatorPatternTable;
 using common::simulatorSpeedModeTable;
 using common::simulatorTriggerModeTable;
+using common::spanOf;
+using common::TableSpan;
 using common::triggerInputSourceTable;
 using common::vantagePointTable;
 using common::yesNoTable;
@@ -208,16 +211,13 @@ struct RowPlacement {
 struct NodeTableVariant {
     EnumTable pixelFormatTable;
     EnumTable outputFormatTable;
-    const char* const* removed;  // SDK names of Velmora's rows the deliverable does not have
-    std::size_t removedCount;
-    const RowPlacement* placements;  // applied in order, after the removals
-    std::size_t placementCount;
-    const LimitEdit* limitEdits;
-    std::size_t limitEditCount;
+    TableSpan<const char*> removed;      // SDK names of Velmora's rows the deliverable does not have
+    TableSpan<RowPlacement> placements;  // applied in order, after the removals
+    TableSpan<LimitEdit> limitEdits;
 };
 
 // Velmora's rows in build order.
-const NodeRow* baseNodeRows(std::size_t* count);
+TableSpan<NodeRow> baseNodeRows();
 
 // The deliverable's rows in build order: Velmora's with the variant applied. A variant that names
 // a row the table does not have throws ERR_INTERNAL (-2031).

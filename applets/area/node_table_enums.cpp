@@ -67,7 +67,7 @@ const EnumTable pulseGeneratorTable = enumTable(pulseGeneratorRows);
 const EnumTable signalSourceTable = enumTable(signalSourceRows);
 
 const EnumTable& enumTableOf(EnumRef ref, const NodeTableVariant& variant) {
-    static const EnumTable none{nullptr, 0};
+    static const EnumTable none{};
     switch (ref) {
         case EnumRef::YesNo:
             return yesNoTable;

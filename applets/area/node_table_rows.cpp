@@ -317,9 +317,8 @@ const CategoryInfo& categoryInfo(Category category) {
     return categories[static_cast<std::size_t>(category)];
 }
 
-const NodeRow* baseNodeRows(std::size_t* count) {
-    *count = sizeof(rows) / sizeof(rows[0]);
-    return rows;
+TableSpan<NodeRow> baseNodeRows() {
+    return spanOf(rows);
 }
 
 }  // namespace orbi::area

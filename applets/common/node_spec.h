@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/common/table_span.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::common {
@@ -16,18 +17,13 @@ struct EnumTableEntry {
     const char* constantName;
 };
 
-struct EnumTable {
-    const EnumTableEntry* rows;
-    std::size_t count;
-
-    const EnumTableEntry* begin() const { return rows; }
-    const EnumTableEntry* end() const { return rows + count; }
+struct EnumTable : TableSpan<EnumTableEntry> {
     bool contains(std::int32_t value) const;
 };
 
 template <std::size_t N>
 constexpr EnumTable enumTable(const EnumTableEntry (&rows)[N]) {
-    return EnumTable{rows, N};
+    return EnumTable{spanOf(rows)};
 }
 
 // Limits of a node: integer kinds use the integer members (the signed kinds as two's complement),

@@ -55,11 +55,5 @@ const LimitEdit limitEdits[] = {
 
 }  // namespace
 
-const NodeTableVariant durnastNodeTable = {enumTable(pixelFormatRows),
-                                           enumTable(outputFormatRows),
-                                           removed,
-                                           std::size(removed),
-                                           placements,
-                                           std::size(placements),
-                                           limitEdits,
-                                           std::size(limitEdits)};
+const NodeTableVariant durnastNodeTable = {enumTable(pixelFormatRows), enumTable(outputFormatRows),
+                                           spanOf(removed), spanOf(placements), spanOf(limitEdits)};

@@ -35,11 +35,5 @@ const LimitEdit limitEdits[] = {
 
 }  // namespace
 
-const NodeTableVariant tresquinNodeTable = {enumTable(pixelFormatRows),
-                                            colorOutputFormatTable,
-                                            nullptr,
-                                            0,
-                                            placements,
-                                            std::size(placements),
-                                            limitEdits,
-                                            std::size(limitEdits)};
+const NodeTableVariant tresquinNodeTable = {
+    enumTable(pixelFormatRows), colorOutputFormatTable, {}, spanOf(placements), spanOf(limitEdits)};

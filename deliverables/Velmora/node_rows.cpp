@@ -14,11 +14,5 @@ const EnumTableEntry pixelFormatRows[] = {
 
 }  // namespace
 
-const orbi::area::NodeTableVariant velmoraNodeTable = {orbi::area::enumTable(pixelFormatRows),
-                                                       orbi::area::colorOutputFormatTable,
-                                                       nullptr,
-                                                       0,
-                                                       nullptr,
-                                                       0,
-                                                       nullptr,
-                                                       0};
+const orbi::area::NodeTableVariant velmoraNodeTable = {
+    orbi::area::enumTable(pixelFormatRows), orbi::area::colorOutputFormatTable, {}, {}, {}};

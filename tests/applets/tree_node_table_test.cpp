@@ -304,14 +304,12 @@ TEST(TreeLimits, ColourLookupTablesPerDeliverable) {
 TEST(NodeTableVariant, NamingARowTheTableLacksIsRefused) {
     const char* const removed[] = {"FG_NO_SUCH_PARAMETER"};
     NodeTableVariant broken = velmoraNodeTable;
-    broken.removed = removed;
-    broken.removedCount = 1;
+    broken.removed = spanOf(removed);
     EXPECT_THROW(nodeRows(broken), std::int32_t);
 
     const LimitEdit fractional[] = {setMax("FG_WIDTH", 100.5)};
     NodeTableVariant notWhole = velmoraNodeTable;
-    notWhole.limitEdits = fractional;
-    notWhole.limitEditCount = 1;
+    notWhole.limitEdits = spanOf(fractional);
     EXPECT_THROW(nodeRows(notWhole), std::int32_t);
 }
 
