@@ -1,6 +1,8 @@
 // Info of an area-scan applet: the shared answers over the deliverable's definition.
 #include "applets/area/area_info.h"
 
+#include "applets/area/node_table.h"
+
 namespace orbi::area {
 
 std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code, std::int32_t index,
@@ -8,6 +10,8 @@ std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code,
     const common::InfoDefinition info{definition.core.appletName,
                                       definition.infoTexts,
                                       definition.enumNames,
+                                      definition.nodeTable->pixelFormatTable,
+                                      definition.nodeTable->outputFormatTable,
                                       definition.infoColourCapability,
                                       1,
                                       definition.infoProcessingChannels,

@@ -1,8 +1,10 @@
 #include "applets/common/applet_info.h"
 
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 
 #include "framework/deliverable.h"
 #include "framework/error_codes.h"
@@ -18,12 +20,17 @@ using EnumValues = std::map<std::string, std::int32_t, std::less<>>;
 // a test process may hold the tables of several deliverables.
 const EnumValues& infoEnumValues(const InfoDefinition& definition) {
     static std::mutex mutex;
-    static std::map<const TableSpan<EnumNameRow>*, EnumValues> maps;
+    using Tables = std::tuple<const TableSpan<EnumNameRow>*, const EnumTableEntry*, const EnumTableEntry*>;
+    static std::map<Tables, EnumValues> maps;
     const std::lock_guard<std::mutex> guard(mutex);
-    EnumValues& values = maps[definition.enumNames.rows];
+    EnumValues& values =
+        maps[Tables{definition.enumNames.rows, definition.pixelFormats.rows, definition.outputFormats.rows}];
     if (values.empty()) {
         for (const TableSpan<EnumNameRow>& group : definition.enumNames) {
             for (const EnumNameRow& row : group) values[row.name] = row.value;
+        }
+        for (const EnumTable* formats : {&definition.pixelFormats, &definition.outputFormats}) {
+            for (const EnumTableEntry& entry : *formats) values[entry.constantName] = entry.value;
         }
     }
     return values;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "applets/common/applet_tables.h"
+#include "applets/common/node_spec.h"
 #include "applets/common/table_span.h"
 
 namespace orbi::common {
@@ -18,11 +19,14 @@ struct InfoDefinition {
     const char* appletName;  // 0x1050
     InfoTexts texts;
     TableSpan<TableSpan<EnumNameRow>> enumNames;  // 0x1100
-    std::int32_t colourCapability;                // 0x350
-    std::int32_t capabilityB00;                   // 0xb00: 1 area scan, 0 line scan
-    std::int32_t processingChannels;              // 0x1260, index 0
-    ByteBlock appletImage;                        // 0x412
-    ByteBlock icon;                               // 0x411
+    // Also 0x1100, by their entries' constant names: the tables the tree's enumerations show.
+    EnumTable pixelFormats;
+    EnumTable outputFormats;
+    std::int32_t colourCapability;    // 0x350
+    std::int32_t capabilityB00;       // 0xb00: 1 area scan, 0 line scan
+    std::int32_t processingChannels;  // 0x1260, index 0
+    ByteBlock appletImage;            // 0x412
+    ByteBlock icon;                   // 0x411
 };
 
 // The value output receives an int32 for the codes that give a number, but for 0x1040 a

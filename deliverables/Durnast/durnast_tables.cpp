@@ -36,13 +36,7 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
 };
 // clang-format on
 
-const area::EnumNameRow formatNames[] = {
-    {"Mono8", 257}, {"Mono10", 258},   {"Mono12", 259},   {"Mono14", 260},   {"Mono16", 261},
-    {"FG_GRAY", 3}, {"FG_GRAY10", 21}, {"FG_GRAY12", 22}, {"FG_GRAY14", 23}, {"FG_GRAY16", 1},
-};
-
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
-                                                        area::spanOf(formatNames)};
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames)};
 
 // The pixel format has no Bayer order here.
 const common::DispatchRow ownRows[] = {

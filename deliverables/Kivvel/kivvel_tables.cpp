@@ -46,14 +46,9 @@ const line::EnumTableEntry outputFormatRows[] = {
     {"Gray 8bit", 3, "FG_GRAY"}, {"Gray 10bit", 21, "FG_GRAY10"}, {"Gray 12bit", 22, "FG_GRAY12"},
     {"Gray 14bit", 23, "FG_GRAY14"}, {"Gray 16bit", 1, "FG_GRAY16"}};
 
-const line::EnumNameRow formatNames[] = {
-    {"Mono8", 257}, {"Mono10", 258}, {"Mono12", 259}, {"Mono14", 260}, {"Mono16", 261},
-    {"FG_GRAY", 3}, {"FG_GRAY10", 21}, {"FG_GRAY12", 22}, {"FG_GRAY14", 23}, {"FG_GRAY16", 1},
-};
 // clang-format on
 
-const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames),
-                                                        line::spanOf(formatNames)};
+const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames)};
 
 // One grey table, 16 bits in and out.
 const common::LutShape lutShape{

@@ -44,14 +44,9 @@ const line::EnumTableEntry pixelFormatRows[] = {
     {"RGB8", 1025, "RGB8"}, {"RGB10", 1026, "RGB10"}, {"RGB12", 1027, "RGB12"}, {"RGB14", 1028, "RGB14"},
     {"RGB16", 1029, "RGB16"}};
 
-const line::EnumNameRow formatNames[] = {
-    {"RGB8", 1025}, {"RGB10", 1026}, {"RGB12", 1027}, {"RGB14", 1028}, {"RGB16", 1029},
-    {"FG_COL24", 2}, {"FG_COL30", 5}, {"FG_COL36", 7}, {"FG_COL42", 9}, {"FG_COL48", 6},
-};
 // clang-format on
 
-const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames),
-                                                        line::spanOf(formatNames)};
+const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames)};
 
 // Three colour tables, 14 bits in and 16 out.
 const common::LutShape lutShape{

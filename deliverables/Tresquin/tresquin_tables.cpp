@@ -36,15 +36,7 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
 };
 // clang-format on
 
-// clang-format off
-const area::EnumNameRow formatNames[] = {
-    {"RGB8", 1025}, {"RGB10", 1026}, {"RGB12", 1027}, {"RGB14", 1028}, {"RGB16", 1029},
-    {"FG_COL24", 2}, {"FG_COL30", 5}, {"FG_COL36", 7}, {"FG_COL42", 9}, {"FG_COL48", 6},
-};
-// clang-format on
-
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
-                                                        area::spanOf(formatNames)};
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames)};
 
 // The pixel format has no Bayer order here.
 const common::DispatchRow ownRows[] = {

@@ -45,16 +45,7 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
 };
 // clang-format on
 
-const area::EnumNameRow formatNames[] = {
-    {"BayerGR8", 785},  {"BayerGR10", 786}, {"BayerGR12", 787}, {"BayerGR14", 788}, {"BayerRG8", 801},
-    {"BayerRG10", 802}, {"BayerRG12", 803}, {"BayerRG14", 804}, {"BayerGB8", 817},  {"BayerGB10", 818},
-    {"BayerGB12", 819}, {"BayerGB14", 820}, {"BayerBG8", 833},  {"BayerBG10", 834}, {"BayerBG12", 835},
-    {"BayerBG14", 836}, {"FG_COL24", 2},    {"FG_COL30", 5},    {"FG_COL36", 7},    {"FG_COL42", 9},
-    {"FG_COL48", 6},
-};
-
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
-                                                        area::spanOf(formatNames)};
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames)};
 
 // Three colour tables, 14 bits in and out.
 const common::LutShape lutShape{

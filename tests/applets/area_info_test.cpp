@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "applets/area/node_table.h"
 #include "deliverables/Durnast/durnast_tables.h"
 #include "deliverables/Tresquin/tresquin_tables.h"
 #include "deliverables/Velmora/velmora_tables.h"
@@ -154,6 +156,14 @@ TEST_P(AreaInfo, EnumerationValuesByExactName) {
     for (const TableSpan<EnumNameRow>& group : GetParam().definition().enumNames) {
         for (const EnumNameRow& row : group) {
             EXPECT_EQ(row.value, value(row.name)) << row.name;
+            ++names;
+        }
+    }
+    // The formats resolve by the constant names of the tree's enumeration entries.
+    const orbi::area::NodeTableVariant& tree = *GetParam().definition().nodeTable;
+    for (const orbi::area::EnumTable* formats : {&tree.pixelFormatTable, &tree.outputFormatTable}) {
+        for (const orbi::area::EnumTableEntry& entry : *formats) {
+            EXPECT_EQ(entry.value, value(entry.constantName)) << entry.constantName;
             ++names;
         }
     }
