@@ -4,17 +4,8 @@ using namespace orbi::area;
 
 namespace {
 
-const EnumTableEntry pixelFormatRows[] = {{"Mono8", 257, "Mono8"},
-                                          {"Mono10", 258, "Mono10"},
-                                          {"Mono12", 259, "Mono12"},
-                                          {"Mono14", 260, "Mono14"},
-                                          {"Mono16", 261, "Mono16"}};
-
-const EnumTableEntry outputFormatRows[] = {{"Gray 8bit", 3, "FG_GRAY"},
-                                           {"Gray 10bit", 21, "FG_GRAY10"},
-                                           {"Gray 12bit", 22, "FG_GRAY12"},
-                                           {"Gray 14bit", 23, "FG_GRAY14"},
-                                           {"Gray 16bit", 1, "FG_GRAY16"}};
+const auto& pixelFormatRows = orbi::common::monoPixelFormatRows;
+const auto& outputFormatRows = orbi::common::greyOutputFormatRows;
 
 const char* const removed[] = {"FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
                                "FG_LUT_VALUE_RED",       "FG_LUT_VALUE_GREEN",   "FG_LUT_VALUE_BLUE"};

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/common/enum_tables.h"
 #include "applets/grey/grey_lut.h"
 
 extern "C" const std::uint8_t kivvel_image[];
@@ -38,13 +39,8 @@ const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
     line::spanOf(line::sdkRowsLineTrigger),
 };
 
-const line::EnumTableEntry pixelFormatRows[] = {
-    {"Mono8", 257, "Mono8"}, {"Mono10", 258, "Mono10"}, {"Mono12", 259, "Mono12"}, {"Mono14", 260, "Mono14"},
-    {"Mono16", 261, "Mono16"}};
-
-const line::EnumTableEntry outputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"}, {"Gray 10bit", 21, "FG_GRAY10"}, {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 14bit", 23, "FG_GRAY14"}, {"Gray 16bit", 1, "FG_GRAY16"}};
+const auto& pixelFormatRows = common::monoPixelFormatRows;
+const auto& outputFormatRows = common::greyOutputFormatRows;
 
 // clang-format on
 

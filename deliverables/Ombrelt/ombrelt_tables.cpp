@@ -40,9 +40,7 @@ const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
     line::spanOf(line::sdkRowsLineTrigger),
 };
 
-const line::EnumTableEntry pixelFormatRows[] = {
-    {"RGB8", 1025, "RGB8"}, {"RGB10", 1026, "RGB10"}, {"RGB12", 1027, "RGB12"}, {"RGB14", 1028, "RGB14"},
-    {"RGB16", 1029, "RGB16"}};
+const auto& pixelFormatRows = common::rgbPixelFormatRows;
 
 // clang-format on
 

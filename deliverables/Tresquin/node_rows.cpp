@@ -4,11 +4,7 @@ using namespace orbi::area;
 
 namespace {
 
-const EnumTableEntry pixelFormatRows[] = {{"RGB8", 1025, "RGB8"},
-                                          {"RGB10", 1026, "RGB10"},
-                                          {"RGB12", 1027, "RGB12"},
-                                          {"RGB14", 1028, "RGB14"},
-                                          {"RGB16", 1029, "RGB16"}};
+const auto& pixelFormatRows = orbi::common::rgbPixelFormatRows;
 
 const NodeRow lutEnableRow =
     enumRow(Category::LookupTable, "Enabled", "FG_LUT_ENABLE", 12030, ACCESS_FULL, 1, EnumRef::OnOff);
