@@ -5,4 +5,5 @@ orbi_add_test(framework_core_tests
           ${CMAKE_CURRENT_LIST_DIR}/applet_wrapper_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/exports_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/error_codes_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/shared_records_test.cpp
   LIBS orbi_framework morvik orbi_hw)
