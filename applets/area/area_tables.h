@@ -8,6 +8,7 @@
 
 #include "applets/area/design_info.h"
 #include "applets/common/applet_core.h"
+#include "applets/common/config_engine.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/table_span.h"
 
@@ -73,6 +74,9 @@ struct AreaAppletDefinition {
     // Parameter-information tree and the start values of the design-information reader.
     const NodeTableVariant* nodeTable;
     DesignInfoStartValues designInfoStart;
+
+    // Start-up defaults and the configuration section.
+    common::ConfigLists configLists;
 };
 
 // Identity that every deliverable shares.

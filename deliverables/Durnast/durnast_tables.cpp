@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/area/area_config_lists.h"
 #include "deliverables/Durnast/node_rows.h"
 
 extern "C" const std::uint8_t durnast_image[];
@@ -47,6 +48,48 @@ const area::EnumNameRow formatNames[] = {
 const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames),
                                                         area::spanOf(formatNames)};
 
+// Start-up defaults and the configuration section: the setter calls in order, the keys in file
+// order, and the same keys in the order of loading, where the trigger's rate, mode and state follow
+// the pulse-form generators whose timing they depend on.
+const area::DefaultStep defaultHead[] = {
+    {common::FG_TIMEOUT, 1000000},
+    {common::FG_PIXELFORMAT, 257},  // Mono8
+    {common::FG_CXP_TRIGGER_PACKET_MODE, 0},
+    {common::FG_DEBUGFILE, 0, ""},
+};
+const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};  // FG_GRAY
+
+const area::TableSpan<area::DefaultStep> defaults[] = {
+    area::spanOf(defaultHead),
+    area::spanOf(area::defaultImageHead),
+    area::spanOf(defaultFormat),
+    area::spanOf(area::defaultImageTail),
+    area::spanOf(area::defaultLutType),
+    area::spanOf(area::defaultTriggerTiming),
+    area::spanOf(area::defaultTriggerStart),
+    area::spanOf(area::defaultTriggerOutputs),
+};
+const area::TableSpan<area::SavedKey> savedKeys[] = {
+    area::spanOf(area::savedTimeout),
+    area::spanOf(area::savedPixelFormat),
+    area::spanOf(area::savedDebug),
+    area::spanOf(area::savedImage),
+    area::spanOf(area::savedLut),
+    area::spanOf(area::savedTriggerStart),
+    area::spanOf(area::savedTriggerTiming),
+    area::spanOf(area::savedTriggerOutputs),
+};
+const area::TableSpan<area::SavedKey> applyOrder[] = {
+    area::spanOf(area::savedTimeout),
+    area::spanOf(area::savedPixelFormat),
+    area::spanOf(area::savedDebug),
+    area::spanOf(area::savedImage),
+    area::spanOf(area::savedLut),
+    area::spanOf(area::savedTriggerTiming),
+    area::spanOf(area::savedTriggerStart),
+    area::spanOf(area::savedTriggerOutputs),
+};
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -84,6 +127,7 @@ const area::AreaAppletDefinition& definition() {
         {durnast_icon, durnast_icon_size},
         &durnastNodeTable,
         {1280000000.0, 1280.0, false, 0},
+        {area::spanOf(defaults), area::spanOf(savedKeys), area::spanOf(applyOrder)},
     };
     return durnast;
 }
