@@ -53,8 +53,8 @@ const SavedKey savedImage[27] = {
 const SavedKey savedLutEnable[1] = {{FG_LUT_ENABLE, SA}};
 
 const SavedKey savedLut[6] = {
-    {FG_LUT_TYPE, SA},        {FG_LUT_CUSTOM_FILE, S}, {FG_PROCESSING_OFFSET, S},
-    {FG_PROCESSING_GAIN, S},  {FG_PROCESSING_GAMMA, S}, {FG_PROCESSING_INVERT, S},
+    {FG_LUT_TYPE, SA},       {FG_LUT_CUSTOM_FILE, S},  {FG_PROCESSING_OFFSET, S},
+    {FG_PROCESSING_GAIN, S}, {FG_PROCESSING_GAMMA, S}, {FG_PROCESSING_INVERT, S},
 };
 
 const SavedKey savedWhiteBalanceGreenFirst[3] = {
@@ -62,7 +62,8 @@ const SavedKey savedWhiteBalanceGreenFirst[3] = {
 const SavedKey savedWhiteBalanceRedFirst[3] = {
     {FG_SCALINGFACTOR_RED, SA}, {FG_SCALINGFACTOR_BLUE, SA}, {FG_SCALINGFACTOR_GREEN, SA}};
 
-const SavedKey savedTriggerStart[3] = {{FG_AREATRIGGERMODE, A}, {FG_TRIGGERSTATE, A}, {FG_TRIGGER_FRAMESPERSECOND, SA}};
+const SavedKey savedTriggerStart[3] = {
+    {FG_AREATRIGGERMODE, A}, {FG_TRIGGERSTATE, A}, {FG_TRIGGER_FRAMESPERSECOND, SA}};
 
 const SavedKey savedTriggerTiming[27] = {
     {FG_TRIGGERIN_DEBOUNCE, SA},

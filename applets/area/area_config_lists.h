@@ -18,12 +18,12 @@ extern const SavedKey savedLutEnable[1];
 extern const SavedKey savedLut[6];
 extern const SavedKey savedWhiteBalanceGreenFirst[3];
 extern const SavedKey savedWhiteBalanceRedFirst[3];
-extern const SavedKey savedTriggerStart[3];   // trigger mode, state and rate
+extern const SavedKey savedTriggerStart[3];    // trigger mode, state and rate
 extern const SavedKey savedTriggerTiming[27];  // trigger input to the pulse-form generators
 extern const SavedKey savedTriggerOutputs[21];
 
 // Start-up defaults, in setter order within each piece.
-extern const DefaultStep defaultImageHead[7];  // vantage point to offsets
+extern const DefaultStep defaultImageHead[7];   // vantage point to offsets
 extern const DefaultStep defaultImageTail[10];  // bit alignment to image selector
 extern const DefaultStep defaultLutType[1];
 extern const DefaultStep defaultWhiteBalanceGreenFirst[3];

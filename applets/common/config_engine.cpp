@@ -239,7 +239,8 @@ void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
                 throwError(code);
             }
         }
-        if (row->form == ValueForm::String && !Fg_ConfigFileParser::canStoreText(row->name, entry.value.text.c_str())) {
+        if (row->form == ValueForm::String &&
+            !Fg_ConfigFileParser::canStoreText(row->name, entry.value.text.c_str())) {
             core.logAt(kLogLevel, [&] {
                 return std::string(row->name) +
                        " cannot be saved: a configuration file holds no quote, '=', ';' or line break in a "

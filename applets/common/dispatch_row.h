@@ -122,6 +122,12 @@ CachedValue cachedValueOf(T*) {
     return {};
 }
 
+// The handler object, taken so that the member named after it is looked up only on instantiation.
+template <typename Cls, typename Core>
+Cls& handlerObject(Core& core) {
+    return static_cast<Cls&>(core);
+}
+
 // The cached-member hook of a row: the probe names the member and compiles only where the
 // handler class has one, so a row without a cached member simply gets none.
 template <typename Probe>
@@ -135,10 +141,10 @@ constexpr CachedHandler cachedHook(Probe probe) {
 
 }  // namespace orbi::common
 
-#define ORBI_CACHED_HOOK(id, Cls)                                                          \
-    orbi::common::cachedHook([](auto& core) -> decltype(orbi::common::cachedValueOf(       \
-                                                 &static_cast<Cls&>(core).cached_##id)) {  \
-        return orbi::common::cachedValueOf(&static_cast<Cls&>(core).cached_##id);          \
+#define ORBI_CACHED_HOOK(id, Cls)                                                                   \
+    orbi::common::cachedHook([](auto& core) -> decltype(orbi::common::cachedValueOf(                \
+                                                 &orbi::common::handlerObject<Cls>(core).cached_##id)) { \
+        return orbi::common::cachedValueOf(&orbi::common::handlerObject<Cls>(core).cached_##id);    \
     })
 
 // Row spellings: the parameter's name is its id's enumerator; Cls is the class of the handlers.
