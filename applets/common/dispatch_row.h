@@ -141,10 +141,10 @@ constexpr CachedHandler cachedHook(Probe probe) {
 
 }  // namespace orbi::common
 
-#define ORBI_CACHED_HOOK(id, Cls)                                                                   \
-    orbi::common::cachedHook([](auto& core) -> decltype(orbi::common::cachedValueOf(                \
-                                                 &orbi::common::handlerObject<Cls>(core).cached_##id)) { \
-        return orbi::common::cachedValueOf(&orbi::common::handlerObject<Cls>(core).cached_##id);    \
+#define ORBI_CACHED_HOOK(id, Cls)                                                                       \
+    orbi::common::cachedHook([](auto& core) -> decltype(orbi::common::cachedValueOf(                    \
+                                                &orbi::common::handlerObject<Cls>(core).cached_##id)) { \
+        return orbi::common::cachedValueOf(&orbi::common::handlerObject<Cls>(core).cached_##id);        \
     })
 
 // Row spellings: the parameter's name is its id's enumerator; Cls is the class of the handlers.

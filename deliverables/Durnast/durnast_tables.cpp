@@ -59,6 +59,7 @@ const area::DefaultStep defaultHead[] = {
 };
 const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};  // FG_GRAY
 
+// clang-format off
 const area::TableSpan<area::DefaultStep> defaults[] = {
     area::spanOf(defaultHead),
     area::spanOf(area::defaultImageHead),
@@ -89,6 +90,7 @@ const area::TableSpan<area::SavedKey> applyOrder[] = {
     area::spanOf(area::savedTriggerStart),
     area::spanOf(area::savedTriggerOutputs),
 };
+// clang-format on
 
 }  // namespace
 

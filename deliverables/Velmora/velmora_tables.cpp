@@ -68,6 +68,7 @@ const area::DefaultStep defaultHead[] = {
 };
 const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};  // FG_COL24
 
+// clang-format off
 const area::TableSpan<area::DefaultStep> defaults[] = {
     area::spanOf(defaultHead),
     area::spanOf(area::defaultImageHead),
@@ -101,6 +102,7 @@ const area::TableSpan<area::SavedKey> applyOrder[] = {
     area::spanOf(area::savedTriggerStart),
     area::spanOf(area::savedTriggerOutputs),
 };
+// clang-format on
 
 }  // namespace
 
