@@ -1,6 +1,7 @@
 #include "applets/common/config_engine.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -141,6 +142,45 @@ bool withinNode(const AppletCore& core, const DispatchRow& row, const KeyValue& 
     }
 }
 
+struct SaveEntry {
+    const DispatchRow* row;
+    KeyValue value;
+};
+
+// One key as loading meets it.
+struct LoadEntry {
+    const DispatchRow* row;
+    KeyUse use;
+    SdkParameterId appliedBy;
+    KeyValue value;     // from the file
+    KeyValue previous;  // the cached value before the load
+    bool hasPrevious = false;
+    bool applied = false;
+};
+
+// Whether pass 1 may store a value. A key that loading only stores meets its setter's range, which
+// must not depend on the values in force before the load (the file brings its own); the setters of
+// the second pass check the others.
+bool storable(const AppletCore& core, const LoadEntry& e) {
+    if (e.use == KeyUse::Stored && e.row->form != ValueForm::String) {
+        const double number = e.row->form == ValueForm::Int32 ? e.value.int32 : e.value.real;
+        if (const std::optional<bool> fits = core.simulatorAcceptsStored(e.row->id, number)) return *fits;
+    }
+    return withinNode(core, *e.row, e.value);
+}
+
+// The simulator takes its stored width and frame rate while the second pass runs.
+class LoadedSimulatorScope {
+public:
+    explicit LoadedSimulatorScope(AppletCore& core) : core(core) { core.applyingLoadedSimulator = true; }
+    ~LoadedSimulatorScope() { core.applyingLoadedSimulator = false; }
+    LoadedSimulatorScope(const LoadedSimulatorScope&) = delete;
+    LoadedSimulatorScope& operator=(const LoadedSimulatorScope&) = delete;
+
+private:
+    AppletCore& core;
+};
+
 std::int32_t parseKey(Fg_ConfigFileParser& parser, const DispatchRow& row, KeyValue& value) {
     switch (row.form) {
         case ValueForm::Int32:
@@ -169,21 +209,6 @@ void writeKey(Fg_ConfigFileParser& parser, const DispatchRow& row, const KeyValu
             break;
     }
 }
-
-struct SaveEntry {
-    const DispatchRow* row;
-    KeyValue value;
-};
-
-// One key as loading meets it.
-struct LoadEntry {
-    const DispatchRow* row;
-    KeyUse use;
-    KeyValue value;     // from the file
-    KeyValue previous;  // the cached value before the load
-    bool hasPrevious = false;
-    bool applied = false;
-};
 
 }  // namespace
 
@@ -263,7 +288,7 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     forEachKey(lists.saved, [&](const SavedKey& key) {
         const DispatchRow* row = core.dispatchTable().find(key.id);
         if (!complete || row == nullptr || !loaderReads(*row, key.use)) return;
-        LoadEntry entry{row, key.use, {}, {}};
+        LoadEntry entry{row, key.use, key.appliedBy, {}, {}};
         if (parseKey(parser, *row, entry.value) != 0) {
             core.logAt(kLogLevel, [&] {
                 return std::string("configuration file without the key ") + row->name + ", nothing loaded";
@@ -281,13 +306,14 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     for (LoadEntry& e : entries) {
         if (e.use == KeyUse::Applied) continue;
         e.hasPrevious = readCached(core, *e.row, e.previous);
-        if (e.hasPrevious && withinNode(core, *e.row, e.value)) writeCached(core, *e.row, e.value);
+        if (e.hasPrevious && storable(core, e)) writeCached(core, *e.row, e.value);
     }
 
     // The second pass; a value that depends on a later key gets a second chance once that is applied.
     std::unordered_map<std::int32_t, std::size_t> byId;
     for (std::size_t i = 0; i < entries.size(); ++i) byId.emplace(entries[i].row->id, i);
     bool escaped = false;
+    const LoadedSimulatorScope simulator(core);
     try {
         for (bool retry : {false, true}) {
             forEachKey(lists.applyOrder, [&](const SavedKey& key) {
@@ -305,10 +331,16 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
         escaped = true;
     }
     // What no setter took keeps the value it had before the load.
+    const auto notTaken = [](const LoadEntry& e) {
+        return e.use == KeyUse::StoredApplied && e.row->set != nullptr && !e.applied;
+    };
     for (const LoadEntry& e : entries) {
-        if (e.use == KeyUse::StoredApplied && e.row->set != nullptr && !e.applied && e.hasPrevious) {
-            writeCached(core, *e.row, e.previous);
+        bool putBack = notTaken(e);
+        if (e.use == KeyUse::Stored) {
+            const auto by = byId.find(e.appliedBy);
+            putBack = by != byId.end() && notTaken(entries[by->second]);
         }
+        if (e.hasPrevious && putBack) writeCached(core, *e.row, e.previous);
     }
     return !escaped;
 }

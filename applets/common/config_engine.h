@@ -23,6 +23,9 @@ enum class KeyUse : std::uint8_t {
 struct SavedKey {
     SdkParameterId id;
     KeyUse use;
+    // For a stored key, the key whose setter gives it effect: when that setter refuses the file's
+    // values, the stored one is put back too. None (0) for the others.
+    SdkParameterId appliedBy = {};
 };
 
 // One start-up default: numbers in the parameter's form (every int32 is exact in a double), the
@@ -53,8 +56,8 @@ void applyDefaults(AppletCore& core, const ConfigLists& lists);
 void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser);
 
 // Reads every key first and changes nothing unless all are there; then stores, applies, and puts
-// back the value of every key whose setter refused the file's. False for a missing key or a code
-// that escaped a setter.
+// back the value of every key whose setter refused the file's, and of the stored keys that setter
+// applies. False for a missing key or a code that escaped a setter.
 bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser);
 
 }  // namespace orbi::common

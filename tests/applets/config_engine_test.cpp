@@ -166,7 +166,7 @@ const DefaultStep defaultSteps[] = {
     {FG_DEBUGFILE, 0, "start.raw"},
     {FG_TRIGGER_FRAMESPERSECOND, 0.0},  // refused; the next step still runs
     {FG_TRIGGER_FRAMESPERSECOND, 25.0},
-    {FG_LUT_TYPE, 3},                   // no handler: skipped
+    {FG_CAMERASIMULATOR_ACTIVE, 3},     // read-only, no setter: skipped
 };
 // clang-format on
 const TableSpan<DefaultStep> defaultGroups[] = {spanOf(defaultSteps)};
@@ -382,7 +382,10 @@ TEST(ConfigRows, CachedHooksFollowTheMembersType) {
     EXPECT_EQ(&w.cached_FG_TRIGGER_FRAMESPERSECOND, table.find(FG_TRIGGER_FRAMESPERSECOND)->cached(w).real);
     EXPECT_EQ(&w.cached_FG_DEBUGFILE, table.find(FG_DEBUGFILE)->cached(w).text);
     EXPECT_EQ(nullptr, table.find(FG_TRIGGERIN_STATS_PULSECOUNT)->cached);
-    EXPECT_EQ(nullptr, table.find(FG_LUT_TYPE)->cached);  // not built
+    EXPECT_EQ(&w.cached_FG_LUT_TYPE, table.find(FG_LUT_TYPE)->cached(w).int32);
+    // A row whose family is not built has no handlers and so no cached member.
+    const DispatchRow pending = ORBI_ROW_PENDING(FG_LUT_TYPE, Int32, true);
+    EXPECT_EQ(nullptr, pending.cached);
 }
 
 }  // namespace

@@ -207,8 +207,43 @@ protected:
         return out;
     }
 
+    bool aboveNode(Board& b, const DispatchRow& row, const Value& v) {
+        const Node* n = findNode(b.parameterInfo(0), row.id);
+        if (n == nullptr) return false;
+        switch (n->kind) {
+            case tavrin5::NODE_UINT32:
+                return v.int32 >= 0 && static_cast<std::uint32_t>(v.int32) > n->value.uint32Range.max;
+            case tavrin5::NODE_INT32:
+                return v.int32 > n->value.int32Range.max;
+            case tavrin5::NODE_DOUBLE:
+                return v.real > n->value.doubleRange.max;
+            default:
+                return false;
+        }
+    }
+
     TempDir dir;
 };
+
+// The lines of a saved file that another one holds differently, as "was -> is".
+std::string changedLines(const std::string& was, const std::string& is) {
+    std::istringstream a(was);
+    std::istringstream b(is);
+    std::string out;
+    std::string lineA;
+    std::string lineB;
+    while (true) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB) break;
+        if (!lineA.empty() && lineA.back() == '\r') lineA.pop_back();
+        if (!lineB.empty() && lineB.back() == '\r') lineB.pop_back();
+        if (lineA != lineB || moreA != moreB) out += lineA + " -> " + lineB + "\n";
+        if (!moreA) lineA.clear();
+        if (!moreB) lineB.clear();
+    }
+    return out;
+}
 
 std::vector<std::string> writes(std::uint64_t from) {
     std::vector<std::string> out;
@@ -218,10 +253,22 @@ std::vector<std::string> writes(std::uint64_t from) {
 }
 
 // Std_entry without bit 0 makes the writes of the built setters of the list, in the list's order,
-// after those of a start without defaults; every such parameter then reads its default.
+// after those of a start without defaults; every such parameter then reads its default, or where
+// the design holds the value in steps (a time in clock ticks) the step the setter chose: what the
+// same calls through the SDK read, within one step of the default.
 TEST_P(AreaConfig, DefaultsMakeTheWritesOfTheirSettersInOrder) {
+    std::map<std::int32_t, Value> last;
+    for (const auto& group : definition().configLists.defaults) {
+        for (const DefaultStep& step : group)
+            last[step.id] = {static_cast<std::int32_t>(step.number), step.number, step.text ? step.text : ""};
+    }
+    const auto compared = [&](const DispatchRow& row) {
+        return row.set != nullptr && row.get != nullptr &&
+               row.id != common::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR;
+    };
     std::uint64_t mark = tavrin5::sim::mark();
     std::vector<std::string> expected;
+    std::map<std::int32_t, std::string> setThroughSdk;
     {
         auto plain = startBoard(libraryOf(GetParam()));
         ASSERT_NE(nullptr, plain);
@@ -237,21 +284,28 @@ TEST_P(AreaConfig, DefaultsMakeTheWritesOfTheirSettersInOrder) {
             }
         }
         for (const std::string& w : writes(mark)) expected.push_back(w);
+        for (const auto& [id, value] : last) {
+            const DispatchRow* row = table().find(static_cast<common::SdkParameterId>(id));
+            if (!compared(*row)) continue;
+            setThroughSdk[id] = read(*plain, *row);
+            if (text(*row, value) == setThroughSdk[id]) continue;
+            // Only a double may differ from its default, and by no more than its node's step.
+            const Node* n = findNode(plain->parameterInfo(0), id);
+            ASSERT_EQ(ValueForm::Double, row->form) << row->name << " reads " << setThroughSdk[id];
+            ASSERT_NE(nullptr, n) << row->name;
+            Value v;
+            ASSERT_EQ(0, get(*plain, *row, v)) << row->name;
+            EXPECT_LE(std::fabs(v.real - value.real), n->value.doubleRange.inc * (1 + 1e-9))
+                << row->name << " reads " << setThroughSdk[id];
+        }
     }
     mark = tavrin5::sim::mark();
     auto b = board();
     ASSERT_NE(nullptr, b);
     EXPECT_EQ(expected, writes(mark));
-    std::map<std::int32_t, Value> last;
-    for (const auto& group : definition().configLists.defaults) {
-        for (const DefaultStep& step : group)
-            last[step.id] = {static_cast<std::int32_t>(step.number), step.number, step.text ? step.text : ""};
-    }
-    for (const auto& [id, value] : last) {
+    for (const auto& [id, value] : setThroughSdk) {
         const DispatchRow* row = table().find(static_cast<common::SdkParameterId>(id));
-        if (row->set == nullptr || row->get == nullptr || id == common::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR)
-            continue;
-        EXPECT_EQ(text(*row, value), read(*b, *row)) << row->name;
+        EXPECT_EQ(value, read(*b, *row)) << row->name;
     }
 }
 
@@ -274,6 +328,32 @@ TEST_P(AreaConfig, SavedFileHasTheHeaderThenTheBuiltKeysInTheirOrder) {
     EXPECT_LE(1u, written);  // the timeout at least
 }
 
+// Keys whose accepted values, or whose read-back, depend on another parameter, and the value that
+// the other is set to first: a selection below its period, a phase below its downscale, a delay
+// within the trigger period, a gap or a timing that the simulator's select mode reports.
+struct Prerequisite {
+    common::SdkParameterId key;
+    common::SdkParameterId other;
+    double value;  // in the other's form; NaN for the lowest value of the other's node
+};
+constexpr double kLowest = std::numeric_limits<double>::quiet_NaN();
+const Prerequisite prerequisites[] = {
+    {common::FG_IMG_SELECT, common::FG_IMG_SELECT_PERIOD, 256},
+    {common::FG_TRIGGERIN_DOWNSCALE_PHASE, common::FG_TRIGGERIN_DOWNSCALE, 8},
+    {common::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, common::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 7},
+    {common::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, common::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 7},
+    {common::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, common::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 7},
+    {common::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, common::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 7},
+    {common::FG_TRIGGER_PULSEFORMGEN0_DELAY, common::FG_TRIGGER_FRAMESPERSECOND, kLowest},
+    {common::FG_TRIGGER_PULSEFORMGEN1_DELAY, common::FG_TRIGGER_FRAMESPERSECOND, kLowest},
+    {common::FG_TRIGGER_PULSEFORMGEN2_DELAY, common::FG_TRIGGER_FRAMESPERSECOND, kLowest},
+    {common::FG_TRIGGER_PULSEFORMGEN3_DELAY, common::FG_TRIGGER_FRAMESPERSECOND, kLowest},
+    {common::FG_CAMERASIMULATOR_LINE_GAP, common::FG_CAMERASIMULATOR_SELECT_MODE, 0},
+    {common::FG_CAMERASIMULATOR_FRAME_GAP, common::FG_CAMERASIMULATOR_SELECT_MODE, 0},
+    {common::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, common::FG_CAMERASIMULATOR_SELECT_MODE, 0},
+    {common::FG_CAMERASIMULATOR_LINERATE, common::FG_CAMERASIMULATOR_SELECT_MODE, 1},
+};
+
 // Set a value other than the default, save, load into a fresh board, read the same.
 TEST_P(AreaConfig, EveryBuiltKeyComesBackOnAFreshBoard) {
     for (const SavedKey& k : savedKeys()) {
@@ -281,6 +361,17 @@ TEST_P(AreaConfig, EveryBuiltKeyComesBackOnAFreshBoard) {
         if (k.use == KeyUse::Written || row->set == nullptr || row->get == nullptr) continue;
         auto first = board();
         ASSERT_NE(nullptr, first);
+        for (const Prerequisite& p : prerequisites) {
+            if (p.key != k.id) continue;
+            const DispatchRow* other = table().find(p.other);
+            Value v{static_cast<std::int32_t>(p.value), p.value};
+            if (std::isnan(p.value)) {
+                const Node* n = findNode(first->parameterInfo(0), p.other);
+                ASSERT_NE(nullptr, n) << other->name;
+                v.real = n->value.doubleRange.min;
+            }
+            ASSERT_EQ(0, set(*first, *other, v)) << other->name << " before " << row->name;
+        }
         const std::string before = read(*first, *row);
         std::string after = before;
         for (const Value& c : candidates(*first, *row)) {
@@ -295,6 +386,7 @@ TEST_P(AreaConfig, EveryBuiltKeyComesBackOnAFreshBoard) {
         auto second = board();
         ASSERT_EQ(0, load(*second, file)) << row->name;
         EXPECT_EQ(after, read(*second, *row)) << row->name;
+        EXPECT_EQ("", changedLines(file, saved(*second))) << row->name;
     }
 }
 
@@ -324,6 +416,10 @@ TEST_P(AreaConfig, RefusedValuesAndBadFilesLeaveTheSavedFileAlone) {
         for (const Value& v : outside(*b, *row)) {
             if (set(*b, *row, v) == 0) continue;  // only what the setter itself refuses
             EXPECT_EQ(good, saved(*b)) << row->name << " refused " << text(*row, v);
+            // The upper limit of a simulator size or rate follows the other simulator values, which a
+            // file brings along; the width the board reports is its setter's limit raised to whole
+            // cycles of 8 pixels. A file is bad for such a key only below its limits.
+            if (k.use == KeyUse::Stored && aboveNode(*b, *row, v)) continue;
             bad.push_back({std::string(row->name) + " " + text(*row, v),
                            good.substr(0, at) + line + text(*row, v) + ";" + good.substr(end), 0});
         }
@@ -331,6 +427,77 @@ TEST_P(AreaConfig, RefusedValuesAndBadFilesLeaveTheSavedFileAlone) {
     for (const Bad& c : bad) {
         EXPECT_EQ(c.result, load(*b, c.content)) << c.what;
         EXPECT_EQ(good, saved(*b)) << c.what;
+    }
+}
+
+// The simulator's sizes and timing are only stored by the loader and take effect through the select
+// mode. A stored value that its setter refuses in any state (a pixel frequency whose active cycles
+// round to 0 would reach the repeat divisor), or sizes that do not fit together, leave the simulator
+// as it ran: the file saved before comes out again, and switching the mode away and back still works.
+TEST_P(AreaConfig, SimulatorValuesAFileCannotHoldLeaveTheSimulatorAsItRan) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::int32_t onlyInMode = -1;  // a file of this select mode only
+    };
+    const Case cases[] = {
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "0"},
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "0.1"},  // below one active cycle
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "-1"},
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "nan"},
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "4001"},
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "1500"},  // above the sequence: the divisor would be 0
+        {"FG_CAMERASIMULATOR_WIDTH", "0"},
+        {"FG_CAMERASIMULATOR_WIDTH", "-8"},
+        {"FG_CAMERASIMULATOR_WIDTH", "200000"},
+        {"FG_CAMERASIMULATOR_WIDTH", "131000", 2},  // fits the cap, not the frame rate
+        {"FG_CAMERASIMULATOR_LINE_GAP", "-1"},
+        {"FG_CAMERASIMULATOR_LINE_GAP", "131000"},  // fits the cap alone, not beside the width
+        {"FG_CAMERASIMULATOR_HEIGHT", "0"},
+        {"FG_CAMERASIMULATOR_HEIGHT", "70000"},
+        {"FG_CAMERASIMULATOR_FRAME_GAP", "65000"},  // fits alone, not below the height
+    };
+    const DispatchRow* mode = table().find(common::FG_CAMERASIMULATOR_SELECT_MODE);
+    const auto boardIn = [&](std::int32_t selectMode) {
+        auto b = board();
+        EXPECT_NE(nullptr, b);
+        if (b != nullptr) {
+            EXPECT_EQ(0, set(*b, *mode, Value{selectMode}));
+        }
+        return b;
+    };
+    // A file saved in frame-rate mode holds the timing of that mode, so the values of the other
+    // modes that the board keeps are only compared where the file holds them: in pixel-frequency
+    // mode.
+    for (const std::int32_t saving : {0, 2}) {
+        const std::int32_t other = 2 - saving;
+        std::string good;
+        std::string switched;
+        {
+            auto b = boardIn(saving);
+            ASSERT_NE(nullptr, b);
+            good = saved(*b);
+            ASSERT_EQ(0, load(*b, good));
+            ASSERT_EQ(0, set(*b, *mode, Value{other}));
+            switched = saved(*b);
+        }
+        for (const Case& c : cases) {
+            if (c.onlyInMode >= 0 && c.onlyInMode != saving) continue;
+            const std::string line = std::string("\r\n") + c.key + "=";
+            const std::size_t at = good.find(line);
+            ASSERT_NE(std::string::npos, at) << c.key;
+            const std::size_t end = good.find("\r\n", at + 2);
+            const std::string file = good.substr(0, at) + line + c.value + ";" + good.substr(end);
+            const std::string what = "mode " + std::to_string(saving) + ", " + c.key + "=" + c.value;
+            auto b = boardIn(saving);
+            ASSERT_NE(nullptr, b);
+            EXPECT_EQ(0, load(*b, file)) << what;
+            EXPECT_EQ("", changedLines(good, saved(*b))) << what;
+            EXPECT_EQ(0, set(*b, *mode, Value{other})) << what;
+            if (saving == 0) {
+                EXPECT_EQ("", changedLines(switched, saved(*b))) << what;
+            }
+        }
     }
 }
 
