@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -268,6 +269,13 @@ public:
     void refreshRange_FG_CAMERASIMULATOR_FRAME_GAP();
     void refreshRange_FG_CAMERASIMULATOR_LINERATE();
     void refreshRange_FG_CAMERASIMULATOR_FRAMERATE();
+    // For a key that loading only stores: whether its setter accepts the value in some state (the
+    // bounds that depend on the other values are checked when the select mode applies them); no
+    // answer for a parameter that is not the simulator's.
+    std::optional<bool> simulatorAcceptsStored(SdkParameterId id, double value) const;
+    // Set while a configuration file is applied: the select mode then applies the file's width and
+    // frame rate, stored beforehand, instead of the width and frame rate in force.
+    bool applyingLoadedSimulator = false;
 
     // --- Lookup table and processing (lookup_table.cpp).
     std::int32_t set_FG_LUT_TYPE(std::int32_t value, bool throwOnError);

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "applets/common/applet_core.h"
 #include "applets/common/setter.h"
+#include "framework/text_file.h"
 
 namespace orbi::common {
 
@@ -46,6 +48,17 @@ std::uint32_t nearestCycles(double cycles) {
 
 std::uint64_t roundUpToCycle(std::uint32_t pixels) {
     return (std::uint64_t{pixels} + CYCLE_PIXELS - 1) / CYCLE_PIXELS * CYCLE_PIXELS;
+}
+
+// Active cycles of a pixel frequency (MHz), to the nearest cycle; 0 for a frequency that the
+// setter refuses: outside 0 to 4000 MHz, below one active cycle, where the repeat divisor does not
+// exist, or above the sequence, where it would be 0.
+std::uint32_t activeCycles(double frequency, double clockPeriod) {
+    if (!within(frequency, 0.0, 4000.0)) return 0;
+    const double cycles = frequency * 1000000.0 * SEQUENCE_CYCLES * clockPeriod / CYCLE_PIXELS + 0.5;
+    if (!within(cycles, 1.0, SEQUENCE_CYCLES + 1.0)) return 0;
+    const auto active = static_cast<std::uint32_t>(cycles);
+    return active <= SEQUENCE_CYCLES ? active : 0;
 }
 
 // The current values of the simulator as its getters report them.
@@ -404,14 +417,8 @@ double AppletCore::simulatorFrameRate(std::int32_t mode) {
 }
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double value, bool throwOnError) {
-    if (!within(value, 0.0, 4000.0)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const double cycles =
-        value * 1000000.0 * SEQUENCE_CYCLES * imagePathConstants().simulatorClockPeriod / CYCLE_PIXELS + 0.5;
-    // Below one active cycle the repeat divisor does not exist; above the sequence it would be 0.
-    if (!within(cycles, 1.0, SEQUENCE_CYCLES + 1.0) || static_cast<std::uint32_t>(cycles) > SEQUENCE_CYCLES) {
-        return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    }
-    const auto active = static_cast<std::uint32_t>(cycles);
+    const std::uint32_t active = activeCycles(value, imagePathConstants().simulatorClockPeriod);
+    if (active == 0) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, value, throwOnError, [&] {
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number,
                           active);
@@ -514,11 +521,37 @@ void AppletCore::get_FG_CAMERASIMULATOR_PASSIVE(std::int32_t* out) {
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_SELECT_MODE, value))
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_SELECT_MODE, value, throwOnError, [&] {
+    // What a refused switch puts back: a mode whose sizes or timing do not fit leaves the simulator
+    // as it ran.
+    const std::int32_t previousMode = cached_FG_CAMERASIMULATOR_SELECT_MODE;
+    const Simulator previous{static_cast<std::uint32_t>(appliedSimulatorWidth),
+                             static_cast<std::uint32_t>(appliedSimulatorLineGap),
+                             static_cast<std::uint32_t>(appliedSimulatorHeight),
+                             static_cast<std::uint32_t>(appliedSimulatorFrameGap)};
+    const auto restore = [&] {
+        try {
+            writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_ControlPixelClock_Mode,
+                              previousMode == MODE_PIXEL_FREQUENCY ? 0 : 1);
+            applySimulatorWidth(previous.width, previous.lineGap);
+            applySimulatorHeight(previous.height, previous.frameGap);
+        } catch (...) {
+            // The switch's own error is the one reported.
+        }
+    };
+    // A file saved at the highest frame rate holds it in twelve digits, which may lie just above it.
+    const auto loadedFrameRate = [&] {
+        const double rate = cached_FG_CAMERASIMULATOR_FRAMERATE;
+        const double bound =
+            frameRateBound(*this, static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_HEIGHT));
+        return rate > bound && textfile::formatDouble(rate) == textfile::formatDouble(bound) ? bound : rate;
+    };
+    const auto apply = [&] {
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_ControlPixelClock_Mode,
                           value == MODE_PIXEL_FREQUENCY ? 0 : 1);
         // The cached gaps, so that returning to pixel-frequency mode restores the user's values.
-        applySimulatorWidth(reported(*this).width,
+        applySimulatorWidth(applyingLoadedSimulator
+                                ? static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_WIDTH)
+                                : reported(*this).width,
                             static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_LINE_GAP));
         applySimulatorHeight(static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_HEIGHT),
                              static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_FRAME_GAP));
@@ -528,7 +561,16 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
             set_FG_CAMERASIMULATOR_LINERATE(
                 std::min(cached_FG_CAMERASIMULATOR_LINERATE, lineRateBound(*this)), true);
         } else {
-            set_FG_CAMERASIMULATOR_FRAMERATE(lastSimulatorFrameRate, true);
+            set_FG_CAMERASIMULATOR_FRAMERATE(
+                applyingLoadedSimulator ? loadedFrameRate() : lastSimulatorFrameRate, true);
+        }
+    };
+    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_SELECT_MODE, value, throwOnError, [&] {
+        try {
+            apply();
+        } catch (...) {
+            restore();
+            throw;
         }
     });
     if (result != 0) return result;
@@ -553,6 +595,28 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
 
 void AppletCore::get_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t* out) {
     outValue(out) = cached_FG_CAMERASIMULATOR_SELECT_MODE;
+}
+
+std::optional<bool> AppletCore::simulatorAcceptsStored(SdkParameterId id, double value) const {
+    const double widthCap = imagePathConstants().simulatorWidthCap;
+    const double heightCap = HEIGHT_CAP;
+    switch (id) {
+        case FG_CAMERASIMULATOR_WIDTH:
+            return within(value, 1.0, widthCap);
+        case FG_CAMERASIMULATOR_LINE_GAP:
+            return within(value, 0.0, widthCap);
+        case FG_CAMERASIMULATOR_HEIGHT:
+            return within(value, 1.0, heightCap);
+        case FG_CAMERASIMULATOR_FRAME_GAP:
+            return within(value, 0.0, heightCap);
+        case FG_CAMERASIMULATOR_PIXEL_FREQUENCY:
+            return activeCycles(value, imagePathConstants().simulatorClockPeriod) != 0;
+        case FG_CAMERASIMULATOR_LINERATE:
+        case FG_CAMERASIMULATOR_FRAMERATE:
+            return within(value, 0.1, simulatorMaxPixelRate);
+        default:
+            return std::nullopt;
+    }
 }
 
 // --- Range refreshes.
