@@ -10,6 +10,7 @@
 #include "applets/area/trigger_ticks.h"
 #include "applets/common/applet_core.h"
 #include "applets/common/applet_tables.h"
+#include "applets/common/config_engine.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/sdk_parameter_rows.h"
 #include "applets/common/table_span.h"
@@ -58,6 +59,8 @@ struct AreaAppletDefinition {
     common::AppletCore::ImagePathConstants imagePath;
     // The trigger design's clock and the limits that follow from it.
     TriggerProfile trigger;
+    // Start-up defaults and the configuration section.
+    common::ConfigLists configLists;
 };
 
 // Identity that every deliverable shares.

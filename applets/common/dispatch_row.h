@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "applets/common/sdk_ids.h"
@@ -34,6 +35,16 @@ using SetHandler = std::int32_t (*)(AppletCore&, const void* value, bool throwOn
 using GetRangeHandler = void (*)(AppletCore&, ParameterArrayAccess* block);
 using SetRangeHandler = std::int32_t (*)(AppletCore&, const ParameterArrayAccess* block, bool throwOnError);
 
+// A parameter's cached member, which the configuration loader fills from the file and puts back
+// when the setter refuses the file's value, and which the writer falls back to when the getter
+// fails. Exactly one pointer is set, the one of the member's type.
+struct CachedValue {
+    std::int32_t* int32 = nullptr;
+    double* real = nullptr;
+    std::string* text = nullptr;
+};
+using CachedHandler = CachedValue (*)(AppletCore&);
+
 struct DispatchRow {
     SdkParameterId id;
     const char* name;
@@ -43,6 +54,8 @@ struct DispatchRow {
     SetHandler set;
     GetRangeHandler getRange;
     SetRangeHandler setRange;
+    // Null when the parameter keeps no cached member of a configuration form (or is not built).
+    CachedHandler cached = nullptr;
 
     bool built() const { return get != nullptr; }
 };
@@ -94,7 +107,45 @@ std::int32_t callSetRange(AppletCore& core, const ParameterArrayAccess* block, b
     return (static_cast<typename T::Class&>(core).*Method)(block, throwOnError);
 }
 
+inline CachedValue cachedValueOf(std::int32_t* member) {
+    return {member, nullptr, nullptr};
+}
+inline CachedValue cachedValueOf(double* member) {
+    return {nullptr, member, nullptr};
+}
+inline CachedValue cachedValueOf(std::string* member) {
+    return {nullptr, nullptr, member};
+}
+// Members of other types are never configuration keys.
+template <typename T>
+CachedValue cachedValueOf(T*) {
+    return {};
+}
+
+// The handler object, taken so that the member named after it is looked up only on instantiation.
+template <typename Cls, typename Core>
+Cls& handlerObject(Core& core) {
+    return static_cast<Cls&>(core);
+}
+
+// The cached-member hook of a row: the probe names the member and compiles only where the
+// handler class has one, so a row without a cached member simply gets none.
+template <typename Probe>
+constexpr CachedHandler cachedHook(Probe probe) {
+    if constexpr (std::is_invocable_v<Probe&, AppletCore&>) {
+        return static_cast<CachedHandler>(probe);
+    } else {
+        return nullptr;
+    }
+}
+
 }  // namespace orbi::common
+
+#define ORBI_CACHED_HOOK(id, Cls)                                                                       \
+    orbi::common::cachedHook([](auto& core) -> decltype(orbi::common::cachedValueOf(                    \
+                                                &orbi::common::handlerObject<Cls>(core).cached_##id)) { \
+        return orbi::common::cachedValueOf(&orbi::common::handlerObject<Cls>(core).cached_##id);        \
+    })
 
 // Row spellings: the parameter's name is its id's enumerator; Cls is the class of the handlers.
 // clang-format off
@@ -105,7 +156,8 @@ std::int32_t callSetRange(AppletCore& core, const ParameterArrayAccess* block, b
     {orbi::common::id, #id, orbi::common::ValueForm::form, writable, nullptr, nullptr, nullptr, nullptr}
 #define ORBI_ROW_RW(id, form, Cls) \
     {orbi::common::id, #id, orbi::common::ValueForm::form, true, \
-     &orbi::common::callGetter<&Cls::get_##id>, &orbi::common::callSetter<&Cls::set_##id>, nullptr, nullptr}
+     &orbi::common::callGetter<&Cls::get_##id>, &orbi::common::callSetter<&Cls::set_##id>, nullptr, nullptr, \
+     ORBI_CACHED_HOOK(id, Cls)}
 #define ORBI_ROW_RO(id, form, Cls) \
     {orbi::common::id, #id, orbi::common::ValueForm::form, false, \
      &orbi::common::callGetter<&Cls::get_##id>, nullptr, nullptr, nullptr}

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "applets/grey/grey_lut.h"
+
+#include "applets/area/area_config_lists.h"
 #include "deliverables/Durnast/node_rows.h"
 
 extern "C" const std::uint8_t durnast_image[];
@@ -60,6 +62,50 @@ const common::LutShape lutShape{
     {DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
 };
 
+// Start-up defaults and the configuration section: the setter calls in order, the keys in file
+// order, and the same keys in the order of loading, where the trigger's rate, mode and state follow
+// the pulse-form generators whose timing they depend on.
+const area::DefaultStep defaultHead[] = {
+    {common::FG_TIMEOUT, 1000000},
+    {common::FG_PIXELFORMAT, 257},  // Mono8
+    {common::FG_CXP_TRIGGER_PACKET_MODE, 0},
+    {common::FG_DEBUGFILE, 0, ""},
+};
+const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};  // FG_GRAY
+
+// clang-format off
+const area::TableSpan<area::DefaultStep> defaults[] = {
+    area::spanOf(defaultHead),
+    area::spanOf(area::defaultImageHead),
+    area::spanOf(defaultFormat),
+    area::spanOf(area::defaultImageTail),
+    area::spanOf(area::defaultLutType),
+    area::spanOf(area::defaultTriggerTiming),
+    area::spanOf(area::defaultTriggerStart),
+    area::spanOf(area::defaultTriggerOutputs),
+};
+const area::TableSpan<area::SavedKey> savedKeys[] = {
+    area::spanOf(area::savedTimeout),
+    area::spanOf(area::savedPixelFormat),
+    area::spanOf(area::savedDebug),
+    area::spanOf(area::savedImage),
+    area::spanOf(area::savedLut),
+    area::spanOf(area::savedTriggerStart),
+    area::spanOf(area::savedTriggerTiming),
+    area::spanOf(area::savedTriggerOutputs),
+};
+const area::TableSpan<area::SavedKey> applyOrder[] = {
+    area::spanOf(area::savedTimeout),
+    area::spanOf(area::savedPixelFormat),
+    area::spanOf(area::savedDebug),
+    area::spanOf(area::savedImage),
+    area::spanOf(area::savedLut),
+    area::spanOf(area::savedTriggerTiming),
+    area::spanOf(area::savedTriggerStart),
+    area::spanOf(area::savedTriggerOutputs),
+};
+// clang-format on
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -112,6 +158,7 @@ const area::AreaAppletDefinition& definition() {
           DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
         // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
         {6.25, 0.03725290298461914, 15999999.999999998, 60},
+        {area::spanOf(defaults), area::spanOf(savedKeys), area::spanOf(applyOrder)},
     };
     return durnast;
 }

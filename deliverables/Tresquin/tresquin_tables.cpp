@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/area/area_config_lists.h"
 #include "deliverables/Tresquin/node_rows.h"
 
 extern "C" const std::uint8_t tresquin_image[];
@@ -64,6 +65,57 @@ const common::LutShape lutShape{
      DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
 };
 
+// Start-up defaults and the configuration section: the setter calls in order, the keys in file
+// order, and the same keys in the order of loading, where the trigger's rate, mode and state follow
+// the pulse-form generators whose timing they depend on.
+const area::DefaultStep defaultHead[] = {
+    {common::FG_TIMEOUT, 1000000},
+    {common::FG_PIXELFORMAT, 1025},  // RGB8
+    {common::FG_CXP_TRIGGER_PACKET_MODE, 0},
+    {common::FG_DEBUGFILE, 0, ""},
+};
+const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};  // FG_COL24
+const area::DefaultStep lutEnableDefault[] = {{common::FG_LUT_ENABLE, 0}};
+
+// clang-format off
+const area::TableSpan<area::DefaultStep> defaults[] = {
+    area::spanOf(defaultHead),
+    area::spanOf(area::defaultImageHead),
+    area::spanOf(defaultFormat),
+    area::spanOf(area::defaultImageTail),
+    area::spanOf(lutEnableDefault),
+    area::spanOf(area::defaultLutType),
+    area::spanOf(area::defaultWhiteBalanceRedFirst),
+    area::spanOf(area::defaultTriggerTiming),
+    area::spanOf(area::defaultTriggerStart),
+    area::spanOf(area::defaultTriggerOutputs),
+};
+const area::TableSpan<area::SavedKey> savedKeys[] = {
+    area::spanOf(area::savedTimeout),
+    area::spanOf(area::savedPixelFormat),
+    area::spanOf(area::savedDebug),
+    area::spanOf(area::savedImage),
+    area::spanOf(area::savedLutEnable),
+    area::spanOf(area::savedLut),
+    area::spanOf(area::savedWhiteBalanceRedFirst),
+    area::spanOf(area::savedTriggerStart),
+    area::spanOf(area::savedTriggerTiming),
+    area::spanOf(area::savedTriggerOutputs),
+};
+const area::TableSpan<area::SavedKey> applyOrder[] = {
+    area::spanOf(area::savedTimeout),
+    area::spanOf(area::savedPixelFormat),
+    area::spanOf(area::savedDebug),
+    area::spanOf(area::savedImage),
+    area::spanOf(area::savedLutEnable),
+    area::spanOf(area::savedLut),
+    area::spanOf(area::savedWhiteBalanceRedFirst),
+    area::spanOf(area::savedTriggerTiming),
+    area::spanOf(area::savedTriggerStart),
+    area::spanOf(area::savedTriggerOutputs),
+};
+// clang-format on
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
@@ -115,6 +167,7 @@ const area::AreaAppletDefinition& definition() {
           DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
         // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
         {8.0, 0.0291038304567337, 12500000.0, 80},
+        {area::spanOf(defaults), area::spanOf(savedKeys), area::spanOf(applyOrder)},
     };
     return tresquin;
 }

@@ -17,7 +17,8 @@ namespace area_test {
 using Node = tavrin5::ParameterInfoNode;
 using tavrin5::host::Board;
 
-// Until the start-up defaults land, boards start with them skipped.
+// Boards start with the defaults skipped: these tests look at what start-up builds before any
+// setter runs.
 constexpr std::int32_t SKIP_DEFAULTS = 1;
 
 inline const std::vector<std::string>& areaDeliverables() {

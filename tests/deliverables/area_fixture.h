@@ -82,6 +82,15 @@ inline std::unique_ptr<tavrin5::host::Board> startBoard(const std::string& libra
     return startedBoard(library, boardIndex, 1);
 }
 
+// Starts a board of the deliverable as the SDK does, with the start-up defaults.
+inline std::unique_ptr<tavrin5::host::Board> startBoardWithDefaults(const std::string& libraryPath,
+                                                                    std::uint32_t boardIndex = 0) {
+    Dispatcher::instance();
+    std::shared_ptr<tavrin5::host::AppletLibrary> library = keptLibrary(libraryPath);
+    if (library == nullptr) return nullptr;
+    return startedBoard(library, boardIndex, 0);
+}
+
 // Absolute, so that a test may change the working folder.
 inline std::string libraryOf(const DeliverableCase& c) {
     return (outputDirectory() / (std::string(c.name) + os::libraryExtension())).string();

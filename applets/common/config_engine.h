@@ -1,0 +1,60 @@
+// The start-up defaults and the configuration writer and loader of an applet, model-neutral: each
+// deliverable hands in its ordered lists as data, and every value goes through the parameter's
+// dispatch row (its getter, its setter with throw-on-error cleared, its cached member). A row that
+// has no handlers yet takes no part: its default is skipped, its key neither written nor required.
+#pragma once
+
+#include <cstdint>
+
+#include "applets/common/applet_core.h"
+
+class Fg_ConfigFileParser;
+
+namespace orbi::common {
+
+// How the configuration file uses a key of the applet's section.
+enum class KeyUse : std::uint8_t {
+    Written,        // written, never read back
+    Stored,         // read into the cached value only; another setter gives it effect
+    StoredApplied,  // read into the cached value, then applied through its setter
+    Applied,        // applied through its setter only
+};
+
+struct SavedKey {
+    SdkParameterId id;
+    KeyUse use;
+};
+
+// One start-up default: numbers in the parameter's form (every int32 is exact in a double), the
+// text for a string parameter.
+struct DefaultStep {
+    SdkParameterId id;
+    double number;
+    const char* text = nullptr;
+};
+
+struct ConfigLists {
+    // Setter calls at start-up, in order.
+    TableSpan<TableSpan<DefaultStep>> defaults;
+    // The keys of the port section in file order.
+    TableSpan<TableSpan<SavedKey>> saved;
+    // The same keys in the order in which loading applies them through their setters.
+    TableSpan<TableSpan<SavedKey>> applyOrder;
+};
+
+// True when loading reads the key: it is read back and its row can take the value.
+bool loaderReads(const DispatchRow& row, KeyUse use);
+
+// Each step through its setter with throw-on-error cleared; no failure stops the list.
+void applyDefaults(AppletCore& core, const ConfigLists& lists);
+
+// Writes the port section. A key whose getter fails is written from its cached value; when a key
+// that loading needs cannot be written whole, the save is refused with the code, logged.
+void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser);
+
+// Reads every key first and changes nothing unless all are there; then stores, applies, and puts
+// back the value of every key whose setter refused the file's. False for a missing key or a code
+// that escaped a setter.
+bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser);
+
+}  // namespace orbi::common
