@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "applets/grey/grey_lut.h"
+#include "applets/line/line_config_lists.h"
 
 extern "C" const std::uint8_t kivvel_image[];
 extern "C" const std::size_t kivvel_image_size;
@@ -66,6 +67,22 @@ const common::LutShape lutShape{
     {common::DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
 };
 
+// Start-up defaults and the configuration section: the debug file comes before the window.
+const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 257}};
+const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};
+// clang-format off
+const line::TableSpan<line::DefaultStep> defaults[] = {
+    line::spanOf(line::defaultTimeout),   line::spanOf(defaultPixelFormat),
+    line::spanOf(line::defaultPacketMode), line::spanOf(line::defaultDebugFile),
+    line::spanOf(line::defaultWindow),    line::spanOf(defaultFormat),
+    line::spanOf(line::defaultImageTail), line::spanOf(line::defaultTrigger),
+};
+const line::TableSpan<line::SavedKey> savedKeys[] = {
+    line::spanOf(line::savedHead),  line::spanOf(line::savedDebug), line::spanOf(line::savedWindow),
+    line::spanOf(line::savedImage), line::spanOf(line::savedTrigger),
+};
+// clang-format on
+
 }  // namespace
 
 const line::LineAppletDefinition& definition() {
@@ -116,6 +133,8 @@ const line::LineAppletDefinition& definition() {
          {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
+        // Loading applies the keys in the order of the section.
+        {line::spanOf(defaults), line::spanOf(savedKeys), line::spanOf(savedKeys)},
     };
     return kivvel;
 }
