@@ -9,11 +9,14 @@ namespace orbi::line {
 using common::DefaultStep;
 using common::SavedKey;
 
-// Keys of the section, in file order within each piece. Loading applies them in the same order.
+// Keys of the section, in file order within each piece; loading applies them in the same order but
+// for the image piece.
 extern const SavedKey savedHead[3];    // timeout, pixel format, trigger packet mode
 extern const SavedKey savedWindow[7];  // vantage point to vertical offset
 extern const SavedKey savedDebug[4];
-extern const SavedKey savedImage[20];    // output format to image selector
+extern const SavedKey savedImage[20];  // output format to image selector
+// The same keys in the order loading applies them.
+extern const SavedKey applyImage[20];
 extern const SavedKey savedColour[4];    // white balance and the lookup-table switch
 extern const SavedKey savedTrigger[76];  // lookup table to the custom signal events
 

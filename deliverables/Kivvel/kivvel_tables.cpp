@@ -81,6 +81,10 @@ const line::TableSpan<line::SavedKey> savedKeys[] = {
     line::spanOf(line::savedHead),  line::spanOf(line::savedDebug), line::spanOf(line::savedWindow),
     line::spanOf(line::savedImage), line::spanOf(line::savedTrigger),
 };
+const line::TableSpan<line::SavedKey> applyOrder[] = {
+    line::spanOf(line::savedHead),  line::spanOf(line::savedDebug), line::spanOf(line::savedWindow),
+    line::spanOf(line::applyImage), line::spanOf(line::savedTrigger),
+};
 // clang-format on
 
 }  // namespace
@@ -133,8 +137,7 @@ const line::LineAppletDefinition& definition() {
          {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
-        // Loading applies the keys in the order of the section.
-        {line::spanOf(defaults), line::spanOf(savedKeys), line::spanOf(savedKeys)},
+        {line::spanOf(defaults), line::spanOf(savedKeys), line::spanOf(applyOrder)},
     };
     return kivvel;
 }
