@@ -26,11 +26,17 @@ bool isConfigForm(ValueForm form) {
     return form == ValueForm::Int32 || form == ValueForm::Double || form == ValueForm::String;
 }
 
+// A 64-bit key is written for information; no loader reads one back.
+bool isSavedForm(ValueForm form) {
+    return isConfigForm(form) || form == ValueForm::Int64;
+}
+
 // One key's value in its row's form.
 struct KeyValue {
     std::int32_t int32 = 0;
     double real = 0.0;
     std::string text;
+    std::int64_t int64 = 0;
 };
 
 template <typename Visit>
@@ -77,6 +83,9 @@ std::int32_t readGetter(AppletCore& core, const DispatchRow& row, KeyValue& valu
                 break;
             case ValueForm::Double:
                 row.get(core, &value.real);
+                break;
+            case ValueForm::Int64:
+                row.get(core, &value.int64);
                 break;
             default: {
                 // Getters build their text in the scratch that the get dispatcher hands them.
@@ -204,6 +213,9 @@ void writeKey(Fg_ConfigFileParser& parser, const DispatchRow& row, const KeyValu
         case ValueForm::Double:
             parser.wrtiteConfigFileDoubleKey(row.name, value.real);
             break;
+        case ValueForm::Int64:
+            parser.writeConfigFileUInt64Key(row.name, value.int64);
+            break;
         default:
             parser.writeConfigFile(row.name, value.text.c_str());
             break;
@@ -252,7 +264,7 @@ void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     // Every value first, so that a key that cannot be saved refuses the save before a line is written.
     forEachKey(lists.saved, [&](const SavedKey& key) {
         const DispatchRow* row = core.dispatchTable().find(key.id);
-        if (row == nullptr || !isConfigForm(row->form)) return;
+        if (row == nullptr || !isSavedForm(row->form)) return;
         SaveEntry entry{row, {}};
         const std::int32_t code = readGetter(core, *row, entry.value);
         if (code != 0) {

@@ -1,20 +1,43 @@
 // Operations of the line-scan model that come with the start-up defaults and the configuration
-// files. Until they are filled, start-up applies no defaults and every configuration file is
-// refused as not implemented.
+// files, run by the configuration engine over the deliverable's lists.
+#include "applets/common/config_engine.h"
 #include "applets/line/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
 
 namespace orbi::line {
 
-// The start-up defaults through the setters.
-void FgZoWrapperImpl::applyDefaultParameters() {}
+namespace {
 
-bool FgZoWrapperImpl::loadParameters(Fg_ConfigFileParser*) {
-    return false;
+// Holds the parameter lock for a whole save or load, so that no typed access of another thread
+// interleaves; the lock is recursive, so a setter that calls back into a typed access of this
+// wrapper on the same thread passes.
+class ParameterHold {
+public:
+    explicit ParameterHold(orbi::templates::patterns::GenericLock& lock) : lock_(lock) { lock_.lock(); }
+    ~ParameterHold() { lock_.unlock(); }
+    ParameterHold(const ParameterHold&) = delete;
+    ParameterHold& operator=(const ParameterHold&) = delete;
+
+private:
+    orbi::templates::patterns::GenericLock& lock_;
+};
+
+}  // namespace
+
+void FgZoWrapperImpl::applyDefaultParameters() {
+    common::applyDefaults(*this, definition().configLists);
 }
 
-void FgZoWrapperImpl::saveParameters(Fg_ConfigFileParser*) {
-    throwError(ERR_NOT_IMPLEMENTED);
+bool FgZoWrapperImpl::loadParameters(Fg_ConfigFileParser* parser) {
+    if (parser == nullptr) return false;
+    ParameterHold hold(parameterLock);
+    return common::loadConfiguration(*this, definition().configLists, *parser);
+}
+
+void FgZoWrapperImpl::saveParameters(Fg_ConfigFileParser* parser) {
+    if (parser == nullptr) throwError(ERR_INVALID_ARGUMENT);
+    ParameterHold hold(parameterLock);
+    common::saveConfiguration(*this, definition().configLists, *parser);
 }
 
 }  // namespace orbi::line

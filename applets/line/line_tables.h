@@ -7,6 +7,7 @@
 
 #include "applets/common/applet_core.h"
 #include "applets/common/applet_tables.h"
+#include "applets/common/config_engine.h"
 #include "applets/common/node_spec.h"
 #include "applets/common/sdk_parameter_rows.h"
 #include "applets/common/table_span.h"
@@ -51,6 +52,9 @@ struct LineAppletDefinition {
 
     // The constants of the image path that the shared handlers and the line geometry read.
     common::AppletCore::ImagePathConstants imagePath;
+
+    // Start-up defaults and the configuration section.
+    common::ConfigLists configLists;
 };
 
 // Identity that every deliverable shares.

@@ -5,6 +5,7 @@
 
 #include "applets/common/enum_tables.h"
 #include "applets/grey/grey_lut.h"
+#include "applets/line/line_config_lists.h"
 
 extern "C" const std::uint8_t kivvel_image[];
 extern "C" const std::size_t kivvel_image_size;
@@ -57,6 +58,26 @@ const common::LutShape lutShape{
     {common::DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
 };
 
+// Start-up defaults and the configuration section: the debug file comes before the window.
+const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 257}};
+const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};
+// clang-format off
+const line::TableSpan<line::DefaultStep> defaults[] = {
+    line::spanOf(line::defaultTimeout),   line::spanOf(defaultPixelFormat),
+    line::spanOf(line::defaultPacketMode), line::spanOf(line::defaultDebugFile),
+    line::spanOf(line::defaultWindow),    line::spanOf(defaultFormat),
+    line::spanOf(line::defaultImageTail), line::spanOf(line::defaultTrigger),
+};
+const line::TableSpan<line::SavedKey> savedKeys[] = {
+    line::spanOf(line::savedHead),  line::spanOf(line::savedDebug), line::spanOf(line::savedWindow),
+    line::spanOf(line::savedImage), line::spanOf(line::savedTrigger),
+};
+const line::TableSpan<line::SavedKey> applyOrder[] = {
+    line::spanOf(line::savedHead),  line::spanOf(line::savedDebug), line::spanOf(line::savedWindow),
+    line::spanOf(line::applyImage), line::spanOf(line::savedTrigger),
+};
+// clang-format on
+
 }  // namespace
 
 const line::LineAppletDefinition& definition() {
@@ -107,6 +128,7 @@ const line::LineAppletDefinition& definition() {
          {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
+        {line::spanOf(defaults), line::spanOf(savedKeys), line::spanOf(applyOrder)},
     };
     return kivvel;
 }

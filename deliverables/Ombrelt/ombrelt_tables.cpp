@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "applets/common/enum_tables.h"
+#include "applets/line/line_config_lists.h"
 
 extern "C" const std::uint8_t ombrelt_image[];
 extern "C" const std::size_t ombrelt_image_size;
@@ -59,6 +60,27 @@ const common::LutShape lutShape{
      common::DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
 };
 
+// Start-up defaults and the configuration section.
+const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 1025}};
+const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};
+// clang-format off
+const line::TableSpan<line::DefaultStep> defaults[] = {
+    line::spanOf(line::defaultTimeout),   line::spanOf(defaultPixelFormat),
+    line::spanOf(line::defaultPacketMode), line::spanOf(line::defaultWindow),
+    line::spanOf(line::defaultDebugFile), line::spanOf(defaultFormat),
+    line::spanOf(line::defaultImageTail), line::spanOf(line::defaultColour),
+    line::spanOf(line::defaultTrigger),
+};
+const line::TableSpan<line::SavedKey> savedKeys[] = {
+    line::spanOf(line::savedHead),  line::spanOf(line::savedWindow), line::spanOf(line::savedDebug),
+    line::spanOf(line::savedImage), line::spanOf(line::savedColour), line::spanOf(line::savedTrigger),
+};
+const line::TableSpan<line::SavedKey> applyOrder[] = {
+    line::spanOf(line::savedHead),  line::spanOf(line::savedWindow), line::spanOf(line::savedDebug),
+    line::spanOf(line::applyImage), line::spanOf(line::savedColour), line::spanOf(line::savedTrigger),
+};
+// clang-format on
+
 }  // namespace
 
 const line::LineAppletDefinition& definition() {
@@ -108,6 +130,7 @@ const line::LineAppletDefinition& definition() {
          {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
           DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
+        {line::spanOf(defaults), line::spanOf(savedKeys), line::spanOf(applyOrder)},
     };
     return ombrelt;
 }
