@@ -508,9 +508,6 @@ TEST_P(LineConfig, EveryKeyComesBackOnAFreshBoard) {
         const std::string before = read(k);
         std::string after = before;
         for (const auto& [number, text] : candidates(k)) {
-            // Known fault, not yet mended: the widest simulator line does not come back, as the
-            // line rate in force leaves it no room for its gap.
-            if (k == "FG_CAMERASIMULATOR_WIDTH" && number == candidates(k).front().first) continue;
             if (write(k, number, text) == 0 && (after = read(k)) != before) break;
         }
         if (after == before) {
