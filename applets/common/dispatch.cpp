@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "applets/common/applet_core.h"
@@ -167,16 +168,11 @@ void AppletCore::deliverString(const char* text, void* value, std::int32_t value
 void AppletCore::getDescription(void* value, std::int32_t valueType) {
     // The caller's buffer holds the name; it is read no further than a string parameter reaches.
     const char* buffer = static_cast<const char*>(value);
-    const std::string name(buffer, strnlen(buffer, STRING_PARAMETER_SIZE));
+    const std::string_view name(buffer, strnlen(buffer, STRING_PARAMETER_SIZE));
     auto found = registry.sdkParameterDescriptions.find(name);
-    const char* text = found != registry.sdkParameterDescriptions.end() ? found->second.c_str() : "-";
-    if (valueType == VALUE_TYPE_STRING_ALLOCATED) {
-        char* scratch = stringResult.data();
-        std::strncpy(scratch, text, stringResultSize - 1);
-        scratch[stringResultSize - 1] = '\0';
-        text = scratch;
-    }
-    deliverString(text, value, valueType);
+    // A handed-out text is a copy of its own, so the description goes out from the registry directly.
+    deliverString(found != registry.sdkParameterDescriptions.end() ? found->second.c_str() : "-", value,
+                  valueType);
 }
 
 void AppletCore::setSdkParameter(std::int32_t id, const void* value, std::uint32_t dmaIndex,
