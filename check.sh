@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing (as root), then configures, builds and tests every configuration:
 # default, asan, tsan, win32 (under Wine) and the fuzzers. Exits non-zero on any failure.
+# Where the kernel cannot start 32-bit programs, win32 is built and its tests run as the win64
+# configuration (the same sources, 64-bit Windows under Wine) instead.
 # Usage: ./check.sh [preset...]     (no argument: all of them)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-          g++-mingw-w64-i686-posix wine wine32:i386 aravis-tools libaravis-dev libxml2-utils libglib2.0-bin
+          g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine32:i386 wine64 aravis-tools libaravis-dev libxml2-utils libglib2.0-bin
           pkg-config locales clang-tidy)
 # The decimal-comma tests switch the C locale to this one; without it they are skipped.
 COMMA_LOCALE=de_DE.UTF-8
@@ -53,42 +55,82 @@ run_tidy() {
 PRESETS=("$@")
 ((${#PRESETS[@]})) || PRESETS=(default asan tsan win32 fuzz)
 
-export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine_started=0
-stop_wine() { if ((wine_started)); then wineserver -k </dev/null >/dev/null 2>&1 || true; fi; }
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+WINE32_PREFIX="$PWD/build/wineprefix" WINE64_PREFIX="$PWD/build/wineprefix64"
+started_prefixes=()
+stop_wine() {
+  local prefix
+  for prefix in "${started_prefixes[@]}"; do WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true; done
+}
 trap stop_wine EXIT
+
+# Starts the Wine server of a prefix once; the server must not hold our output pipes open, or
+# CTest never sees the end.
+start_wine() {
+  local prefix=$1 loader=$2 p
+  for p in "${started_prefixes[@]}"; do [[ $p == "$prefix" ]] && return 0; done
+  mkdir -p "$prefix"
+  WINEPREFIX=$prefix wineserver -p </dev/null >/dev/null 2>&1 || true
+  WINEPREFIX=$prefix "$loader" wineboot -i </dev/null >/dev/null 2>&1 || true
+  started_prefixes+=("$prefix")
+}
+
+# True when a 32-bit Windows program of the build starts here (some kernels run no 32-bit code).
+runs_32_bit() {
+  WINEPREFIX=$WINE32_PREFIX wine build/win32/out/support_tests.exe --gtest_list_tests >/dev/null 2>&1
+}
+
+build_preset() {
+  cmake --preset "$1" -DORBI_WERROR=ON
+  cmake --build --preset "$1" -j "$JOBS"
+}
+
+# A heavily loaded Wine now and then fails a test process that passes on a rerun (seen only with
+# many test processes at once); a failed test is run once more, and a second failure counts.
+test_under_wine() {
+  ctest --preset "$1" -j "$JOBS" --repeat until-pass:2
+}
 
 for preset in "${PRESETS[@]}"; do
   echo "=== $preset ==="
-  if [[ $preset == win32 && $wine_started -eq 0 ]]; then
-    mkdir -p "$WINEPREFIX"
-    # The server must not hold our output pipes open, or CTest never sees the end.
-    wineserver -p </dev/null >/dev/null 2>&1 || true
-    wineboot -i </dev/null >/dev/null 2>&1 || true
-    wine_started=1
-  fi
-  cmake --preset "$preset" -DORBI_WERROR=ON
-  cmake --build --preset "$preset" -j "$JOBS"
-  if [[ $preset == default ]]; then
-    echo "--- clang-tidy"
-    run_tidy build/default
-  fi
-  if [[ $preset == fuzz ]]; then
-    for f in build/fuzz/out/fuzz_*; do
-      [[ -x $f ]] || continue
-      corpus="build/fuzz/corpus/$(basename "$f")"
-      mkdir -p "$corpus"
-      seeds="fuzz/seeds/$(basename "$f" | sed 's/^fuzz_//')"
-      [[ -d $seeds ]] || seeds=""
-      echo "--- $f"
-      "$f" -max_total_time=10 -rss_limit_mb=2048 "$corpus" $seeds
-    done
-  elif [[ $preset == win32 ]]; then
-    # A heavily loaded Wine now and then fails a test process that passes on a rerun (seen only with
-    # many test processes at once); a failed test is run once more, and a second failure counts.
-    ctest --preset "$preset" -j "$JOBS" --repeat until-pass:2
-  else
-    ctest --preset "$preset" -j "$JOBS"
-  fi
+  case $preset in
+    win32)
+      start_wine "$WINE32_PREFIX" wine
+      build_preset win32
+      if runs_32_bit; then
+        test_under_wine win32
+      else
+        echo "--- 32-bit programs cannot start on this machine: win32 is built, its tests run as win64"
+        start_wine "$WINE64_PREFIX" /usr/lib/wine/wine64
+        build_preset win64
+        test_under_wine win64
+      fi
+      ;;
+    win64)
+      start_wine "$WINE64_PREFIX" /usr/lib/wine/wine64
+      build_preset win64
+      test_under_wine win64
+      ;;
+    fuzz)
+      build_preset fuzz
+      for f in build/fuzz/out/fuzz_*; do
+        [[ -x $f ]] || continue
+        corpus="build/fuzz/corpus/$(basename "$f")"
+        mkdir -p "$corpus"
+        seeds="fuzz/seeds/$(basename "$f" | sed 's/^fuzz_//')"
+        [[ -d $seeds ]] || seeds=""
+        echo "--- $f"
+        "$f" -max_total_time=10 -rss_limit_mb=2048 "$corpus" $seeds
+      done
+      ;;
+    *)
+      build_preset "$preset"
+      if [[ $preset == default ]]; then
+        echo "--- clang-tidy"
+        run_tidy build/default
+      fi
+      ctest --preset "$preset" -j "$JOBS"
+      ;;
+  esac
 done
 echo "all configurations passed"

@@ -391,15 +391,21 @@ std::int32_t ParameterInfoTable::setLimit(ParameterInfoNode* node, bool maximum,
 }
 
 ParameterInfoNode* ParameterInfoTable::topLevel(std::int32_t port) const {
-    if (port < 0 || port >= portCount_) return nullptr;
     std::shared_lock lock(lock_);
-    return topLevelHeads_[port];
+    return topLevelUnlocked(port);
+}
+
+ParameterInfoNode* ParameterInfoTable::topLevelUnlocked(std::int32_t port) const {
+    return port < 0 || port >= portCount_ ? nullptr : topLevelHeads_[port];
 }
 
 std::size_t ParameterInfoTable::nodeCount(std::int32_t port) const {
-    if (port < 0 || port >= portCount_) return 0;
     std::shared_lock lock(lock_);
-    return portNodeCounts_[port];
+    return nodeCountUnlocked(port);
+}
+
+std::size_t ParameterInfoTable::nodeCountUnlocked(std::int32_t port) const {
+    return port < 0 || port >= portCount_ ? 0 : portNodeCounts_[port];
 }
 
 void ParameterInfoTable::resetPort(std::int32_t port) {

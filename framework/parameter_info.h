@@ -228,13 +228,27 @@ public:
     // it on, so a copy made from the tree is current while the count has not moved.
     std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
     // Held while the nodes are read outside the SDK library (the XML document): the table's own
-    // changes wait for it, so no reader sees a node half changed or a port half reset.
-    std::shared_lock<std::shared_mutex> lockForReading() const { return std::shared_lock(lock_); }
+    // changes wait for it, so no reader sees a node half changed or a port half reset. Its look-ups
+    // take no second shared lock: with a writer waiting, a second one never comes on Windows.
+    class Reading {
+    public:
+        ParameterInfoNode* topLevel(std::int32_t port) const { return table_.topLevelUnlocked(port); }
+        std::size_t nodeCount(std::int32_t port) const { return table_.nodeCountUnlocked(port); }
+
+    private:
+        friend class ParameterInfoTable;
+        explicit Reading(const ParameterInfoTable& table) : table_(table), lock_(table.lock_) {}
+        const ParameterInfoTable& table_;
+        std::shared_lock<std::shared_mutex> lock_;
+    };
+    Reading lockForReading() const { return Reading(*this); }
 
 private:
     using WriteLock = std::unique_lock<std::shared_mutex>;
 
     bool acceptsNodes(std::int32_t port) const;
+    ParameterInfoNode* topLevelUnlocked(std::int32_t port) const;
+    std::size_t nodeCountUnlocked(std::int32_t port) const;
     ParameterInfoNode* newLeaf(std::int32_t kind, ParameterInfoNode* parent, const char* displayName,
                                const char* name, std::int32_t access, std::int32_t rangeKind,
                                std::int32_t visible, const char* unit, std::int32_t id, std::int32_t port);

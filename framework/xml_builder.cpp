@@ -436,9 +436,9 @@ void ParameterInfoBuilderXML::build(std::string& text) {
         if (d->table != nullptr) {
             auto reading = d->table->lockForReading();
             // Memory reserved but never written costs no more than its address range.
-            out.reserve(d->table->nodeCount(d->port) * kBytesPerNode + kDocumentFrame);
+            out.reserve(reading.nodeCount(d->port) * kBytesPerNode + kDocumentFrame);
             Holder topLevel;
-            d->writeNodes(out, d->table->topLevel(d->port), topLevel);
+            d->writeNodes(out, reading.topLevel(d->port), topLevel);
         }
         d->writeCategory(out, d->categories[0], true);
         appendText(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");

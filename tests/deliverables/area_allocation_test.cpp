@@ -42,6 +42,10 @@ std::string runtimeError() {
 class StartUpWithoutMemory : public ::testing::TestWithParam<long> {};
 
 TEST_P(StartUpWithoutMemory, GivesACompleteWrapperOrMinus500AndLeavesNothingOpen) {
+#if defined(_WIN32)
+    // A DLL keeps its own allocation functions: the test program's replacements never reach it.
+    GTEST_SKIP() << "allocations inside a DLL cannot be failed from the test program";
+#endif
     auto library = orbi::test::keptLibrary(tavrin5::host::libraryBeside("Durnast"));
     ASSERT_NE(library, nullptr);
     const AppletExports& fn = library->exports();

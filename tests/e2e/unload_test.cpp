@@ -17,6 +17,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -34,8 +37,12 @@ std::size_t heapInUse() {
 #endif
 }
 
-// Open descriptors of the process, where the system lists them; 0 elsewhere.
+// Open handles of the process on Windows; open descriptors where the system lists them; 0 elsewhere.
 std::size_t openDescriptors() {
+#if defined(_WIN32)
+    DWORD handles = 0;
+    return GetProcessHandleCount(GetCurrentProcess(), &handles) ? handles : 0;
+#else
     std::error_code error;
     std::size_t count = 0;
     for (std::filesystem::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
@@ -43,6 +50,7 @@ std::size_t openDescriptors() {
         ++count;
     }
     return error ? 0 : count;
+#endif
 }
 
 // One cycle as the SDK library runs it: load, start a board, a call that logs, free, unload.

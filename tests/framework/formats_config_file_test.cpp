@@ -263,13 +263,14 @@ TEST_F(ConfigFileReading, OnlyPortsZeroToTwentyFiveHaveASection) {
     EXPECT_EQ(i32, 7);
     EXPECT_EQ(real, 7);
 
-    ScratchFile file(".tcf");
+    // A name of its own: the parser above still holds the fixture's file open.
+    ScratchFile file(".saved.tcf");
     Fg_ConfigFileParser writer(nullptr, nullptr, false);
     ASSERT_TRUE(writer.setSaveFile(file.c_str()));
     writer.writePortHeader(26);
     EXPECT_TRUE(writer.writeFailed());
     EXPECT_FALSE(writer.close());
-    EXPECT_EQ(readBytes(file.path()), "");
+    EXPECT_FALSE(formats_test::fileExists(file.path()));
 }
 
 TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
