@@ -9,16 +9,6 @@ FgZoWrapperImpl::FgZoWrapperImpl(std::int32_t portCount, const AreaAppletDefinit
 
 FgZoWrapperImpl::~FgZoWrapperImpl() = default;
 
-const char* FgZoWrapperImpl::getVendorName() {
-    return areaVendorName;
-}
-const char* FgZoWrapperImpl::getVersion() {
-    return areaVersion;
-}
-std::int32_t FgZoWrapperImpl::getLoadAppletId() {
-    return areaLoadAppletId;
-}
-
 const common::DispatchTable& FgZoWrapperImpl::dispatchTable() const {
     // One deliverable per library, so one table per process.
     static const common::DispatchTable table(definition_.core, areaDispatchRows());

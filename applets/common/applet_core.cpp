@@ -63,6 +63,18 @@ const char* AppletCore::getAppletName() {
     return profile_.appletName;
 }
 
+const char* AppletCore::getVendorName() {
+    return "Orbisk GmbH";
+}
+
+const char* AppletCore::getVersion() {
+    return "2.5";
+}
+
+std::int32_t AppletCore::getLoadAppletId() {
+    return 0;
+}
+
 std::int32_t AppletCore::designListIndex(DesignParam param) const {
     return designListIndex_[static_cast<std::size_t>(param)];
 }

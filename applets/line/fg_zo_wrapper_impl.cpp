@@ -12,16 +12,6 @@ FgZoWrapperImpl::FgZoWrapperImpl(std::int32_t portCount, const LineAppletDefinit
 
 FgZoWrapperImpl::~FgZoWrapperImpl() = default;
 
-const char* FgZoWrapperImpl::getVendorName() {
-    return lineVendorName;
-}
-const char* FgZoWrapperImpl::getVersion() {
-    return lineVersion;
-}
-std::int32_t FgZoWrapperImpl::getLoadAppletId() {
-    return lineLoadAppletId;
-}
-
 void FgZoWrapperImpl::initParameterRegistry() {
     buildRegistry(spanOf(lineEventRows));
 }

@@ -18,23 +18,14 @@ public:
     FgZoWrapperImpl(std::int32_t portCount, const LineAppletDefinition& definition);
     ~FgZoWrapperImpl() override;
 
-    // Identity.
-    const char* getVendorName() override;
-    const char* getVersion() override;
-    std::int32_t getLoadAppletId() override;
-
     // Start-up, called by Std_entry after the board initialisation, in this order.
     void initParameterRegistry() override;
     void buildParameterInfo() override;
     void readDesignInfo() override;
-    // The start-up defaults and the configuration writer and loader come with the handlers
-    // (fg_zo_wrapper_impl_seams.cpp).
-    void applyDefaultParameters() override;
-    bool loadParameters(Fg_ConfigFileParser* parser) override;
-    void saveParameters(Fg_ConfigFileParser* parser) override;
 
     const common::DispatchTable& dispatchTable() const override;
     std::int32_t numberOfProcesses() override;
+    const common::ConfigLists& configLists() const override { return definition_.configLists; }
 
     const LineAppletDefinition& definition() const { return definition_; }
 
@@ -45,26 +36,10 @@ public:
     bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
     // The buffer geometry; the vertical offset goes to the image trigger's window instead.
     void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
-    void refreshGeometryRanges() override;
+    VerticalWindowCap verticalWindowCap() const override;
+    void applyGeometryFollowers(const ImageGeometry& geometry, bool vertical) override;
     // The image trigger's window and the image height for an image trigger mode.
     void applyImageTriggerHeight(std::uint32_t yOffset, std::uint32_t height, std::int32_t mode);
-    std::int32_t set_FG_VANTAGEPOINT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_SENSORWIDTH(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_SENSORHEIGHT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_WIDTH(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_HEIGHT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_XOFFSET(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_YOFFSET(std::int32_t value, bool throwOnError);
-    // Limits of the window from the current values; they read the frame-buffer design.
-    std::uint32_t widthLimit(const ImageGeometry& geometry);
-    std::uint32_t sensorWidthLimit(const ImageGeometry& geometry);
-    std::uint32_t sensorHeightLimit(const ImageGeometry& geometry);
-    void refreshRange_FG_SENSORWIDTH();
-    void refreshRange_FG_SENSORHEIGHT();
-    void refreshRange_FG_WIDTH();
-    void refreshRange_FG_HEIGHT();
-    void refreshRange_FG_XOFFSET();
-    void refreshRange_FG_YOFFSET();
 
     // --- Line trigger and ExSync (line_trigger.cpp).
     std::int32_t set_FG_LINETRIGGERMODE(std::int32_t value, bool throwOnError);
