@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "applets/common/library_location.h"
+#include "applets/common/setter.h"
 #include "framework/error_codes.h"
 #include "support/platform/os.h"
 
@@ -133,6 +134,20 @@ std::uint32_t AppletCore::readDesignUInt32(DesignParam param) {
 
 void AppletCore::writeDesignUInt32(DesignParam param, std::uint32_t value) {
     setDesign(param, &value, 0, VALUE_TYPE_UINT32, true);
+}
+
+std::int32_t AppletCore::commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                     bool throwOnError) {
+    return commitWrite(cached, value, param, static_cast<std::uint32_t>(value), throwOnError);
+}
+
+std::int32_t AppletCore::commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                     std::uint32_t written, bool throwOnError) {
+    return commit(cached, value, throwOnError, [&] { writeDesignUInt32(param, written); });
+}
+
+std::int32_t AppletCore::commitWrite(double& cached, double value, DesignParam param, bool throwOnError) {
+    return commit(cached, value, throwOnError, [&] { setDesign(param, &value, 0, VALUE_TYPE_DOUBLE, true); });
 }
 
 ParameterInfoNode* AppletCore::findNode(std::int32_t id) const {

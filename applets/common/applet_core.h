@@ -166,6 +166,13 @@ public:
     std::uint32_t readDesignUInt32(DesignParam param);
     // Writes one (value type 2, DMA index 0).
     void writeDesignUInt32(DesignParam param, std::uint32_t value);
+    // The tail of a setter whose parameter one design parameter holds: stores the value and writes
+    // `written` (the value itself where not given; a double as a double), restoring the cached
+    // value on a failure (see commit in setter.h).
+    std::int32_t commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param, bool throwOnError);
+    std::int32_t commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
+                             std::uint32_t written, bool throwOnError);
+    std::int32_t commitWrite(double& cached, double value, DesignParam param, bool throwOnError);
 
     // Node refreshes of the parameter-information tree (port 0); a parameter without a node is
     // left alone, as a refresh never fails.

@@ -5,19 +5,10 @@
 
 #include "applets/line/fg_zo_wrapper_impl.h"
 #include "applets/line/line_node_table.h"
+#include "applets/line/trigger_inputs.h"
 #include "framework/error_codes.h"
 
 namespace orbi::line {
-
-namespace {
-
-constexpr std::int32_t FREE_RUN = 0;
-constexpr std::int32_t ASYNC_TRIGGER = 2;
-constexpr std::int32_t ASYNC_GATED = 5;
-constexpr std::int32_t ASYNC_GATED_MULTIFRAME = 6;
-constexpr std::int32_t ASYNC_TRIGGER_MULTIFRAME = 8;
-
-}  // namespace
 
 const common::AppletCore::ImagePathConstants& FgZoWrapperImpl::imagePathConstants() const {
     return definition().imagePath;

@@ -25,8 +25,6 @@ namespace {
 constexpr double minimumTime = 0.512;
 constexpr double maximumPeriod = 2097.144;
 constexpr double maximumExposure = 1048.568;
-constexpr double minimumDebounce = 0.008;
-constexpr double maximumDebounce = 30.0;
 constexpr std::int32_t maximumDownscale = 255;
 
 // One row per line trigger mode: the design's mode and the access of the trigger input's nodes.
@@ -79,9 +77,9 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERMODE(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINEPERIODE(double value, bool throwOnError) {
     if (!within(value, minimumTime, maximumPeriod)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_LINEPERIODE, value, throwOnError, [&] {
-        set_Device1_Process0_Trigger_Trigger_ExsyncPeriod(&value, 0, VALUE_TYPE_DOUBLE, true);
-    });
+    const std::int32_t result =
+        commitWrite(cached_FG_LINEPERIODE, value, DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPeriod,
+                    throwOnError);
     if (result != 0) return result;
     refreshRange_FG_LINEEXPOSURE();
     refreshRange_FG_LINETRIGGERDELAY();
@@ -97,9 +95,9 @@ std::int32_t FgZoWrapperImpl::set_FG_LINEEXPOSURE(double value, bool throwOnErro
                              ? std::min(cached_FG_LINEPERIODE, maximumExposure)
                              : maximumExposure;
     if (!within(value, minimumTime, limit)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_LINEEXPOSURE, value, throwOnError, [&] {
-        set_Device1_Process0_Trigger_Trigger_ExsyncExposure(&value, 0, VALUE_TYPE_DOUBLE, true);
-    });
+    const std::int32_t result =
+        commitWrite(cached_FG_LINEEXPOSURE, value,
+                    DesignParam::Device1_Process0_Trigger_Trigger_ExsyncExposure, throwOnError);
     if (result == 0) refreshRange_FG_LINEEXPOSURE();
     return result;
 }
@@ -110,9 +108,8 @@ void FgZoWrapperImpl::get_FG_LINEEXPOSURE(double* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERDELAY(double value, bool throwOnError) {
     if (!within(value, 0.0, cached_FG_LINEPERIODE)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINETRIGGERDELAY, value, throwOnError, [&] {
-        set_Device1_Process0_Trigger_Trigger_Exsync2Delay(&value, 0, VALUE_TYPE_DOUBLE, true);
-    });
+    return commitWrite(cached_FG_LINETRIGGERDELAY, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_Exsync2Delay, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINETRIGGERDELAY(double* out) {
@@ -139,10 +136,8 @@ void FgZoWrapperImpl::refreshRange_FG_LINETRIGGERDELAY() {
 
 std::int32_t FgZoWrapperImpl::set_FG_EXSYNCON(std::int32_t value, bool throwOnError) {
     if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_EXSYNCON, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ExsyncEnable,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_EXSYNCON, value, DesignParam::Device1_Process0_Trigger_Trigger_ExsyncEnable,
+                       throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_EXSYNCON(std::int32_t* out) {
@@ -151,9 +146,9 @@ void FgZoWrapperImpl::get_FG_EXSYNCON(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_EXSYNCPOLARITY(std::int32_t value, bool throwOnError) {
     if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_EXSYNCPOLARITY, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPolarity, activeLowFlag(value));
-    });
+    return commitWrite(cached_FG_EXSYNCPOLARITY, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPolarity, activeLowFlag(value),
+                       throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_EXSYNCPOLARITY(std::int32_t* out) {
@@ -164,11 +159,11 @@ void FgZoWrapperImpl::get_FG_EXSYNCPOLARITY(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERINSRC(std::int32_t value, bool throwOnError) {
     if (!lineTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINETRIGGERINSRC, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceA, 0);
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select,
-                          inputSelectCode(value));
-    });
+    return commitInputSource(
+        cached_FG_LINETRIGGERINSRC, value,
+        {DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceA, 0,
+         DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select},
+        throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINETRIGGERINSRC(std::int32_t* out) {
@@ -177,10 +172,8 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERINSRC(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERINPOLARITY(std::int32_t value, bool throwOnError) {
     if (!inputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINETRIGGERINPOLARITY, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInPolarity,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_LINETRIGGERINPOLARITY, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInPolarity, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINETRIGGERINPOLARITY(std::int32_t* out) {
@@ -203,10 +196,8 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERDEBOUNCING(double* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINE_DOWNSCALE(std::int32_t value, bool throwOnError) {
     if (!within(value, 1, maximumDownscale)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINE_DOWNSCALE, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgDownscaler,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_LINE_DOWNSCALE, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_LineTrgDownscaler, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINE_DOWNSCALE(std::int32_t* out) {
@@ -215,14 +206,22 @@ void FgZoWrapperImpl::get_FG_LINE_DOWNSCALE(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINE_DOWNSCALEINIT(std::int32_t value, bool throwOnError) {
     if (!within(value, 1, maximumDownscale)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINE_DOWNSCALEINIT, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgPhase,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_LINE_DOWNSCALEINIT, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_LineTrgPhase, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINE_DOWNSCALEINIT(std::int32_t* out) {
     outValue(out) = cached_FG_LINE_DOWNSCALEINIT;
+}
+
+// --- Input sources.
+
+std::int32_t FgZoWrapperImpl::commitInputSource(std::int32_t& cached, std::int32_t value,
+                                                const InputSource& input, bool throwOnError) {
+    return commit(cached, value, throwOnError, [&] {
+        writeDesignUInt32(input.source, input.sourceValue);
+        writeDesignUInt32(input.select, inputSelectCode(value));
+    });
 }
 
 }  // namespace orbi::line

@@ -1,5 +1,5 @@
-// What the line-scan trigger handlers share: switch values, node access values, the input select
-// code of a trigger input and the nodes of the shaft encoder.
+// What the line-scan trigger handlers share: switch values, node access values, the image trigger
+// modes, the input select code of a trigger input and the nodes of the shaft encoder.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,17 @@ constexpr std::int32_t FG_APPLY = 1;
 constexpr std::int32_t TRGINSOFTWARE = -1;
 constexpr std::int32_t NODE_READ_ONLY = 1;
 constexpr std::int32_t NODE_WRITABLE = 7;
+
+// Debouncing of the line and image trigger inputs, microseconds.
+constexpr double minimumDebounce = 0.008;
+constexpr double maximumDebounce = 30.0;
+
+// Image trigger modes.
+constexpr std::int32_t FREE_RUN = 0;
+constexpr std::int32_t ASYNC_TRIGGER = 2;
+constexpr std::int32_t ASYNC_GATED = 5;
+constexpr std::int32_t ASYNC_GATED_MULTIFRAME = 6;
+constexpr std::int32_t ASYNC_TRIGGER_MULTIFRAME = 8;
 
 // The design's input number of a trigger input source: GPI 0 to 7 as 0 to 7, front GPI 0 to 3
 // (16 to 19) as 8 to 11, the software source as 0.
