@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "applets/area/area_tables.h"
-#include "applets/common/applet_core.h"
+#include "applets/common/model_core.h"
 
 namespace orbi::area {
 
@@ -21,27 +21,21 @@ SoftwareTriggerPause preciseSoftwareTriggerPause();
 // The rows of the families that only the area-scan model has (area_rows.cpp).
 common::TableSpan<common::DispatchRow> areaDispatchRows();
 
-class FgZoWrapperImpl : public common::AppletCore {
+class FgZoWrapperImpl : public common::ModelCore<AreaAppletDefinition> {
 public:
     static constexpr std::int32_t triggerOutputCount = 10;
 
     // Reads no board, SDK library or applet image; those come later in Std_entry.
     FgZoWrapperImpl(std::int32_t portCount, const AreaAppletDefinition& definition);
-    ~FgZoWrapperImpl() override;
 
     // Start-up, called by Std_entry after the board initialisation, in this order.
     void initParameterRegistry() override;
     void buildParameterInfo() override;
     void readDesignInfo() override;
 
-    const common::DispatchTable& dispatchTable() const override;
     std::int32_t numberOfProcesses() override;
-    const common::ConfigLists& configLists() const override { return definition_.configLists; }
-
-    const AreaAppletDefinition& definition() const { return definition_; }
 
     // --- Image geometry and pixel format (image_geometry.cpp).
-    const ImagePathConstants& imagePathConstants() const override;
     bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
     void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
     VerticalWindowCap verticalWindowCap() const override;
@@ -167,10 +161,6 @@ public:
     void get_FG_TRIGGEROUT_STATS_PULSECOUNT(std::int32_t* out);
     void get_FG_MISSING_CAMERA_FRAME_RESPONSE(std::int32_t* out);
 
-private:
-    const AreaAppletDefinition& definition_;
-
-public:
     // Written by the generator restart of the trigger as values.
     static constexpr std::int32_t designValueZero = 0;
     static constexpr std::int32_t designValueOne = 1;

@@ -15,10 +15,6 @@ namespace orbi::area {
 using common::commit;
 using common::refuse;
 
-const common::AppletCore::ImagePathConstants& FgZoWrapperImpl::imagePathConstants() const {
-    return definition().imagePath;
-}
-
 bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const {
     // Which enumeration table each parameter takes its entries from, by id, built once.
     static const std::vector<std::pair<std::int32_t, EnumRef>> references = [] {

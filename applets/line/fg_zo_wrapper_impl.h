@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "applets/common/applet_core.h"
+#include "applets/common/model_core.h"
 #include "applets/line/line_tables.h"
 
 namespace orbi::line {
@@ -12,27 +12,21 @@ namespace orbi::line {
 // The rows of the parameters that only the line-scan model has (line_rows.cpp).
 common::TableSpan<common::DispatchRow> lineDispatchRows();
 
-class FgZoWrapperImpl : public common::AppletCore {
+class FgZoWrapperImpl : public common::ModelCore<LineAppletDefinition> {
 public:
     // Reads no board, SDK library or applet image; those come later in Std_entry.
     FgZoWrapperImpl(std::int32_t portCount, const LineAppletDefinition& definition);
-    ~FgZoWrapperImpl() override;
 
     // Start-up, called by Std_entry after the board initialisation, in this order.
     void initParameterRegistry() override;
     void buildParameterInfo() override;
     void readDesignInfo() override;
 
-    const common::DispatchTable& dispatchTable() const override;
     std::int32_t numberOfProcesses() override;
-    const common::ConfigLists& configLists() const override { return definition_.configLists; }
-
-    const LineAppletDefinition& definition() const { return definition_; }
 
     // --- Image geometry and pixel format (line_geometry.cpp).
     // Heights and vertical offsets count lines up to this many.
     static constexpr std::uint32_t maxLines = 0x7fffff;
-    const ImagePathConstants& imagePathConstants() const override;
     bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
     // The buffer geometry; the vertical offset goes to the image trigger's window instead.
     void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
@@ -194,10 +188,6 @@ public:
     std::int32_t set_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t value, bool throwOnError);
     void get_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t* out);
 
-private:
-    const LineAppletDefinition& definition_;
-
-public:
     // Cached SDK-parameter values of the line-scan families: what the setter last accepted, or the
     // start value.
     std::int32_t cached_FG_LINETRIGGERMODE = 1;

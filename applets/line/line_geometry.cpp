@@ -10,10 +10,6 @@
 
 namespace orbi::line {
 
-const common::AppletCore::ImagePathConstants& FgZoWrapperImpl::imagePathConstants() const {
-    return definition().imagePath;
-}
-
 bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const {
     for (const LineNodeRow& row : lineNodeRows()) {
         if (row.spec.id != id || row.spec.kind != NODE_ENUMERATION || !builds(row, definition().tree))
