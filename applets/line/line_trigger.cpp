@@ -58,9 +58,9 @@ std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERMODE(std::int32_t value, bool th
     const auto* row = std::find_if(std::begin(lineTriggerModes), std::end(lineTriggerModes),
                                    [&](const LineTriggerMode& m) { return m.value == value; });
     if (row == std::end(lineTriggerModes)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_LINETRIGGERMODE, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTriggerMode, row->design);
-    });
+    const std::int32_t result =
+        commitWrite(cached_FG_LINETRIGGERMODE, value,
+                    DesignParam::Device1_Process0_Trigger_Trigger_LineTriggerMode, row->design, throwOnError);
     if (result != 0) return result;
     // The nodes follow the mode the design runs.
     for (common::SdkParameterId id : lineInputNodes) setNodeAccess(id, row->access);
