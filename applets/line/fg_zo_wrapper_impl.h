@@ -60,15 +60,18 @@ public:
     void get_FG_LINE_DOWNSCALEINIT(std::int32_t* out);
     void refreshRange_FG_LINEEXPOSURE();
     void refreshRange_FG_LINETRIGGERDELAY();
-    // A trigger input's source switch with its value, and the parameter that selects the input.
+    // A trigger input: the sources it takes, its source switch with the value for an input and for
+    // the software source, and the parameter that selects the input.
     struct InputSource {
+        const EnumTable& sources;
         DesignParam source;
-        std::uint32_t sourceValue;
+        std::uint32_t fromInput;
+        std::uint32_t fromSoftware;
         DesignParam select;
     };
-    // The tail of an input-source setter: stores the value, writes the switch and then the input.
-    std::int32_t commitInputSource(std::int32_t& cached, std::int32_t value, const InputSource& input,
-                                   bool throwOnError);
+    // The setter of a trigger input's source: the switch is written, then the input.
+    std::int32_t setInputSource(std::int32_t& cached, std::int32_t value, const InputSource& input,
+                                bool throwOnError);
 
     // --- Shaft encoder and image trigger (image_trigger.cpp).
     std::int32_t set_FG_SHAFTENCODERON(std::int32_t value, bool throwOnError);

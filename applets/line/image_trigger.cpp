@@ -37,6 +37,14 @@ std::uint32_t designImageTriggerMode(std::int32_t mode) {
     }
 }
 
+// The shaft encoder's input B (its switch always on the input) and the image trigger's input.
+const FgZoWrapperImpl::InputSource shaftEncoderInput{
+    lineTriggerInputTable, DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceB, 1, 1,
+    DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select};
+const FgZoWrapperImpl::InputSource imageTriggerInput{
+    imageTriggerInputTable, DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInSource, 2, 4,
+    DesignParam::Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select};
+
 constexpr common::SdkParameterId imageTriggerInputNodes[] = {
     common::FG_IMGTRIGGERINSRC, common::FG_IMGTRIGGERINPOLARITY, common::FG_IMGTRIGGERGATEDELAY,
     common::FG_IMGTRIGGERDEBOUNCING};
@@ -83,12 +91,7 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODERMODE(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERINSRC(std::int32_t value, bool throwOnError) {
-    if (!lineTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commitInputSource(
-        cached_FG_SHAFTENCODERINSRC, value,
-        {DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceB, 1,
-         DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select},
-        throwOnError);
+    return setInputSource(cached_FG_SHAFTENCODERINSRC, value, shaftEncoderInput, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_SHAFTENCODERINSRC(std::int32_t* out) {
@@ -166,14 +169,7 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERON(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERINSRC(std::int32_t value, bool throwOnError) {
-    if (!imageTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    constexpr std::uint32_t FROM_INPUT = 2;
-    constexpr std::uint32_t FROM_SOFTWARE = 4;
-    return commitInputSource(cached_FG_IMGTRIGGERINSRC, value,
-                             {DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInSource,
-                              value == TRGINSOFTWARE ? FROM_SOFTWARE : FROM_INPUT,
-                              DesignParam::Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select},
-                             throwOnError);
+    return setInputSource(cached_FG_IMGTRIGGERINSRC, value, imageTriggerInput, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGERINSRC(std::int32_t* out) {

@@ -44,6 +44,11 @@ bool grabberControlled(std::int32_t mode) {
     return mode == 1 || mode == 6;
 }
 
+// The line trigger's input A.
+const FgZoWrapperImpl::InputSource lineTriggerInput{
+    lineTriggerInputTable, DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceA, 0, 0,
+    DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select};
+
 // The nodes of the line trigger input that follow the mode, in their order.
 constexpr common::SdkParameterId lineInputNodes[] = {
     common::FG_LINETRIGGERINSRC, common::FG_LINETRIGGERINPOLARITY, common::FG_LINETRIGGERDEBOUNCING,
@@ -158,12 +163,7 @@ void FgZoWrapperImpl::get_FG_EXSYNCPOLARITY(std::int32_t* out) {
 // --- Line trigger input.
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERINSRC(std::int32_t value, bool throwOnError) {
-    if (!lineTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commitInputSource(
-        cached_FG_LINETRIGGERINSRC, value,
-        {DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceA, 0,
-         DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select},
-        throwOnError);
+    return setInputSource(cached_FG_LINETRIGGERINSRC, value, lineTriggerInput, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINETRIGGERINSRC(std::int32_t* out) {
@@ -216,10 +216,11 @@ void FgZoWrapperImpl::get_FG_LINE_DOWNSCALEINIT(std::int32_t* out) {
 
 // --- Input sources.
 
-std::int32_t FgZoWrapperImpl::commitInputSource(std::int32_t& cached, std::int32_t value,
-                                                const InputSource& input, bool throwOnError) {
+std::int32_t FgZoWrapperImpl::setInputSource(std::int32_t& cached, std::int32_t value,
+                                             const InputSource& input, bool throwOnError) {
+    if (!input.sources.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached, value, throwOnError, [&] {
-        writeDesignUInt32(input.source, input.sourceValue);
+        writeDesignUInt32(input.source, value == TRGINSOFTWARE ? input.fromSoftware : input.fromInput);
         writeDesignUInt32(input.select, inputSelectCode(value));
     });
 }
