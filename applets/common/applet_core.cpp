@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "applets/common/library_location.h"
+#include "applets/common/sdk_values.h"
 #include "applets/common/setter.h"
 #include "framework/error_codes.h"
 #include "support/platform/os.h"
@@ -144,6 +145,12 @@ std::int32_t AppletCore::commitWrite(std::int32_t& cached, std::int32_t value, D
 std::int32_t AppletCore::commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
                                      std::uint32_t written, bool throwOnError) {
     return commit(cached, value, throwOnError, [&] { writeDesignUInt32(param, written); });
+}
+
+std::int32_t AppletCore::setSwitch(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                   bool throwOnError) {
+    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commitWrite(cached, value, param, throwOnError);
 }
 
 std::int32_t AppletCore::commitWrite(double& cached, double value, DesignParam param, bool throwOnError) {

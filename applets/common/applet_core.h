@@ -173,6 +173,8 @@ public:
     std::int32_t commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
                              std::uint32_t written, bool throwOnError);
     std::int32_t commitWrite(double& cached, double value, DesignParam param, bool throwOnError);
+    // The setter of a switch that one design parameter holds: FG_ON or FG_OFF, written as it is.
+    std::int32_t setSwitch(std::int32_t& cached, std::int32_t value, DesignParam param, bool throwOnError);
 
     // Node refreshes of the parameter-information tree (port 0); a parameter without a node is
     // left alone, as a refresh never fails.

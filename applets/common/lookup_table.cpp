@@ -63,8 +63,7 @@ void AppletCore::get_FG_LUT_TYPE(std::int32_t* out) {
 }
 
 std::int32_t AppletCore::set_FG_LUT_ENABLE(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commitWrite(
+    const std::int32_t result = setSwitch(
         cached_FG_LUT_ENABLE, value, DesignParam::Device1_Process0_LookupTable_EnableLUT_Value, throwOnError);
     if (result != 0) return result;
     refreshProcessingAccess();

@@ -60,6 +60,9 @@ public:
     void get_FG_LINE_DOWNSCALEINIT(std::int32_t* out);
     void refreshRange_FG_LINEEXPOSURE();
     void refreshRange_FG_LINETRIGGERDELAY();
+    // The setter of an output's polarity, written as the design's active-low flag.
+    std::int32_t setOutputPolarity(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                   bool throwOnError);
     // A trigger input: the sources it takes, its source switch with the value for an input and for
     // the software source, and the parameter that selects the input.
     struct InputSource {

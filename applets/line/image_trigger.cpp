@@ -109,9 +109,8 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODERLEADING(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commitWrite(cached_FG_SHAFTENCODER_COMPENSATION_ENABLE, value,
-                       DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensation, throwOnError);
+    return setSwitch(cached_FG_SHAFTENCODER_COMPENSATION_ENABLE, value,
+                     DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensation, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t* out) {
@@ -159,9 +158,8 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERMODE(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERON(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commitWrite(cached_FG_IMGTRIGGERON, value,
-                       DesignParam::Device1_Process0_Trigger_Trigger_ImgTriggerEnable, throwOnError);
+    return setSwitch(cached_FG_IMGTRIGGERON, value,
+                     DesignParam::Device1_Process0_Trigger_Trigger_ImgTriggerEnable, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGERON(std::int32_t* out) {
@@ -233,9 +231,8 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGER_IS_BUSY(std::int32_t* out) {
 // --- Flash and software trigger.
 
 std::int32_t FgZoWrapperImpl::set_FG_FLASHON(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commitWrite(cached_FG_FLASHON, value, DesignParam::Device1_Process0_Trigger_Trigger_FlashEnable,
-                       throwOnError);
+    return setSwitch(cached_FG_FLASHON, value, DesignParam::Device1_Process0_Trigger_Trigger_FlashEnable,
+                     throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_FLASHON(std::int32_t* out) {
@@ -243,10 +240,8 @@ void FgZoWrapperImpl::get_FG_FLASHON(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_FLASH_POLARITY(std::int32_t value, bool throwOnError) {
-    if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commitWrite(cached_FG_FLASH_POLARITY, value,
-                       DesignParam::Device1_Process0_Trigger_Trigger_FlashPolarity, activeLowFlag(value),
-                       throwOnError);
+    return setOutputPolarity(cached_FG_FLASH_POLARITY, value,
+                             DesignParam::Device1_Process0_Trigger_Trigger_FlashPolarity, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_FLASH_POLARITY(std::int32_t* out) {

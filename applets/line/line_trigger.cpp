@@ -15,7 +15,6 @@
 namespace orbi::line {
 
 using common::commit;
-using common::oneOf;
 using common::outValue;
 using common::refuse;
 using common::within;
@@ -140,9 +139,8 @@ void FgZoWrapperImpl::refreshRange_FG_LINETRIGGERDELAY() {
 // --- ExSync output.
 
 std::int32_t FgZoWrapperImpl::set_FG_EXSYNCON(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commitWrite(cached_FG_EXSYNCON, value, DesignParam::Device1_Process0_Trigger_Trigger_ExsyncEnable,
-                       throwOnError);
+    return setSwitch(cached_FG_EXSYNCON, value, DesignParam::Device1_Process0_Trigger_Trigger_ExsyncEnable,
+                     throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_EXSYNCON(std::int32_t* out) {
@@ -150,10 +148,8 @@ void FgZoWrapperImpl::get_FG_EXSYNCON(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_EXSYNCPOLARITY(std::int32_t value, bool throwOnError) {
-    if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commitWrite(cached_FG_EXSYNCPOLARITY, value,
-                       DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPolarity, activeLowFlag(value),
-                       throwOnError);
+    return setOutputPolarity(cached_FG_EXSYNCPOLARITY, value,
+                             DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPolarity, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_EXSYNCPOLARITY(std::int32_t* out) {
@@ -214,7 +210,13 @@ void FgZoWrapperImpl::get_FG_LINE_DOWNSCALEINIT(std::int32_t* out) {
     outValue(out) = cached_FG_LINE_DOWNSCALEINIT;
 }
 
-// --- Input sources.
+// --- Output polarities and input sources.
+
+std::int32_t FgZoWrapperImpl::setOutputPolarity(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                                bool throwOnError) {
+    if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commitWrite(cached, value, param, activeLowFlag(value), throwOnError);
+}
 
 std::int32_t FgZoWrapperImpl::setInputSource(std::int32_t& cached, std::int32_t value,
                                              const InputSource& input, bool throwOnError) {
