@@ -8,15 +8,8 @@ namespace {
 
 // clang-format off
 const common::DispatchRow areaRows[] = {
-    // Image geometry and pixel format
-    ORBI_ROW_RW(FG_WIDTH, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_HEIGHT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_XOFFSET, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_YOFFSET, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_SENSORWIDTH, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_SENSORHEIGHT, Int32, FgZoWrapperImpl),
+    // The Bayer applet's pixel format (the shared row is the RGB and grey applets')
     ORBI_ROW_RW(FG_PIXELFORMAT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_VANTAGEPOINT, Int32, FgZoWrapperImpl),
 
     // Trigger input
     ORBI_ROW_RW(FG_TRIGGERIN_SRC, Int32, FgZoWrapperImpl),

@@ -64,9 +64,6 @@ struct AreaAppletDefinition {
 };
 
 // Identity that every deliverable shares.
-constexpr const char* areaVendorName = "Orbisk GmbH";
-constexpr const char* areaVersion = "2.5";
-constexpr std::int32_t areaLoadAppletId = 0;
 constexpr const char* areaInfoCategory = "Capsetta:Area";
 constexpr const char* areaShortVersion = "2.1.2.5";
 

@@ -5,25 +5,7 @@
 namespace orbi::area {
 
 FgZoWrapperImpl::FgZoWrapperImpl(std::int32_t portCount, const AreaAppletDefinition& definition)
-    : AppletCore(portCount, definition.core), definition_(definition) {}
-
-FgZoWrapperImpl::~FgZoWrapperImpl() = default;
-
-const char* FgZoWrapperImpl::getVendorName() {
-    return areaVendorName;
-}
-const char* FgZoWrapperImpl::getVersion() {
-    return areaVersion;
-}
-std::int32_t FgZoWrapperImpl::getLoadAppletId() {
-    return areaLoadAppletId;
-}
-
-const common::DispatchTable& FgZoWrapperImpl::dispatchTable() const {
-    // One deliverable per library, so one table per process.
-    static const common::DispatchTable table(definition_.core, areaDispatchRows());
-    return table;
-}
+    : ModelCore(portCount, definition, &areaDispatchRows) {}
 
 std::int32_t FgZoWrapperImpl::numberOfProcesses() {
     return areaInfo(definition_, INFO_NR_OF_PROCESSES, 0, 0, nullptr, nullptr);

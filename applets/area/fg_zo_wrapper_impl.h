@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "applets/area/area_tables.h"
-#include "applets/common/applet_core.h"
+#include "applets/common/model_core.h"
 
 namespace orbi::area {
 
@@ -21,60 +21,27 @@ SoftwareTriggerPause preciseSoftwareTriggerPause();
 // The rows of the families that only the area-scan model has (area_rows.cpp).
 common::TableSpan<common::DispatchRow> areaDispatchRows();
 
-class FgZoWrapperImpl : public common::AppletCore {
+class FgZoWrapperImpl : public common::ModelCore<AreaAppletDefinition> {
 public:
     static constexpr std::int32_t triggerOutputCount = 10;
 
     // Reads no board, SDK library or applet image; those come later in Std_entry.
     FgZoWrapperImpl(std::int32_t portCount, const AreaAppletDefinition& definition);
-    ~FgZoWrapperImpl() override;
-
-    // Identity.
-    const char* getVendorName() override;
-    const char* getVersion() override;
-    std::int32_t getLoadAppletId() override;
 
     // Start-up, called by Std_entry after the board initialisation, in this order.
     void initParameterRegistry() override;
-
-    const common::DispatchTable& dispatchTable() const override;
-    std::int32_t numberOfProcesses() override;
-
-    // The tree builder, the design-information reader, the start-up defaults and the configuration
-    // writer and loader; the last three come with the handlers (fg_zo_wrapper_impl_seams.cpp).
     void buildParameterInfo() override;
     void readDesignInfo() override;
-    void applyDefaultParameters() override;
-    bool loadParameters(Fg_ConfigFileParser* parser) override;
-    void saveParameters(Fg_ConfigFileParser* parser) override;
 
-    const AreaAppletDefinition& definition() const { return definition_; }
+    std::int32_t numberOfProcesses() override;
 
     // --- Image geometry and pixel format (image_geometry.cpp).
-    const ImagePathConstants& imagePathConstants() const override;
     bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
     void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
-    void refreshGeometryRanges() override;
+    VerticalWindowCap verticalWindowCap() const override;
+    void applyGeometryFollowers(const ImageGeometry& geometry, bool vertical) override;
     // The Bayer applet's pixel-format setter: the format also gives the order of the colour filter.
     std::int32_t set_FG_PIXELFORMAT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_VANTAGEPOINT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_SENSORWIDTH(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_SENSORHEIGHT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_WIDTH(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_HEIGHT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_XOFFSET(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_YOFFSET(std::int32_t value, bool throwOnError);
-    // Limits of the window from the current values; they read the frame-buffer design.
-    std::uint32_t horizontalLimit(const ImageGeometry& geometry);
-    std::uint32_t verticalLimit(const ImageGeometry& geometry) const;
-    std::uint32_t sensorWidthLimit(const ImageGeometry& geometry);
-    std::uint32_t sensorHeightLimit(const ImageGeometry& geometry);
-    void refreshRange_FG_SENSORWIDTH();
-    void refreshRange_FG_SENSORHEIGHT();
-    void refreshRange_FG_WIDTH();
-    void refreshRange_FG_HEIGHT();
-    void refreshRange_FG_XOFFSET();
-    void refreshRange_FG_YOFFSET();
 
     // Bayer start phase (bayer_phase.cpp): the colour of the first output pixel, from the order of
     // the sensor's colour filter and the window read out.
@@ -194,10 +161,6 @@ public:
     void get_FG_TRIGGEROUT_STATS_PULSECOUNT(std::int32_t* out);
     void get_FG_MISSING_CAMERA_FRAME_RESPONSE(std::int32_t* out);
 
-private:
-    const AreaAppletDefinition& definition_;
-
-public:
     // Written by the generator restart of the trigger as values.
     static constexpr std::int32_t designValueZero = 0;
     static constexpr std::int32_t designValueOne = 1;

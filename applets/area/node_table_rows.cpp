@@ -10,16 +10,7 @@ namespace {
 using C = Category;
 using E = EnumRef;
 
-constexpr std::int32_t R = ACCESS_READ;
-constexpr std::int32_t RW = ACCESS_READ_WRITE;
-constexpr std::int32_t W = ACCESS_FULL;
-
-// The micro sign as the single byte of code page 1252.
-#define MICROSECONDS "\xB5s"
-
-// 2^-52, the increment of the continuous double parameters.
-constexpr double EPS = 2.220446049250313e-16;
-constexpr std::uint64_t MAX_57_BITS = 144115188075855871ull;
+using namespace common::rows;
 
 const CategoryInfo categories[] = {
     {"", C::None},
@@ -309,7 +300,6 @@ const NodeRow rows[] = {
 };
 
 #undef PULSE_FORM_GENERATOR
-#undef MICROSECONDS
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "applets/common/design_catalogue.h"
+#include "applets/common/sdk_values.h"
 
 namespace orbi::area::trigger {
 
@@ -18,8 +19,8 @@ constexpr std::int32_t TS_ACTIVE = 0;
 constexpr std::int32_t TS_ASYNC_STOP = 1;
 constexpr std::int32_t TS_SYNC_STOP = 2;
 
-constexpr std::int32_t FG_OFF = 0;
-constexpr std::int32_t FG_ON = 1;
+using common::FG_OFF;
+using common::FG_ON;
 
 // Values of the paths ending in _Mode: running, held in clear, and the clear or reset action.
 constexpr std::uint32_t MODE_RUN = 0;

@@ -26,17 +26,12 @@ constexpr std::int32_t MAX_THRESHOLD = 2047;
 constexpr std::uint32_t UNLIMITED_PERIOD = 10;
 constexpr std::uint32_t SINGLE_PULSE = 1;
 
-// The design numbers the front inputs 16-19 as 8-11.
-std::uint32_t inputSelectValue(std::int32_t source) {
-    return source >= 16 ? static_cast<std::uint32_t>(source) - 8 : static_cast<std::uint32_t>(source);
-}
-
 }  // namespace
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_SRC(std::int32_t value, bool throwOnError) {
     if (!triggerInputSourceTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGERIN_SRC, value, throwOnError,
-                  [&] { writeDesignUInt32(InputSelect, inputSelectValue(value)); });
+    return commitWrite(cached_FG_TRIGGERIN_SRC, value, InputSelect, common::inputSelectCode(value),
+                       throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGERIN_SRC(std::int32_t* out) {
@@ -45,8 +40,7 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_SRC(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_POLARITY(std::int32_t value, bool throwOnError) {
     if (!polarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGERIN_POLARITY, value, throwOnError,
-                  [&] { writeDesignUInt32(InputInvert, static_cast<std::uint32_t>(value)); });
+    return commitWrite(cached_FG_TRIGGERIN_POLARITY, value, InputInvert, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGERIN_POLARITY(std::int32_t* out) {
@@ -70,8 +64,8 @@ std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_DOWNSCALE(std::int32_t value, boo
     const auto n = static_cast<std::uint32_t>(value);
     const auto phase = static_cast<std::uint32_t>(cached_FG_TRIGGERIN_DOWNSCALE_PHASE);
     if (n < phase + 1 || n > MAX_INPUT_DOWNSCALE) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_TRIGGERIN_DOWNSCALE, value, throwOnError,
-                                       [&] { writeDesignUInt32(InputDownscale, n); });
+    const std::int32_t result =
+        commitWrite(cached_FG_TRIGGERIN_DOWNSCALE, value, InputDownscale, n, throwOnError);
     if (result == 0) refreshRange_FG_TRIGGERIN_DOWNSCALE_PHASE();
     return result;
 }
@@ -84,8 +78,8 @@ std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_DOWNSCALE_PHASE(std::int32_t valu
     const auto p = static_cast<std::uint32_t>(value);
     if (p > static_cast<std::uint32_t>(cached_FG_TRIGGERIN_DOWNSCALE) - 1)
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_TRIGGERIN_DOWNSCALE_PHASE, value, throwOnError,
-                                       [&] { writeDesignUInt32(InputSelectedPulse, p + 1); });
+    const std::int32_t result =
+        commitWrite(cached_FG_TRIGGERIN_DOWNSCALE_PHASE, value, InputSelectedPulse, p + 1, throwOnError);
     if (result == 0) refreshRange_FG_TRIGGERIN_DOWNSCALE();
     return result;
 }
@@ -178,8 +172,7 @@ void FgZoWrapperImpl::get_FG_TRIGGERQUEUE_FILLLEVEL(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int32_t value,
                                                                                 bool throwOnError) {
     if (!within(value, MIN_THRESHOLD, MAX_THRESHOLD)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, value, throwOnError,
-                  [&] { writeDesignUInt32(OnLevel, static_cast<std::uint32_t>(value)); });
+    return commitWrite(cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, value, OnLevel, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int32_t* out) {
@@ -189,8 +182,7 @@ void FgZoWrapperImpl::get_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD(std::int32_t value,
                                                                                  bool throwOnError) {
     if (!within(value, MIN_THRESHOLD, MAX_THRESHOLD)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, value, throwOnError,
-                  [&] { writeDesignUInt32(OffLevel, static_cast<std::uint32_t>(value)); });
+    return commitWrite(cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, value, OffLevel, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD(std::int32_t* out) {
@@ -199,8 +191,8 @@ void FgZoWrapperImpl::get_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD(std::in
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_STATS_SOURCE(std::int32_t value, bool throwOnError) {
     if (!triggerInputSourceTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGERIN_STATS_SOURCE, value, throwOnError,
-                  [&] { writeDesignUInt32(StatisticsSelect, inputSelectValue(value)); });
+    return commitWrite(cached_FG_TRIGGERIN_STATS_SOURCE, value, StatisticsSelect,
+                       common::inputSelectCode(value), throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGERIN_STATS_SOURCE(std::int32_t* out) {
@@ -209,8 +201,7 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_STATS_SOURCE(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_STATS_POLARITY(std::int32_t value, bool throwOnError) {
     if (!polarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGERIN_STATS_POLARITY, value, throwOnError,
-                  [&] { writeDesignUInt32(StatisticsInvert, static_cast<std::uint32_t>(value)); });
+    return commitWrite(cached_FG_TRIGGERIN_STATS_POLARITY, value, StatisticsInvert, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGERIN_STATS_POLARITY(std::int32_t* out) {
@@ -224,8 +215,8 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_STATS_PULSECOUNT(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR(std::int32_t value, bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, value, throwOnError,
-                  [&] { writeDesignUInt32(ClearPulses, MODE_CLEAR); });
+    return commitWrite(cached_FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, value, ClearPulses, MODE_CLEAR,
+                       throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR(std::int32_t* out) {

@@ -131,8 +131,7 @@ ORBI_OUTPUT_HANDLERS(FG_TRIGGEROUT_SELECT_FRONT_GPO_1, FRONT_GPO_0 + 1)
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGEROUT_STATS_SOURCE(std::int32_t value, bool throwOnError) {
     if (!pulseGeneratorTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGEROUT_STATS_SOURCE, value, throwOnError,
-                  [&] { writeDesignUInt32(OutputStatisticsSelect, static_cast<std::uint32_t>(value)); });
+    return commitWrite(cached_FG_TRIGGEROUT_STATS_SOURCE, value, OutputStatisticsSelect, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGEROUT_STATS_SOURCE(std::int32_t* out) {
@@ -147,8 +146,8 @@ void FgZoWrapperImpl::get_FG_TRIGGEROUT_STATS_PULSECOUNT(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR(std::int32_t value,
                                                                        bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, value, throwOnError,
-                  [&] { writeDesignUInt32(OutputClearPulses, MODE_CLEAR); });
+    return commitWrite(cached_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, value, OutputClearPulses, MODE_CLEAR,
+                       throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR(std::int32_t* out) {
@@ -157,8 +156,7 @@ void FgZoWrapperImpl::get_FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR(std::int32_t* out
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_OUTPUT_EVENT_SELECT(std::int32_t value, bool throwOnError) {
     if (!pulseGeneratorTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGER_OUTPUT_EVENT_SELECT, value, throwOnError,
-                  [&] { writeDesignUInt32(OutputEventSelect, static_cast<std::uint32_t>(value)); });
+    return commitWrite(cached_FG_TRIGGER_OUTPUT_EVENT_SELECT, value, OutputEventSelect, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGER_OUTPUT_EVENT_SELECT(std::int32_t* out) {
@@ -173,8 +171,8 @@ void FgZoWrapperImpl::get_FG_MISSING_CAMERA_FRAME_RESPONSE(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR(std::int32_t value,
                                                                          bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, value, throwOnError,
-                  [&] { writeDesignUInt32(ClearMissingFrame, MODE_CLEAR); });
+    return commitWrite(cached_FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, value, ClearMissingFrame, MODE_CLEAR,
+                       throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR(std::int32_t* out) {

@@ -188,8 +188,8 @@ void FgZoWrapperImpl::get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t value,
                                                                           bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, value, throwOnError,
-                  [&] { writeDesignUInt32(ClearOverride, MODE_CLEAR); });
+    return commitWrite(cached_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, value, ClearOverride, MODE_CLEAR,
+                       throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(std::int32_t* out) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "applets/common/library_location.h"
+#include "applets/common/sdk_values.h"
+#include "applets/common/setter.h"
 #include "framework/error_codes.h"
 #include "support/platform/os.h"
 
@@ -63,6 +65,18 @@ const char* AppletCore::getAppletName() {
     return profile_.appletName;
 }
 
+const char* AppletCore::getVendorName() {
+    return "Orbisk GmbH";
+}
+
+const char* AppletCore::getVersion() {
+    return "2.5";
+}
+
+std::int32_t AppletCore::getLoadAppletId() {
+    return 0;
+}
+
 std::int32_t AppletCore::designListIndex(DesignParam param) const {
     return designListIndex_[static_cast<std::size_t>(param)];
 }
@@ -121,6 +135,26 @@ std::uint32_t AppletCore::readDesignUInt32(DesignParam param) {
 
 void AppletCore::writeDesignUInt32(DesignParam param, std::uint32_t value) {
     setDesign(param, &value, 0, VALUE_TYPE_UINT32, true);
+}
+
+std::int32_t AppletCore::commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                     bool throwOnError) {
+    return commitWrite(cached, value, param, static_cast<std::uint32_t>(value), throwOnError);
+}
+
+std::int32_t AppletCore::commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                     std::uint32_t written, bool throwOnError) {
+    return commit(cached, value, throwOnError, [&] { writeDesignUInt32(param, written); });
+}
+
+std::int32_t AppletCore::setSwitch(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                   bool throwOnError) {
+    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commitWrite(cached, value, param, throwOnError);
+}
+
+std::int32_t AppletCore::commitWrite(double& cached, double value, DesignParam param, bool throwOnError) {
+    return commit(cached, value, throwOnError, [&] { setDesign(param, &value, 0, VALUE_TYPE_DOUBLE, true); });
 }
 
 ParameterInfoNode* AppletCore::findNode(std::int32_t id) const {

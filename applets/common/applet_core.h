@@ -85,6 +85,9 @@ private:
     std::vector<std::int32_t> unrouted_;
 };
 
+// The deliverable's start-up defaults and configuration-file lists (config_engine.h).
+struct ConfigLists;
+
 // The rows of the families that both models have (shared_rows.cpp).
 TableSpan<DispatchRow> sharedDispatchRows();
 
@@ -101,6 +104,10 @@ public:
 
     orbi::tools::logging::Logger* logger() override;
     const char* getAppletName() override;
+    // The identity every deliverable of both models shares.
+    const char* getVendorName() override;
+    const char* getVersion() override;
+    std::int32_t getLoadAppletId() override;
 
     void resolveDesignParameterIds() override;
 
@@ -113,6 +120,13 @@ public:
     virtual const DispatchTable& dispatchTable() const = 0;
     // The answer to FG_NR_OF_PROCESSES (Info's number of processes).
     virtual std::int32_t numberOfProcesses() = 0;
+
+    // The start-up defaults and the configuration writer and loader, run by the configuration
+    // engine over the deliverable's lists (config_operations.cpp).
+    virtual const ConfigLists& configLists() const = 0;
+    void applyDefaultParameters() override;
+    bool loadParameters(Fg_ConfigFileParser* parser) override;
+    void saveParameters(Fg_ConfigFileParser* parser) override;
 
     // Design parameters of the fixed list, by catalogue entry. A null value throws
     // ERR_INVALID_ARGUMENT, a path the design lacks (id below 1) ERR_INTERNAL without calling the
@@ -152,6 +166,15 @@ public:
     std::uint32_t readDesignUInt32(DesignParam param);
     // Writes one (value type 2, DMA index 0).
     void writeDesignUInt32(DesignParam param, std::uint32_t value);
+    // The tail of a setter whose parameter one design parameter holds: stores the value and writes
+    // `written` (the value itself where not given; a double as a double), restoring the cached
+    // value on a failure (see commit in setter.h).
+    std::int32_t commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param, bool throwOnError);
+    std::int32_t commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
+                             std::uint32_t written, bool throwOnError);
+    std::int32_t commitWrite(double& cached, double value, DesignParam param, bool throwOnError);
+    // The setter of a switch that one design parameter holds: FG_ON or FG_OFF, written as it is.
+    std::int32_t setSwitch(std::int32_t& cached, std::int32_t value, DesignParam param, bool throwOnError);
 
     // Node refreshes of the parameter-information tree (port 0); a parameter without a node is
     // left alone, as a refresh never fails.
@@ -394,8 +417,6 @@ public:
     virtual bool acceptsEnumValue(SdkParameterId id, std::int32_t value) const = 0;
     // The model's writer of the buffer geometry; previous orders the mirror writes.
     virtual void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) = 0;
-    // The model's six geometry refreshes, sensor width to y offset.
-    virtual void refreshGeometryRanges() = 0;
     // The buffer geometry both models write, in its order: sensor width, sensor height and mirrors
     // (previous orders them), pixel size, x length, x offset, y length.
     void writeBufferGeometry(const ImageGeometry& geometry, std::int32_t previous);
@@ -413,6 +434,13 @@ public:
     ImageGeometry currentImageGeometry();
     // Bits per component and RGB flag of a pixel-format code; other codes leave both untouched.
     static void pixelFormatBits(std::int32_t code, std::int32_t& bits, bool& rgb);
+    // Vantage points 1 and 3 mirror the image horizontally, 2 and 3 vertically.
+    static bool mirroredX(std::int32_t vantagePoint) {
+        return vantagePoint == 1 || vantagePoint == 3;
+    }
+    static bool mirroredY(std::int32_t vantagePoint) {
+        return vantagePoint == 2 || vantagePoint == 3;
+    }
     // Both throw ERR_OUT_OF_RANGE for a window that does not fit.
     void checkXWindow(std::int32_t vantagePoint, std::uint32_t sensorWidth, std::uint32_t xOffset,
                       std::uint32_t width) const;
@@ -421,6 +449,39 @@ public:
     // Lines (or pixels) of `other` pixels (or lines) that fit in the frame buffer; ERR_INTERNAL
     // for a zero divisor.
     std::uint32_t computeMaxImageLines(std::uint32_t other, std::uint32_t bitsPerPixel);
+
+    // --- Image geometry setters and their limits (image_geometry.cpp).
+
+    // What bounds the vertical window below the Y mirror, which the models count differently.
+    struct VerticalWindowCap {
+        std::uint32_t lines;  // also the largest sensor height
+        bool perPart;         // height and y offset each up to `lines`; else their sum
+    };
+    virtual VerticalWindowCap verticalWindowCap() const = 0;
+    // The model's design writes that follow the buffer geometry of a window change; vertical for
+    // a change of the height or the y offset.
+    virtual void applyGeometryFollowers(const ImageGeometry& geometry, bool vertical) = 0;
+    std::int32_t set_FG_VANTAGEPOINT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_SENSORWIDTH(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_SENSORHEIGHT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_WIDTH(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_HEIGHT(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_XOFFSET(std::int32_t value, bool throwOnError);
+    std::int32_t set_FG_YOFFSET(std::int32_t value, bool throwOnError);
+    // Limits of the window from the current values; they read the frame-buffer design.
+    std::uint32_t horizontalLimit(const ImageGeometry& geometry);
+    // Room for a height (or y offset) beside `used` lines of y offset (or height).
+    std::uint32_t verticalRoom(const ImageGeometry& geometry, std::uint32_t used) const;
+    std::uint32_t sensorWidthLimit(const ImageGeometry& geometry);
+    std::uint32_t sensorHeightLimit(const ImageGeometry& geometry);
+    // The six geometry refreshes, sensor width to y offset.
+    void refreshGeometryRanges();
+    void refreshRange_FG_SENSORWIDTH();
+    void refreshRange_FG_SENSORHEIGHT();
+    void refreshRange_FG_WIDTH();
+    void refreshRange_FG_HEIGHT();
+    void refreshRange_FG_XOFFSET();
+    void refreshRange_FG_YOFFSET();
 
 protected:
     // Start-up steps the models share (registry_sources.cpp, tree_sections.cpp, design_info.cpp).

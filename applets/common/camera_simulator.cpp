@@ -169,10 +169,8 @@ void refreshQuietly(Refresh&& refresh) {
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_ENABLE(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_ENABLE, value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_CAMERASIMULATOR_ENABLE, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Enable_SelectSource,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_CAMERASIMULATOR_ENABLE, value,
+                       DesignParam::Device1_Process0_CameraSimulator_Enable_SelectSource, throwOnError);
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_ENABLE(std::int32_t* out) {
@@ -198,10 +196,8 @@ void AppletCore::get_FG_CAMERASIMULATOR_PATTERN(std::int32_t* out) {
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PATTERN_OFFSET(std::int32_t value, bool throwOnError) {
     if (static_cast<std::uint32_t>(value) > 255) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_CAMERASIMULATOR_PATTERN_OFFSET, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Offset_Value,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_CAMERASIMULATOR_PATTERN_OFFSET, value,
+                       DesignParam::Device1_Process0_CameraSimulator_Offset_Value, throwOnError);
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_PATTERN_OFFSET(std::int32_t* out) {
@@ -210,9 +206,9 @@ void AppletCore::get_FG_CAMERASIMULATOR_PATTERN_OFFSET(std::int32_t* out) {
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_ROLL(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_ROLL, value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_CAMERASIMULATOR_ROLL, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Frame_Divisor, value == 1 ? 256 : 1);
-    });
+    return commitWrite(cached_FG_CAMERASIMULATOR_ROLL, value,
+                       DesignParam::Device1_Process0_CameraSimulator_Frame_Divisor, value == 1 ? 256 : 1,
+                       throwOnError);
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_ROLL(std::int32_t* out) {

@@ -13,10 +13,8 @@ constexpr std::int32_t FG_RISING_EDGE_ONLY = 1;
 
 std::int32_t AppletCore::set_FG_CXP_TRIGGER_PACKET_MODE(std::int32_t value, bool throwOnError) {
     if (!oneOf(value, {FG_STANDARD, FG_RISING_EDGE_ONLY})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_CXP_TRIGGER_PACKET_MODE, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Camera_Camera_TxTriggerPacketMode,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_CXP_TRIGGER_PACKET_MODE, value,
+                       DesignParam::Device1_Process0_Camera_Camera_TxTriggerPacketMode, throwOnError);
 }
 
 void AppletCore::get_FG_CXP_TRIGGER_PACKET_MODE(std::int32_t* out) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "applets/common/applet_core.h"
+#include "applets/common/sdk_values.h"
 #include "applets/common/setter.h"
 
 namespace orbi::common {
@@ -15,9 +16,6 @@ namespace {
 
 constexpr std::int32_t KIND_INJECT = 0;
 constexpr std::int32_t KIND_INJECT_MONITOR = 1;
-constexpr std::int32_t FG_OFF = 0;
-constexpr std::int32_t FG_ON = 1;
-constexpr std::int32_t FG_APPLY = 1;
 constexpr std::int32_t FG_ENDOFLINE = 0;
 constexpr std::int32_t FG_ENDOFFRAME = 1;
 constexpr std::uint64_t WRITE_PIXEL_MAXIMUM = (std::uint64_t{1} << 57) - 1;

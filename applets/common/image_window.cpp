@@ -22,14 +22,6 @@ std::int32_t colourClass(std::int32_t code) {
     return (code >> 8) & 0xff;
 }
 
-bool mirroredX(std::int32_t vantagePoint) {
-    return vantagePoint == 1 || vantagePoint == 3;
-}
-
-bool mirroredY(std::int32_t vantagePoint) {
-    return vantagePoint == 2 || vantagePoint == 3;
-}
-
 }  // namespace
 
 void AppletCore::pixelFormatBits(std::int32_t code, std::int32_t& bits, bool& rgb) {

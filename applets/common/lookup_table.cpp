@@ -4,6 +4,7 @@
 #include <string>
 
 #include "applets/common/applet_core.h"
+#include "applets/common/sdk_values.h"
 #include "applets/common/setter.h"
 
 namespace orbi::common {
@@ -11,8 +12,6 @@ namespace orbi::common {
 namespace {
 
 constexpr std::int32_t LUT_IMPLEMENTATION_FULL_LUT = 0;
-constexpr std::int32_t FG_OFF = 0;
-constexpr std::int32_t FG_ON = 1;
 
 // The processing parameters, in the order their nodes are switched.
 constexpr SdkParameterId processingParameters[] = {FG_PROCESSING_GAIN, FG_PROCESSING_GAMMA,
@@ -64,11 +63,8 @@ void AppletCore::get_FG_LUT_TYPE(std::int32_t* out) {
 }
 
 std::int32_t AppletCore::set_FG_LUT_ENABLE(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_LUT_ENABLE, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_LookupTable_EnableLUT_Value,
-                          static_cast<std::uint32_t>(value));
-    });
+    const std::int32_t result = setSwitch(
+        cached_FG_LUT_ENABLE, value, DesignParam::Device1_Process0_LookupTable_EnableLUT_Value, throwOnError);
     if (result != 0) return result;
     refreshProcessingAccess();
     return 0;

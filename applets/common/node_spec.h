@@ -38,6 +38,18 @@ struct NodeLimits {
     std::int32_t elementCount;
 };
 
+// The shorthands and values the node rows of both models are written with.
+namespace rows {
+constexpr std::int32_t R = ACCESS_READ;
+constexpr std::int32_t RW = ACCESS_READ_WRITE;
+constexpr std::int32_t W = ACCESS_FULL;
+// The micro sign as the single byte of code page 1252 (and ISO 8859-1).
+constexpr const char MICROSECONDS[] = "\xB5s";
+// 2^-52, the increment of the continuous double parameters.
+constexpr double EPS = 2.220446049250313e-16;
+constexpr std::uint64_t MAX_57_BITS = 144115188075855871ull;
+}  // namespace rows
+
 // Everything the table's constructors take for one parameter node on port 0, visible.
 struct NodeSpec {
     ParameterInfoKind kind;

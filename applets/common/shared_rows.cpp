@@ -54,6 +54,16 @@ const DispatchRow sharedRows[] = {
     ORBI_ROW_RW(FG_IMG_SELECT, Int32, AppletCore),
     ORBI_ROW_RW(FG_CUSTOM_BIT_SHIFT_RIGHT, Int32, AppletCore),
 
+    // Image window, geometry and pixel format
+    ORBI_ROW_RW(FG_PIXELFORMAT, Int32, AppletCore),
+    ORBI_ROW_RW(FG_VANTAGEPOINT, Int32, AppletCore),
+    ORBI_ROW_RW(FG_SENSORWIDTH, Int32, AppletCore),
+    ORBI_ROW_RW(FG_SENSORHEIGHT, Int32, AppletCore),
+    ORBI_ROW_RW(FG_WIDTH, Int32, AppletCore),
+    ORBI_ROW_RW(FG_HEIGHT, Int32, AppletCore),
+    ORBI_ROW_RW(FG_XOFFSET, Int32, AppletCore),
+    ORBI_ROW_RW(FG_YOFFSET, Int32, AppletCore),
+
     // CXP trigger packet mode
     ORBI_ROW_RW(FG_CXP_TRIGGER_PACKET_MODE, Int32, AppletCore),
 

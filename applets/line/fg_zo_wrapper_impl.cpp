@@ -5,21 +5,9 @@
 namespace orbi::line {
 
 FgZoWrapperImpl::FgZoWrapperImpl(std::int32_t portCount, const LineAppletDefinition& definition)
-    : AppletCore(portCount, definition.core), definition_(definition) {
+    : ModelCore(portCount, definition, &lineDispatchRows) {
     // The line-scan simulator starts in line-rate mode.
     cached_FG_CAMERASIMULATOR_SELECT_MODE = 1;
-}
-
-FgZoWrapperImpl::~FgZoWrapperImpl() = default;
-
-const char* FgZoWrapperImpl::getVendorName() {
-    return lineVendorName;
-}
-const char* FgZoWrapperImpl::getVersion() {
-    return lineVersion;
-}
-std::int32_t FgZoWrapperImpl::getLoadAppletId() {
-    return lineLoadAppletId;
 }
 
 void FgZoWrapperImpl::initParameterRegistry() {
@@ -31,12 +19,6 @@ void FgZoWrapperImpl::initParameterRegistry() {
 void FgZoWrapperImpl::readDesignInfo() {
     readDesignDescriptions();
     setSimulatorStartValues(lineSimulatorMaxPixelRate, linePixelFrequencyMaximum);
-}
-
-const common::DispatchTable& FgZoWrapperImpl::dispatchTable() const {
-    // One deliverable per library, so one table per process.
-    static const common::DispatchTable table(definition_.core, lineDispatchRows());
-    return table;
 }
 
 std::int32_t FgZoWrapperImpl::numberOfProcesses() {

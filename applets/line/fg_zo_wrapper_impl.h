@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "applets/common/applet_core.h"
+#include "applets/common/model_core.h"
 #include "applets/line/line_tables.h"
 
 namespace orbi::line {
@@ -12,59 +12,28 @@ namespace orbi::line {
 // The rows of the parameters that only the line-scan model has (line_rows.cpp).
 common::TableSpan<common::DispatchRow> lineDispatchRows();
 
-class FgZoWrapperImpl : public common::AppletCore {
+class FgZoWrapperImpl : public common::ModelCore<LineAppletDefinition> {
 public:
     // Reads no board, SDK library or applet image; those come later in Std_entry.
     FgZoWrapperImpl(std::int32_t portCount, const LineAppletDefinition& definition);
-    ~FgZoWrapperImpl() override;
-
-    // Identity.
-    const char* getVendorName() override;
-    const char* getVersion() override;
-    std::int32_t getLoadAppletId() override;
 
     // Start-up, called by Std_entry after the board initialisation, in this order.
     void initParameterRegistry() override;
     void buildParameterInfo() override;
     void readDesignInfo() override;
-    // The start-up defaults and the configuration writer and loader come with the handlers
-    // (fg_zo_wrapper_impl_seams.cpp).
-    void applyDefaultParameters() override;
-    bool loadParameters(Fg_ConfigFileParser* parser) override;
-    void saveParameters(Fg_ConfigFileParser* parser) override;
 
-    const common::DispatchTable& dispatchTable() const override;
     std::int32_t numberOfProcesses() override;
-
-    const LineAppletDefinition& definition() const { return definition_; }
 
     // --- Image geometry and pixel format (line_geometry.cpp).
     // Heights and vertical offsets count lines up to this many.
     static constexpr std::uint32_t maxLines = 0x7fffff;
-    const ImagePathConstants& imagePathConstants() const override;
     bool acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const override;
     // The buffer geometry; the vertical offset goes to the image trigger's window instead.
     void applyImageGeometry(const ImageGeometry& geometry, std::int32_t previous) override;
-    void refreshGeometryRanges() override;
+    VerticalWindowCap verticalWindowCap() const override;
+    void applyGeometryFollowers(const ImageGeometry& geometry, bool vertical) override;
     // The image trigger's window and the image height for an image trigger mode.
     void applyImageTriggerHeight(std::uint32_t yOffset, std::uint32_t height, std::int32_t mode);
-    std::int32_t set_FG_VANTAGEPOINT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_SENSORWIDTH(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_SENSORHEIGHT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_WIDTH(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_HEIGHT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_XOFFSET(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_YOFFSET(std::int32_t value, bool throwOnError);
-    // Limits of the window from the current values; they read the frame-buffer design.
-    std::uint32_t widthLimit(const ImageGeometry& geometry);
-    std::uint32_t sensorWidthLimit(const ImageGeometry& geometry);
-    std::uint32_t sensorHeightLimit(const ImageGeometry& geometry);
-    void refreshRange_FG_SENSORWIDTH();
-    void refreshRange_FG_SENSORHEIGHT();
-    void refreshRange_FG_WIDTH();
-    void refreshRange_FG_HEIGHT();
-    void refreshRange_FG_XOFFSET();
-    void refreshRange_FG_YOFFSET();
 
     // --- Line trigger and ExSync (line_trigger.cpp).
     std::int32_t set_FG_LINETRIGGERMODE(std::int32_t value, bool throwOnError);
@@ -91,6 +60,21 @@ public:
     void get_FG_LINE_DOWNSCALEINIT(std::int32_t* out);
     void refreshRange_FG_LINEEXPOSURE();
     void refreshRange_FG_LINETRIGGERDELAY();
+    // The setter of an output's polarity, written as the design's active-low flag.
+    std::int32_t setOutputPolarity(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                   bool throwOnError);
+    // A trigger input: the sources it takes, its source switch with the value for an input and for
+    // the software source, and the parameter that selects the input.
+    struct InputSource {
+        const EnumTable& sources;
+        DesignParam source;
+        std::uint32_t fromInput;
+        std::uint32_t fromSoftware;
+        DesignParam select;
+    };
+    // The setter of a trigger input's source: the switch is written, then the input.
+    std::int32_t setInputSource(std::int32_t& cached, std::int32_t value, const InputSource& input,
+                                bool throwOnError);
 
     // --- Shaft encoder and image trigger (image_trigger.cpp).
     std::int32_t set_FG_SHAFTENCODERON(std::int32_t value, bool throwOnError);
@@ -210,10 +194,6 @@ public:
     std::int32_t set_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t value, bool throwOnError);
     void get_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t* out);
 
-private:
-    const LineAppletDefinition& definition_;
-
-public:
     // Cached SDK-parameter values of the line-scan families: what the setter last accepted, or the
     // start value.
     std::int32_t cached_FG_LINETRIGGERMODE = 1;

@@ -17,29 +17,33 @@ using common::within;
 
 namespace {
 
-constexpr std::int32_t ASYNC_TRIGGER_MULTIFRAME = 8;
-constexpr std::int32_t ASYNC_GATED_MULTIFRAME = 6;
 constexpr std::uint32_t maximumCompensation = 0xfffff;
 constexpr std::uint32_t maximumLineDelay = 0xffff;
 constexpr std::uint32_t maximumAsyncHeight = 0x1000000;
-constexpr double minimumDebounce = 0.008;
-constexpr double maximumDebounce = 30.0;
 
 // The design's image trigger mode of each mode: free run, triggered, gated.
 std::uint32_t designImageTriggerMode(std::int32_t mode) {
     switch (mode) {
-        case 0:
+        case FREE_RUN:
             return 0;
-        case 2:
+        case ASYNC_TRIGGER:
         case ASYNC_TRIGGER_MULTIFRAME:
             return 1;
-        case 5:
+        case ASYNC_GATED:
         case ASYNC_GATED_MULTIFRAME:
             return 2;
         default:
             throwError(ERR_NOT_SUPPORTED);
     }
 }
+
+// The shaft encoder's input B (its switch always on the input) and the image trigger's input.
+const FgZoWrapperImpl::InputSource shaftEncoderInput{
+    lineTriggerInputTable, DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceB, 1, 1,
+    DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select};
+const FgZoWrapperImpl::InputSource imageTriggerInput{
+    imageTriggerInputTable, DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInSource, 2, 4,
+    DesignParam::Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select};
 
 constexpr common::SdkParameterId imageTriggerInputNodes[] = {
     common::FG_IMGTRIGGERINSRC, common::FG_IMGTRIGGERINPOLARITY, common::FG_IMGTRIGGERGATEDELAY,
@@ -87,12 +91,7 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODERMODE(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERINSRC(std::int32_t value, bool throwOnError) {
-    if (!lineTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SHAFTENCODERINSRC, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceB, 1);
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select,
-                          inputSelectCode(value));
-    });
+    return setInputSource(cached_FG_SHAFTENCODERINSRC, value, shaftEncoderInput, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_SHAFTENCODERINSRC(std::int32_t* out) {
@@ -101,10 +100,8 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODERINSRC(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERLEADING(std::int32_t value, bool throwOnError) {
     if (!shaftEncoderLeadingTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SHAFTENCODERLEADING, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderABLead,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_SHAFTENCODERLEADING, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_EncoderABLead, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_SHAFTENCODERLEADING(std::int32_t* out) {
@@ -112,11 +109,8 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODERLEADING(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SHAFTENCODER_COMPENSATION_ENABLE, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensation,
-                          static_cast<std::uint32_t>(value));
-    });
+    return setSwitch(cached_FG_SHAFTENCODER_COMPENSATION_ENABLE, value,
+                     DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensation, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t* out) {
@@ -126,9 +120,8 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t* out)
 std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t value, bool throwOnError) {
     const auto v = static_cast<std::uint32_t>(value);
     if (v > maximumCompensation) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SHAFTENCODER_COMPENSATION_COUNT, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensationCount, v);
-    });
+    return commitWrite(cached_FG_SHAFTENCODER_COMPENSATION_COUNT, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_EncoderCompensationCount, throwOnError);
 }
 
 // What the design counts, not the value last written.
@@ -153,7 +146,7 @@ std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERMODE(std::int32_t value, bool thr
     if (result != 0) return result;
     // The nodes follow the mode the design runs.
     for (common::SdkParameterId id : imageTriggerInputNodes) {
-        setNodeAccess(id, value == 0 ? NODE_READ_ONLY : NODE_WRITABLE);
+        setNodeAccess(id, value == FREE_RUN ? NODE_READ_ONLY : NODE_WRITABLE);
     }
     setNodeAccess(common::FG_IMGTRIGGER_ASYNC_HEIGHT,
                   value == ASYNC_TRIGGER_MULTIFRAME ? NODE_WRITABLE : NODE_READ_ONLY);
@@ -165,11 +158,8 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERMODE(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERON(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_IMGTRIGGERON, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTriggerEnable,
-                          static_cast<std::uint32_t>(value));
-    });
+    return setSwitch(cached_FG_IMGTRIGGERON, value,
+                     DesignParam::Device1_Process0_Trigger_Trigger_ImgTriggerEnable, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGERON(std::int32_t* out) {
@@ -177,15 +167,7 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERON(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERINSRC(std::int32_t value, bool throwOnError) {
-    if (!imageTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    constexpr std::uint32_t FROM_INPUT = 2;
-    constexpr std::uint32_t FROM_SOFTWARE = 4;
-    return commit(cached_FG_IMGTRIGGERINSRC, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInSource,
-                          value == TRGINSOFTWARE ? FROM_SOFTWARE : FROM_INPUT);
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select,
-                          inputSelectCode(value));
-    });
+    return setInputSource(cached_FG_IMGTRIGGERINSRC, value, imageTriggerInput, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGERINSRC(std::int32_t* out) {
@@ -194,10 +176,8 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERINSRC(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERINPOLARITY(std::int32_t value, bool throwOnError) {
     if (!inputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_IMGTRIGGERINPOLARITY, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInPolarity,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_IMGTRIGGERINPOLARITY, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInPolarity, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGERINPOLARITY(std::int32_t* out) {
@@ -207,8 +187,8 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERINPOLARITY(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERGATEDELAY(std::int32_t value, bool throwOnError) {
     const auto v = static_cast<std::uint32_t>(value);
     if (v > maximumLineDelay) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_IMGTRIGGERGATEDELAY, value, throwOnError,
-                  [&] { writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgDelay, v); });
+    return commitWrite(cached_FG_IMGTRIGGERGATEDELAY, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgDelay, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGERGATEDELAY(std::int32_t* out) {
@@ -217,9 +197,8 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERGATEDELAY(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERDEBOUNCING(double value, bool throwOnError) {
     if (!within(value, minimumDebounce, maximumDebounce)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_IMGTRIGGERDEBOUNCING, value, throwOnError, [&] {
-        set_Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime(&value, 0, VALUE_TYPE_DOUBLE, true);
-    });
+    return commitWrite(cached_FG_IMGTRIGGERDEBOUNCING, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGERDEBOUNCING(double* out) {
@@ -252,11 +231,8 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGER_IS_BUSY(std::int32_t* out) {
 // --- Flash and software trigger.
 
 std::int32_t FgZoWrapperImpl::set_FG_FLASHON(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_FLASHON, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_FlashEnable,
-                          static_cast<std::uint32_t>(value));
-    });
+    return setSwitch(cached_FG_FLASHON, value, DesignParam::Device1_Process0_Trigger_Trigger_FlashEnable,
+                     throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_FLASHON(std::int32_t* out) {
@@ -264,10 +240,8 @@ void FgZoWrapperImpl::get_FG_FLASHON(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_FLASH_POLARITY(std::int32_t value, bool throwOnError) {
-    if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_FLASH_POLARITY, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_FlashPolarity, activeLowFlag(value));
-    });
+    return setOutputPolarity(cached_FG_FLASH_POLARITY, value,
+                             DesignParam::Device1_Process0_Trigger_Trigger_FlashPolarity, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_FLASH_POLARITY(std::int32_t* out) {
@@ -277,8 +251,8 @@ void FgZoWrapperImpl::get_FG_FLASH_POLARITY(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_STROBEPULSEDELAY(std::int32_t value, bool throwOnError) {
     const auto v = static_cast<std::uint32_t>(value);
     if (v > maximumLineDelay) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_STROBEPULSEDELAY, value, throwOnError,
-                  [&] { writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_FlashDelay, v); });
+    return commitWrite(cached_FG_STROBEPULSEDELAY, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_FlashDelay, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_STROBEPULSEDELAY(std::int32_t* out) {
@@ -288,9 +262,8 @@ void FgZoWrapperImpl::get_FG_STROBEPULSEDELAY(std::int32_t* out) {
 // A pulse on every call, whatever the image trigger does.
 std::int32_t FgZoWrapperImpl::set_FG_SENDSOFTWARETRIGGER(std::int32_t value, bool throwOnError) {
     if (value != FG_APPLY) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SENDSOFTWARETRIGGER, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_SoftwareTrgPulse, 1);
-    });
+    return commitWrite(cached_FG_SENDSOFTWARETRIGGER, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_SoftwareTrgPulse, 1, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_SENDSOFTWARETRIGGER(std::int32_t* out) {
@@ -299,10 +272,8 @@ void FgZoWrapperImpl::get_FG_SENDSOFTWARETRIGGER(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_SETSOFTWARETRIGGER(std::int32_t value, bool throwOnError) {
     if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SETSOFTWARETRIGGER, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_SoftwareTrgInput,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_SETSOFTWARETRIGGER, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_SoftwareTrgInput, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_SETSOFTWARETRIGGER(std::int32_t* out) {

@@ -13,16 +13,7 @@ using common::EnumTable;
 using common::NodeLimits;
 using common::NodeSpec;
 
-constexpr std::int32_t R = ACCESS_READ;
-constexpr std::int32_t RW = ACCESS_READ_WRITE;
-constexpr std::int32_t W = ACCESS_FULL;
-
-// The micro sign as the single byte of ISO 8859-1.
-#define MICROSECONDS "\xB5s"
-
-// 2^-52, the increment of the continuous double parameters.
-constexpr double EPS = 2.220446049250313e-16;
-constexpr std::uint64_t MAX_57_BITS = 144115188075855871ull;
+using namespace common::rows;
 constexpr std::uint64_t MAX_32_BITS = 4294967295ull;
 
 const LineCategoryInfo categories[] = {

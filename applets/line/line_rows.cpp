@@ -8,16 +8,6 @@ namespace {
 
 // clang-format off
 const common::DispatchRow lineRows[] = {
-    // Image geometry and pixel format
-    ORBI_ROW_RW(FG_PIXELFORMAT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_VANTAGEPOINT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_SENSORWIDTH, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_SENSORHEIGHT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_WIDTH, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_HEIGHT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_XOFFSET, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_YOFFSET, Int32, FgZoWrapperImpl),
-
     // Line trigger, ExSync and shaft encoder
     ORBI_ROW_RW(FG_LINETRIGGERMODE, Int32, FgZoWrapperImpl),
     ORBI_ROW_RW(FG_EXSYNCON, Int32, FgZoWrapperImpl),

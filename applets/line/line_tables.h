@@ -58,9 +58,6 @@ struct LineAppletDefinition {
 };
 
 // Identity that every deliverable shares.
-constexpr const char* lineVendorName = "Orbisk GmbH";
-constexpr const char* lineVersion = "2.5";
-constexpr std::int32_t lineLoadAppletId = 0;
 constexpr const char* lineInfoCategory = "Capsetta:Line";
 constexpr const char* lineShortVersion = "2.1.2.5";
 

@@ -15,7 +15,6 @@
 namespace orbi::line {
 
 using common::commit;
-using common::oneOf;
 using common::outValue;
 using common::refuse;
 using common::within;
@@ -25,8 +24,6 @@ namespace {
 constexpr double minimumTime = 0.512;
 constexpr double maximumPeriod = 2097.144;
 constexpr double maximumExposure = 1048.568;
-constexpr double minimumDebounce = 0.008;
-constexpr double maximumDebounce = 30.0;
 constexpr std::int32_t maximumDownscale = 255;
 
 // One row per line trigger mode: the design's mode and the access of the trigger input's nodes.
@@ -46,6 +43,11 @@ bool grabberControlled(std::int32_t mode) {
     return mode == 1 || mode == 6;
 }
 
+// The line trigger's input A.
+const FgZoWrapperImpl::InputSource lineTriggerInput{
+    lineTriggerInputTable, DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceA, 0, 0,
+    DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select};
+
 // The nodes of the line trigger input that follow the mode, in their order.
 constexpr common::SdkParameterId lineInputNodes[] = {
     common::FG_LINETRIGGERINSRC, common::FG_LINETRIGGERINPOLARITY, common::FG_LINETRIGGERDEBOUNCING,
@@ -60,9 +62,9 @@ std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERMODE(std::int32_t value, bool th
     const auto* row = std::find_if(std::begin(lineTriggerModes), std::end(lineTriggerModes),
                                    [&](const LineTriggerMode& m) { return m.value == value; });
     if (row == std::end(lineTriggerModes)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_LINETRIGGERMODE, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTriggerMode, row->design);
-    });
+    const std::int32_t result =
+        commitWrite(cached_FG_LINETRIGGERMODE, value,
+                    DesignParam::Device1_Process0_Trigger_Trigger_LineTriggerMode, row->design, throwOnError);
     if (result != 0) return result;
     // The nodes follow the mode the design runs.
     for (common::SdkParameterId id : lineInputNodes) setNodeAccess(id, row->access);
@@ -79,9 +81,9 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERMODE(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINEPERIODE(double value, bool throwOnError) {
     if (!within(value, minimumTime, maximumPeriod)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_LINEPERIODE, value, throwOnError, [&] {
-        set_Device1_Process0_Trigger_Trigger_ExsyncPeriod(&value, 0, VALUE_TYPE_DOUBLE, true);
-    });
+    const std::int32_t result =
+        commitWrite(cached_FG_LINEPERIODE, value, DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPeriod,
+                    throwOnError);
     if (result != 0) return result;
     refreshRange_FG_LINEEXPOSURE();
     refreshRange_FG_LINETRIGGERDELAY();
@@ -97,9 +99,9 @@ std::int32_t FgZoWrapperImpl::set_FG_LINEEXPOSURE(double value, bool throwOnErro
                              ? std::min(cached_FG_LINEPERIODE, maximumExposure)
                              : maximumExposure;
     if (!within(value, minimumTime, limit)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_LINEEXPOSURE, value, throwOnError, [&] {
-        set_Device1_Process0_Trigger_Trigger_ExsyncExposure(&value, 0, VALUE_TYPE_DOUBLE, true);
-    });
+    const std::int32_t result =
+        commitWrite(cached_FG_LINEEXPOSURE, value,
+                    DesignParam::Device1_Process0_Trigger_Trigger_ExsyncExposure, throwOnError);
     if (result == 0) refreshRange_FG_LINEEXPOSURE();
     return result;
 }
@@ -110,9 +112,8 @@ void FgZoWrapperImpl::get_FG_LINEEXPOSURE(double* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERDELAY(double value, bool throwOnError) {
     if (!within(value, 0.0, cached_FG_LINEPERIODE)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINETRIGGERDELAY, value, throwOnError, [&] {
-        set_Device1_Process0_Trigger_Trigger_Exsync2Delay(&value, 0, VALUE_TYPE_DOUBLE, true);
-    });
+    return commitWrite(cached_FG_LINETRIGGERDELAY, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_Exsync2Delay, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINETRIGGERDELAY(double* out) {
@@ -138,11 +139,8 @@ void FgZoWrapperImpl::refreshRange_FG_LINETRIGGERDELAY() {
 // --- ExSync output.
 
 std::int32_t FgZoWrapperImpl::set_FG_EXSYNCON(std::int32_t value, bool throwOnError) {
-    if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_EXSYNCON, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ExsyncEnable,
-                          static_cast<std::uint32_t>(value));
-    });
+    return setSwitch(cached_FG_EXSYNCON, value, DesignParam::Device1_Process0_Trigger_Trigger_ExsyncEnable,
+                     throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_EXSYNCON(std::int32_t* out) {
@@ -150,10 +148,8 @@ void FgZoWrapperImpl::get_FG_EXSYNCON(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_EXSYNCPOLARITY(std::int32_t value, bool throwOnError) {
-    if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_EXSYNCPOLARITY, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPolarity, activeLowFlag(value));
-    });
+    return setOutputPolarity(cached_FG_EXSYNCPOLARITY, value,
+                             DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPolarity, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_EXSYNCPOLARITY(std::int32_t* out) {
@@ -163,12 +159,7 @@ void FgZoWrapperImpl::get_FG_EXSYNCPOLARITY(std::int32_t* out) {
 // --- Line trigger input.
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERINSRC(std::int32_t value, bool throwOnError) {
-    if (!lineTriggerInputTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINETRIGGERINSRC, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInSourceA, 0);
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select,
-                          inputSelectCode(value));
-    });
+    return setInputSource(cached_FG_LINETRIGGERINSRC, value, lineTriggerInput, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINETRIGGERINSRC(std::int32_t* out) {
@@ -177,10 +168,8 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERINSRC(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERINPOLARITY(std::int32_t value, bool throwOnError) {
     if (!inputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINETRIGGERINPOLARITY, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInPolarity,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_LINETRIGGERINPOLARITY, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_LineTrgInPolarity, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINETRIGGERINPOLARITY(std::int32_t* out) {
@@ -203,10 +192,8 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERDEBOUNCING(double* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINE_DOWNSCALE(std::int32_t value, bool throwOnError) {
     if (!within(value, 1, maximumDownscale)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINE_DOWNSCALE, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgDownscaler,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_LINE_DOWNSCALE, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_LineTrgDownscaler, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINE_DOWNSCALE(std::int32_t* out) {
@@ -215,14 +202,29 @@ void FgZoWrapperImpl::get_FG_LINE_DOWNSCALE(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINE_DOWNSCALEINIT(std::int32_t value, bool throwOnError) {
     if (!within(value, 1, maximumDownscale)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LINE_DOWNSCALEINIT, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_LineTrgPhase,
-                          static_cast<std::uint32_t>(value));
-    });
+    return commitWrite(cached_FG_LINE_DOWNSCALEINIT, value,
+                       DesignParam::Device1_Process0_Trigger_Trigger_LineTrgPhase, throwOnError);
 }
 
 void FgZoWrapperImpl::get_FG_LINE_DOWNSCALEINIT(std::int32_t* out) {
     outValue(out) = cached_FG_LINE_DOWNSCALEINIT;
+}
+
+// --- Output polarities and input sources.
+
+std::int32_t FgZoWrapperImpl::setOutputPolarity(std::int32_t& cached, std::int32_t value, DesignParam param,
+                                                bool throwOnError) {
+    if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commitWrite(cached, value, param, activeLowFlag(value), throwOnError);
+}
+
+std::int32_t FgZoWrapperImpl::setInputSource(std::int32_t& cached, std::int32_t value,
+                                             const InputSource& input, bool throwOnError) {
+    if (!input.sources.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    return commit(cached, value, throwOnError, [&] {
+        writeDesignUInt32(input.source, value == TRGINSOFTWARE ? input.fromSoftware : input.fromInput);
+        writeDesignUInt32(input.select, inputSelectCode(value));
+    });
 }
 
 }  // namespace orbi::line

@@ -1,29 +1,34 @@
-// What the line-scan trigger handlers share: switch values, node access values, the input select
-// code of a trigger input and the nodes of the shaft encoder.
+// What the line-scan trigger handlers share: the SDK's switch values and node access values, the
+// debouncing limits, the image trigger modes and the nodes of the shaft encoder.
 #pragma once
 
 #include <cstdint>
 
 #include "applets/common/sdk_ids.h"
+#include "applets/common/sdk_values.h"
 
 namespace orbi::line {
 
-constexpr std::int32_t FG_OFF = 0;
-constexpr std::int32_t FG_ON = 1;
-constexpr std::int32_t FG_LOW = 0;
-constexpr std::int32_t FG_HIGH = 1;
-constexpr std::int32_t FG_APPLY = 1;
+using common::FG_APPLY;
+using common::FG_HIGH;
+using common::FG_LOW;
+using common::FG_OFF;
+using common::FG_ON;
+using common::inputSelectCode;
+using common::NODE_READ_ONLY;
+using common::NODE_WRITABLE;
 constexpr std::int32_t TRGINSOFTWARE = -1;
-constexpr std::int32_t NODE_READ_ONLY = 1;
-constexpr std::int32_t NODE_WRITABLE = 7;
 
-// The design's input number of a trigger input source: GPI 0 to 7 as 0 to 7, front GPI 0 to 3
-// (16 to 19) as 8 to 11, the software source as 0.
-constexpr std::uint32_t inputSelectCode(std::int32_t source) {
-    return source >= 16 ? static_cast<std::uint32_t>(source - 8)
-           : source < 0 ? 0u
-                        : static_cast<std::uint32_t>(source);
-}
+// Debouncing of the line and image trigger inputs, microseconds.
+constexpr double minimumDebounce = 0.008;
+constexpr double maximumDebounce = 30.0;
+
+// Image trigger modes.
+constexpr std::int32_t FREE_RUN = 0;
+constexpr std::int32_t ASYNC_TRIGGER = 2;
+constexpr std::int32_t ASYNC_GATED = 5;
+constexpr std::int32_t ASYNC_GATED_MULTIFRAME = 6;
+constexpr std::int32_t ASYNC_TRIGGER_MULTIFRAME = 8;
 
 // Output polarities travel inverted: the design's flag is 1 for an active-low output.
 constexpr std::uint32_t activeLowFlag(std::int32_t polarity) {

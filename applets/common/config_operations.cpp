@@ -1,10 +1,10 @@
-// Operations of the area-scan model that come with the start-up defaults and the configuration
-// files, run by the configuration engine over the deliverable's lists.
-#include "applets/area/fg_zo_wrapper_impl.h"
+// The operations of the wrapper that come with the start-up defaults and the configuration files,
+// run by the configuration engine over the deliverable's lists.
+#include "applets/common/applet_core.h"
 #include "applets/common/config_engine.h"
 #include "framework/error_codes.h"
 
-namespace orbi::area {
+namespace orbi::common {
 
 namespace {
 
@@ -24,20 +24,20 @@ private:
 
 }  // namespace
 
-void FgZoWrapperImpl::applyDefaultParameters() {
-    common::applyDefaults(*this, definition().configLists);
+void AppletCore::applyDefaultParameters() {
+    applyDefaults(*this, configLists());
 }
 
-bool FgZoWrapperImpl::loadParameters(Fg_ConfigFileParser* parser) {
+bool AppletCore::loadParameters(Fg_ConfigFileParser* parser) {
     if (parser == nullptr) return false;
     ParameterHold hold(parameterLock);
-    return common::loadConfiguration(*this, definition().configLists, *parser);
+    return loadConfiguration(*this, configLists(), *parser);
 }
 
-void FgZoWrapperImpl::saveParameters(Fg_ConfigFileParser* parser) {
+void AppletCore::saveParameters(Fg_ConfigFileParser* parser) {
     if (parser == nullptr) throwError(ERR_INVALID_ARGUMENT);
     ParameterHold hold(parameterLock);
-    common::saveConfiguration(*this, definition().configLists, *parser);
+    saveConfiguration(*this, configLists(), *parser);
 }
 
-}  // namespace orbi::area
+}  // namespace orbi::common
