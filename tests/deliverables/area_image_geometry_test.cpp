@@ -2,6 +2,7 @@
 // order, the Bayer phase, the frame-buffer capacity and the limits of the geometry nodes.
 #include <map>
 
+#include "applets/area/fg_zo_wrapper_impl.h"
 #include "tests/common/started_wrapper.h"
 #include "tests/deliverables/image_path_fixture.h"
 
