@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applets/grey/grey_lut.h"
-
 #include "applets/area/area_config_lists.h"
+#include "applets/grey/grey_lut.h"
 #include "deliverables/Durnast/node_rows.h"
 
 extern "C" const std::uint8_t durnast_image[];
@@ -46,15 +45,17 @@ const common::DispatchRow ownRows[] = {
 };
 
 // One grey table, 16 bits in and out.
-const common::LutShape lutShape{
-    &grey::greyLutRoutines(),
-    1,        // channels
-    16,       // in bits
-    16,       // out bits
-    65536.0,  // largest gain
-    false,    // the processing parameters also follow FG_LUT_ENABLE
-    {DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
-};
+common::LutShape lutShape() {
+    common::LutShape lut{};
+    lut.routines = &grey::greyLutRoutines();
+    lut.channels = 1;
+    lut.inBits = 16;
+    lut.outBits = 16;
+    lut.gainMaximum = 65536.0;
+    lut.processingNeedsEnable = false;
+    lut.designs[0] = DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent;
+    return lut;
+}
 
 // Start-up defaults and the configuration section: the setter calls in order, the keys in file
 // order, and the same keys in the order of loading, where the trigger's rate, mode and state follow
@@ -100,60 +101,97 @@ const area::TableSpan<area::SavedKey> applyOrder[] = {
 };
 // clang-format on
 
+common::CoreProfile core() {
+    common::CoreProfile c{};
+    c.appletName = "Durnast";
+    c.loggerName = "orbi.wrapper.Durnast";
+    c.hapFileName = "Durnast.hap";
+    c.designRanges = area::spanOf(designList);
+    c.sdkParameters = area::spanOf(sdkParameters);
+    c.ownRows = area::spanOf(ownRows);
+    c.lutShape = lutShape();
+    c.pixelDepth = 16;
+    c.defaultPixelFormat = 257;  // Mono8
+    c.defaultFormat = 3;         // FG_GRAY
+    return c;
+}
+
+constexpr common::InfoTexts infoTexts = [] {
+    common::InfoTexts t{};
+    // clang-format off
+    t.description =
+        "Capsetta with support of Vantrex technology, 16 bit image processing, lookup table for one CoaXPress "
+        "Gray area scan camera with 1 port (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to "
+        "CXP-6 (6.250 Gbps).";
+    // clang-format on
+    t.category = area::areaInfoCategory;
+    t.tags = "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=1";
+    t.shortVersion = area::areaShortVersion;
+    t.buildVersion = "2.1.2.5.20180718.125548";
+    t.firstIdentifier = "0e5b8c27-d493-4a1f-b6c0-7f21e9d48a3b";
+    t.secondIdentifier = "92c6f0a1-4b7e-45d8-8a39-c5e1076bd3e7";
+    return t;
+}();
+
+constexpr area::DesignInfoStartValues designInfoStart = [] {
+    area::DesignInfoStartValues v{};
+    v.simulatorMaxPixelRate = 1280000000.0;
+    v.pixelFrequencyMaximum = 1280.0;
+    v.hasBayerOrder = false;
+    return v;
+}();
+
+// The grey design has no white balance; its gain paths are never written.
+constexpr common::AppletCore::ImagePathConstants imagePath = [] {
+    common::AppletCore::ImagePathConstants c{};
+    c.horizontalCap = 0x10000;
+    c.verticalCap = 0xffff;
+    c.sensorWidthMaximum[0] = 0x10000;
+    c.sensorWidthMaximum[1] = 0xc000;
+    c.pixelColourClass = 1;
+    c.bayerPhase = false;
+    c.outputShiftBits = 16;
+    c.simulatorClockPeriod = 6.25e-9;
+    c.simulatorPixelFrequencyFixed = 1280.0;
+    c.simulatorWidthCap = 0x20000;
+    c.whiteBalance[0] = DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient;
+    c.whiteBalance[1] = DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient;
+    c.whiteBalance[2] = DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient;
+    return c;
+}();
+
+// A 6.25 ns trigger clock.
+constexpr area::TriggerProfile trigger = [] {
+    area::TriggerProfile t{};
+    t.tickNs = 6.25;
+    t.minimumRate = 0.03725290298461914;
+    t.maximumRate = 15999999.999999998;
+    t.pulsePauseNs = 60;
+    return t;
+}();
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
-    static const area::AreaAppletDefinition durnast{
-        {
-            "Durnast",
-            "orbi.wrapper.Durnast",
-            "Durnast.hap",
-            area::spanOf(designList),
-            area::spanOf(sdkParameters),
-            area::spanOf(ownRows),
-            lutShape,
-            16,   // FG_PIXELDEPTH
-            257,  // Mono8
-            3,    // FG_GRAY
-        },
-        area::spanOf(area::areaEventRows),
-        {
-            // clang-format off
-            "Capsetta with support of Vantrex technology, 16 bit image processing, lookup table for one CoaXPress "
-            "Gray area scan camera with 1 port (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to "
-            "CXP-6 (6.250 Gbps).",
-            // clang-format on
-            area::areaInfoCategory,
-            "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=1",
-            area::areaShortVersion,
-            "2.1.2.5.20180718.125548",
-            "0e5b8c27-d493-4a1f-b6c0-7f21e9d48a3b",
-            "92c6f0a1-4b7e-45d8-8a39-c5e1076bd3e7",
-        },
-        area::spanOf(enumNames),
-        0,
-        9,
-        {durnast_image, durnast_image_size},
-        {durnast_icon, durnast_icon_size},
-        &durnastNodeTable,
-        {1280000000.0, 1280.0, false},
-        // The grey design has no white balance; its gain paths are never written.
-        {0x10000,
-         0xffff,
-         {0x10000, 0xc000},
-         1,
-         false,
-         16,
-         6.25e-9,
-         1280.0,
-         0x20000,
-         {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
-          DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
-          DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
-        // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
-        {6.25, 0.03725290298461914, 15999999.999999998, 60},
-        {area::spanOf(defaults), area::spanOf(savedKeys), area::spanOf(applyOrder)},
-    };
+    static const area::AreaAppletDefinition durnast = [] {
+        area::AreaAppletDefinition d{};
+        d.core = core();
+        d.events = area::spanOf(area::areaEventRows);
+        d.infoTexts = infoTexts;
+        d.enumNames = area::spanOf(enumNames);
+        d.infoColourCapability = 0;
+        d.infoProcessingChannels = 9;
+        d.appletImage = {durnast_image, durnast_image_size};
+        d.icon = {durnast_icon, durnast_icon_size};
+        d.nodeTable = &durnastNodeTable;
+        d.designInfoStart = designInfoStart;
+        d.imagePath = imagePath;
+        d.trigger = trigger;
+        d.configLists.defaults = area::spanOf(defaults);
+        d.configLists.saved = area::spanOf(savedKeys);
+        d.configLists.applyOrder = area::spanOf(applyOrder);
+        return d;
+    }();
     return durnast;
 }
 

@@ -48,15 +48,17 @@ const auto& outputFormatRows = common::greyOutputFormatRows;
 const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames)};
 
 // One grey table, 16 bits in and out.
-const common::LutShape lutShape{
-    &grey::greyLutRoutines(),
-    1,        // channels
-    16,       // in bits
-    16,       // out bits
-    65536.0,  // largest gain
-    false,    // the processing parameters also follow FG_LUT_ENABLE
-    {common::DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
-};
+common::LutShape lutShape() {
+    common::LutShape lut{};
+    lut.routines = &grey::greyLutRoutines();
+    lut.channels = 1;
+    lut.inBits = 16;
+    lut.outBits = 16;
+    lut.gainMaximum = 65536.0;
+    lut.processingNeedsEnable = false;
+    lut.designs[0] = common::DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent;
+    return lut;
+}
 
 // Start-up defaults and the configuration section: the debug file comes before the window.
 const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 257}};
@@ -78,58 +80,80 @@ const line::TableSpan<line::SavedKey> applyOrder[] = {
 };
 // clang-format on
 
+common::CoreProfile core() {
+    common::CoreProfile c{};
+    c.appletName = "Kivvel";
+    c.loggerName = "orbi.wrapper.Kivvel";
+    c.hapFileName = "Kivvel.hap";
+    c.designRanges = line::spanOf(designList);
+    c.sdkParameters = line::spanOf(sdkParameters);
+    c.ownRows = {nullptr, 0};
+    c.lutShape = lutShape();
+    c.pixelDepth = 16;
+    c.defaultPixelFormat = 257;  // Mono8
+    c.defaultFormat = 3;         // FG_GRAY
+    return c;
+}
+
+constexpr common::InfoTexts infoTexts = [] {
+    common::InfoTexts t{};
+    // clang-format off
+    t.description =
+        "Capsetta with support of Vantrex technology, 16 bit image processing, lookup table for one "
+        "CoaXPress Gray line scan camera with 1 port (25 Gbps) and supported transfer speed of CXP-1 "
+        "(1.250 Gbps) to CXP-6 (6.250 Gbps).";
+    // clang-format on
+    t.category = line::lineInfoCategory;
+    t.tags = "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cxp,lag=1";
+    t.shortVersion = line::lineShortVersion;
+    t.buildVersion = "2.1.2.5.20180718.125719";
+    t.firstIdentifier = "5e9a27c4-b086-4d1f-8c35-71f2d0ab6e94";
+    t.secondIdentifier = "f81b3d60-9ac2-4e57-a4d8-26c0e9b7f13a";
+    return t;
+}();
+
+// The grey design has no white balance; its gain paths are never written. The line window has no
+// cap of its own below the Y mirror (the geometry setters bound it at 0x7fffff lines); the simulator
+// runs on an 8 ns clock.
+constexpr common::AppletCore::ImagePathConstants imagePath = [] {
+    common::AppletCore::ImagePathConstants c{};
+    c.horizontalCap = 0x10000;
+    c.verticalCap = 0xffffffff;
+    c.sensorWidthMaximum[0] = 0x10000;
+    c.sensorWidthMaximum[1] = 0x8000;
+    c.pixelColourClass = 1;
+    c.bayerPhase = false;
+    c.outputShiftBits = 16;
+    c.simulatorClockPeriod = 8e-9;
+    c.simulatorPixelFrequencyFixed = line::linePixelFrequencyMaximum;
+    c.simulatorWidthCap = 0x20010;
+    c.whiteBalance[0] = DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient;
+    c.whiteBalance[1] = DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient;
+    c.whiteBalance[2] = DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient;
+    return c;
+}();
+
 }  // namespace
 
 const line::LineAppletDefinition& definition() {
-    static const line::LineAppletDefinition kivvel{
-        {
-            "Kivvel",
-            "orbi.wrapper.Kivvel",
-            "Kivvel.hap",
-            line::spanOf(designList),
-            line::spanOf(sdkParameters),
-            {nullptr, 0},  // own dispatch rows
-            lutShape,
-            16,   // FG_PIXELDEPTH
-            257,  // Mono8
-            3,    // FG_GRAY
-        },
-        {
-            // clang-format off
-            "Capsetta with support of Vantrex technology, 16 bit image processing, lookup table for one "
-            "CoaXPress Gray line scan camera with 1 port (25 Gbps) and supported transfer speed of CXP-1 "
-            "(1.250 Gbps) to CXP-6 (6.250 Gbps).",
-            // clang-format on
-            line::lineInfoCategory,
-            "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cxp,lag=1",
-            line::lineShortVersion,
-            "2.1.2.5.20180718.125719",
-            "5e9a27c4-b086-4d1f-8c35-71f2d0ab6e94",
-            "f81b3d60-9ac2-4e57-a4d8-26c0e9b7f13a",
-        },
-        line::spanOf(enumNames),
-        0,  // grey
-        9,  // processing channels
-        {kivvel_image, kivvel_image_size},
-        {kivvel_icon, kivvel_icon_size},
-        {false, common::enumTable(pixelFormatRows), common::enumTable(outputFormatRows)},
-        // The grey design has no white balance; its gain paths are never written.
-        // Image path: the line window has no cap of its own below the Y mirror (the geometry setters
-        // bound it at 0x7fffff lines); the simulator runs on an 8 ns clock.
-        {0x10000,
-         0xffffffff,
-         {0x10000, 0x8000},
-         1,
-         false,
-         16,
-         8e-9,
-         line::linePixelFrequencyMaximum,
-         0x20010,
-         {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
-          DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
-          DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
-        {line::spanOf(defaults), line::spanOf(savedKeys), line::spanOf(applyOrder)},
-    };
+    static const line::LineAppletDefinition kivvel = [] {
+        line::LineAppletDefinition d{};
+        d.core = core();
+        d.infoTexts = infoTexts;
+        d.enumNames = line::spanOf(enumNames);
+        d.infoColourCapability = 0;  // grey
+        d.infoProcessingChannels = 9;
+        d.appletImage = {kivvel_image, kivvel_image_size};
+        d.icon = {kivvel_icon, kivvel_icon_size};
+        d.tree.rgb = false;
+        d.tree.pixelFormats = common::enumTable(pixelFormatRows);
+        d.tree.outputFormats = common::enumTable(outputFormatRows);
+        d.imagePath = imagePath;
+        d.configLists.defaults = line::spanOf(defaults);
+        d.configLists.saved = line::spanOf(savedKeys);
+        d.configLists.applyOrder = line::spanOf(applyOrder);
+        return d;
+    }();
     return kivvel;
 }
 

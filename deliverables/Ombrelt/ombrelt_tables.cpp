@@ -48,17 +48,19 @@ const auto& pixelFormatRows = common::rgbPixelFormatRows;
 const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames)};
 
 // Three colour tables, 14 bits in and 16 out.
-const common::LutShape lutShape{
-    &common::colourLutRoutines(),
-    3,        // channels
-    14,       // in bits
-    16,       // out bits
-    16384.0,  // largest gain
-    true,     // the processing parameters also follow FG_LUT_ENABLE
-    {common::DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
-     common::DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
-     common::DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
-};
+common::LutShape lutShape() {
+    common::LutShape lut{};
+    lut.routines = &common::colourLutRoutines();
+    lut.channels = 3;
+    lut.inBits = 14;
+    lut.outBits = 16;
+    lut.gainMaximum = 16384.0;
+    lut.processingNeedsEnable = true;
+    lut.designs[0] = common::DesignParam::Device1_Process0_LookupTable_R_LUTcontent;
+    lut.designs[1] = common::DesignParam::Device1_Process0_LookupTable_G_LUTcontent;
+    lut.designs[2] = common::DesignParam::Device1_Process0_LookupTable_B_LUTcontent;
+    return lut;
+}
 
 // Start-up defaults and the configuration section.
 const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 1025}};
@@ -81,57 +83,79 @@ const line::TableSpan<line::SavedKey> applyOrder[] = {
 };
 // clang-format on
 
+common::CoreProfile core() {
+    common::CoreProfile c{};
+    c.appletName = "Ombrelt";
+    c.loggerName = "orbi.wrapper.Ombrelt";
+    c.hapFileName = "Ombrelt.hap";
+    c.designRanges = line::spanOf(designList);
+    c.sdkParameters = line::spanOf(sdkParameters);
+    c.ownRows = {nullptr, 0};
+    c.lutShape = lutShape();
+    c.pixelDepth = 16;
+    c.defaultPixelFormat = 1025;  // RGB8
+    c.defaultFormat = 2;          // FG_COL24
+    return c;
+}
+
+constexpr common::InfoTexts infoTexts = [] {
+    common::InfoTexts t{};
+    // clang-format off
+    t.description =
+        "Capsetta with support of Vantrex technology, 16 bit image processing (per color component), "
+        "white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB line scan camera with 1 port "
+        "(25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
+    // clang-format on
+    t.category = line::lineInfoCategory;
+    t.tags = "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cxp,lag=1";
+    t.shortVersion = line::lineShortVersion;
+    t.buildVersion = "2.1.2.5.20180718.125800";
+    t.firstIdentifier = "8b41f0d6-2c7e-4a93-b15d-e06a9f3c7d28";
+    t.secondIdentifier = "c2d5e871-43a9-4f06-9b1e-a7f38d6c0e52";
+    return t;
+}();
+
+// The line window has no cap of its own below the Y mirror (the geometry setters bound it at
+// 0x7fffff lines); the simulator runs on an 8 ns clock.
+constexpr common::AppletCore::ImagePathConstants imagePath = [] {
+    common::AppletCore::ImagePathConstants c{};
+    c.horizontalCap = 0x10000;
+    c.verticalCap = 0xffffffff;
+    c.sensorWidthMaximum[0] = 0x10000;
+    c.sensorWidthMaximum[1] = 0x4000;
+    c.pixelColourClass = 4;
+    c.bayerPhase = false;
+    c.outputShiftBits = 16;
+    c.simulatorClockPeriod = 8e-9;
+    c.simulatorPixelFrequencyFixed = line::linePixelFrequencyMaximum;
+    c.simulatorWidthCap = 0x20010;
+    c.whiteBalance[0] = DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient;
+    c.whiteBalance[1] = DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient;
+    c.whiteBalance[2] = DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient;
+    return c;
+}();
+
 }  // namespace
 
 const line::LineAppletDefinition& definition() {
-    static const line::LineAppletDefinition ombrelt{
-        {
-            "Ombrelt",
-            "orbi.wrapper.Ombrelt",
-            "Ombrelt.hap",
-            line::spanOf(designList),
-            line::spanOf(sdkParameters),
-            {nullptr, 0},  // own dispatch rows
-            lutShape,
-            16,    // FG_PIXELDEPTH
-            1025,  // RGB8
-            2,     // FG_COL24
-        },
-        {
-            // clang-format off
-            "Capsetta with support of Vantrex technology, 16 bit image processing (per color component), "
-            "white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB line scan camera with 1 port "
-            "(25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
-            // clang-format on
-            line::lineInfoCategory,
-            "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cxp,lag=1",
-            line::lineShortVersion,
-            "2.1.2.5.20180718.125800",
-            "8b41f0d6-2c7e-4a93-b15d-e06a9f3c7d28",
-            "c2d5e871-43a9-4f06-9b1e-a7f38d6c0e52",
-        },
-        line::spanOf(enumNames),
-        1,   // colour
-        10,  // processing channels
-        {ombrelt_image, ombrelt_image_size},
-        {ombrelt_icon, ombrelt_icon_size},
-        {true, common::enumTable(pixelFormatRows), common::colorOutputFormatTable},
-        // Image path: the line window has no cap of its own below the Y mirror (the geometry setters
-        // bound it at 0x7fffff lines); the simulator runs on an 8 ns clock.
-        {0x10000,
-         0xffffffff,
-         {0x10000, 0x4000},
-         4,
-         false,
-         16,
-         8e-9,
-         line::linePixelFrequencyMaximum,
-         0x20010,
-         {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
-          DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
-          DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
-        {line::spanOf(defaults), line::spanOf(savedKeys), line::spanOf(applyOrder)},
-    };
+    static const line::LineAppletDefinition ombrelt = [] {
+        line::LineAppletDefinition d{};
+        d.core = core();
+        d.infoTexts = infoTexts;
+        d.enumNames = line::spanOf(enumNames);
+        d.infoColourCapability = 1;  // colour
+        d.infoProcessingChannels = 10;
+        d.appletImage = {ombrelt_image, ombrelt_image_size};
+        d.icon = {ombrelt_icon, ombrelt_icon_size};
+        d.tree.rgb = true;
+        d.tree.pixelFormats = common::enumTable(pixelFormatRows);
+        d.tree.outputFormats = common::colorOutputFormatTable;
+        d.imagePath = imagePath;
+        d.configLists.defaults = line::spanOf(defaults);
+        d.configLists.saved = line::spanOf(savedKeys);
+        d.configLists.applyOrder = line::spanOf(applyOrder);
+        return d;
+    }();
     return ombrelt;
 }
 

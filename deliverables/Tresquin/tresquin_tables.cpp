@@ -45,17 +45,19 @@ const common::DispatchRow ownRows[] = {
 };
 
 // Three colour tables, 14 bits in and 16 out.
-const common::LutShape lutShape{
-    &common::colourLutRoutines(),
-    3,        // channels
-    14,       // in bits
-    16,       // out bits
-    16384.0,  // largest gain
-    true,     // the processing parameters also follow FG_LUT_ENABLE
-    {DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
-     DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
-     DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
-};
+common::LutShape lutShape() {
+    common::LutShape lut{};
+    lut.routines = &common::colourLutRoutines();
+    lut.channels = 3;
+    lut.inBits = 14;
+    lut.outBits = 16;
+    lut.gainMaximum = 16384.0;
+    lut.processingNeedsEnable = true;
+    lut.designs[0] = DesignParam::Device1_Process0_LookupTable_R_LUTcontent;
+    lut.designs[1] = DesignParam::Device1_Process0_LookupTable_G_LUTcontent;
+    lut.designs[2] = DesignParam::Device1_Process0_LookupTable_B_LUTcontent;
+    return lut;
+}
 
 // Start-up defaults and the configuration section: the setter calls in order, the keys in file
 // order, and the same keys in the order of loading, where the trigger's rate, mode and state follow
@@ -108,59 +110,96 @@ const area::TableSpan<area::SavedKey> applyOrder[] = {
 };
 // clang-format on
 
+common::CoreProfile core() {
+    common::CoreProfile c{};
+    c.appletName = "Tresquin";
+    c.loggerName = "orbi.wrapper.Tresquin";
+    c.hapFileName = "Tresquin.hap";
+    c.designRanges = area::spanOf(designList);
+    c.sdkParameters = area::spanOf(sdkParameters);
+    c.ownRows = area::spanOf(ownRows);
+    c.lutShape = lutShape();
+    c.pixelDepth = 16;
+    c.defaultPixelFormat = 1025;  // RGB8
+    c.defaultFormat = 2;          // FG_COL24
+    return c;
+}
+
+constexpr common::InfoTexts infoTexts = [] {
+    common::InfoTexts t{};
+    // clang-format off
+    t.description =
+        "Capsetta with support of Vantrex technology, 16 bit image processing (per color component), "
+        "white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB area scan camera with 1 port "
+        "(25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
+    // clang-format on
+    t.category = area::areaInfoCategory;
+    t.tags = "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cxp,lag=1";
+    t.shortVersion = area::areaShortVersion;
+    t.buildVersion = "2.1.2.5.20180718.125633";
+    t.firstIdentifier = "6d02e5b8-9f31-47c6-a2e8-13bc57f940d6";
+    t.secondIdentifier = "f4a7c913-2e68-4b05-9d7f-80e6b3a21c59";
+    return t;
+}();
+
+constexpr area::DesignInfoStartValues designInfoStart = [] {
+    area::DesignInfoStartValues v{};
+    v.simulatorMaxPixelRate = 999999999.9999999;
+    v.pixelFrequencyMaximum = 999.9999999999999;
+    v.hasBayerOrder = false;
+    return v;
+}();
+
+constexpr common::AppletCore::ImagePathConstants imagePath = [] {
+    common::AppletCore::ImagePathConstants c{};
+    c.horizontalCap = 0x10000;
+    c.verticalCap = 0xffff;
+    c.sensorWidthMaximum[0] = 0x10000;
+    c.sensorWidthMaximum[1] = 0x4000;
+    c.pixelColourClass = 4;
+    c.bayerPhase = false;
+    c.outputShiftBits = 16;
+    c.simulatorClockPeriod = 8e-9;
+    c.simulatorPixelFrequencyFixed = 999.9999999999999;
+    c.simulatorWidthCap = 0x20010;
+    c.whiteBalance[0] = DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient;
+    c.whiteBalance[1] = DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient;
+    c.whiteBalance[2] = DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient;
+    return c;
+}();
+
+// An 8 ns trigger clock.
+constexpr area::TriggerProfile trigger = [] {
+    area::TriggerProfile t{};
+    t.tickNs = 8.0;
+    t.minimumRate = 0.0291038304567337;
+    t.maximumRate = 12500000.0;
+    t.pulsePauseNs = 80;
+    return t;
+}();
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
-    static const area::AreaAppletDefinition tresquin{
-        {
-            "Tresquin",
-            "orbi.wrapper.Tresquin",
-            "Tresquin.hap",
-            area::spanOf(designList),
-            area::spanOf(sdkParameters),
-            area::spanOf(ownRows),
-            lutShape,
-            16,    // FG_PIXELDEPTH
-            1025,  // RGB8
-            2,     // FG_COL24
-        },
-        area::spanOf(area::areaEventRows),
-        {
-            // clang-format off
-            "Capsetta with support of Vantrex technology, 16 bit image processing (per color component), "
-            "white balancing and lookup table(up to 14 Bit) for one CoaXPress RGB area scan camera with 1 port "
-            "(25 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
-            // clang-format on
-            area::areaInfoCategory,
-            "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cxp,lag=1",
-            area::areaShortVersion,
-            "2.1.2.5.20180718.125633",
-            "6d02e5b8-9f31-47c6-a2e8-13bc57f940d6",
-            "f4a7c913-2e68-4b05-9d7f-80e6b3a21c59",
-        },
-        area::spanOf(enumNames),
-        1,
-        10,
-        {tresquin_image, tresquin_image_size},
-        {tresquin_icon, tresquin_icon_size},
-        &tresquinNodeTable,
-        {999999999.9999999, 999.9999999999999, false},
-        {0x10000,
-         0xffff,
-         {0x10000, 0x4000},
-         4,
-         false,
-         16,
-         8e-9,
-         999.9999999999999,
-         0x20010,
-         {DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient,
-          DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient,
-          DesignParam::Device1_Process0_WhiteBalance_White_BlueCoefficient}},
-        // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
-        {8.0, 0.0291038304567337, 12500000.0, 80},
-        {area::spanOf(defaults), area::spanOf(savedKeys), area::spanOf(applyOrder)},
-    };
+    static const area::AreaAppletDefinition tresquin = [] {
+        area::AreaAppletDefinition d{};
+        d.core = core();
+        d.events = area::spanOf(area::areaEventRows);
+        d.infoTexts = infoTexts;
+        d.enumNames = area::spanOf(enumNames);
+        d.infoColourCapability = 1;
+        d.infoProcessingChannels = 10;
+        d.appletImage = {tresquin_image, tresquin_image_size};
+        d.icon = {tresquin_icon, tresquin_icon_size};
+        d.nodeTable = &tresquinNodeTable;
+        d.designInfoStart = designInfoStart;
+        d.imagePath = imagePath;
+        d.trigger = trigger;
+        d.configLists.defaults = area::spanOf(defaults);
+        d.configLists.saved = area::spanOf(savedKeys);
+        d.configLists.applyOrder = area::spanOf(applyOrder);
+        return d;
+    }();
     return tresquin;
 }
 

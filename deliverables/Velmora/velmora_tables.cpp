@@ -49,17 +49,19 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
 const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames)};
 
 // Three colour tables, 14 bits in and out.
-const common::LutShape lutShape{
-    &common::colourLutRoutines(),
-    3,        // channels
-    14,       // in bits
-    14,       // out bits
-    16384.0,  // largest gain
-    false,    // the processing parameters also follow FG_LUT_ENABLE
-    {DesignParam::Device1_Process0_LookupTable_R_LUTcontent,
-     DesignParam::Device1_Process0_LookupTable_G_LUTcontent,
-     DesignParam::Device1_Process0_LookupTable_B_LUTcontent},
-};
+common::LutShape lutShape() {
+    common::LutShape lut{};
+    lut.routines = &common::colourLutRoutines();
+    lut.channels = 3;
+    lut.inBits = 14;
+    lut.outBits = 14;
+    lut.gainMaximum = 16384.0;
+    lut.processingNeedsEnable = false;
+    lut.designs[0] = DesignParam::Device1_Process0_LookupTable_R_LUTcontent;
+    lut.designs[1] = DesignParam::Device1_Process0_LookupTable_G_LUTcontent;
+    lut.designs[2] = DesignParam::Device1_Process0_LookupTable_B_LUTcontent;
+    return lut;
+}
 
 // Start-up defaults and the configuration section: the setter calls in order, the keys in file
 // order, and the same keys in the order of loading, where the trigger's rate, mode and state follow
@@ -108,59 +110,96 @@ const area::TableSpan<area::SavedKey> applyOrder[] = {
 };
 // clang-format on
 
+common::CoreProfile core() {
+    common::CoreProfile c{};
+    c.appletName = "Velmora";
+    c.loggerName = "orbi.wrapper.Velmora";
+    c.hapFileName = "Velmora.hap";
+    c.designRanges = area::spanOf(designList);
+    c.sdkParameters = area::spanOf(sdkParameters);
+    c.ownRows = {nullptr, 0};  // none of its own
+    c.lutShape = lutShape();
+    c.pixelDepth = 14;
+    c.defaultPixelFormat = 785;  // BayerGR8
+    c.defaultFormat = 2;         // FG_COL24
+    return c;
+}
+
+constexpr common::InfoTexts infoTexts = [] {
+    common::InfoTexts t{};
+    // clang-format off
+    t.description =
+        "Capsetta with support of Vantrex technology, 14 bit image processing (per color component), "
+        "white balancing and lookup table for one CoaXPress Bayer area scan camera with 1 port (12.5 Gbps) "
+        "and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
+    // clang-format on
+    t.category = area::areaInfoCategory;
+    t.tags = "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=1";
+    t.shortVersion = area::areaShortVersion;
+    t.buildVersion = "2.1.2.5.20180718.125502";
+    t.firstIdentifier = "3c9e7a10-5b42-4d8f-9e61-0a7d2c4b8f15";
+    t.secondIdentifier = "b81f4d26-07ac-4e93-8b5d-6e2f90c1a374";
+    return t;
+}();
+
+constexpr area::DesignInfoStartValues designInfoStart = [] {
+    area::DesignInfoStartValues v{};
+    v.simulatorMaxPixelRate = 999999999.9999999;
+    v.pixelFrequencyMaximum = 999.9999999999999;
+    v.hasBayerOrder = true;
+    return v;
+}();
+
+constexpr common::AppletCore::ImagePathConstants imagePath = [] {
+    common::AppletCore::ImagePathConstants c{};
+    c.horizontalCap = 0x4000;
+    c.verticalCap = 0xffff;
+    c.sensorWidthMaximum[0] = 0x4000;
+    c.sensorWidthMaximum[1] = 0x4000;
+    c.pixelColourClass = 3;
+    c.bayerPhase = true;
+    c.outputShiftBits = 14;
+    c.simulatorClockPeriod = 8e-9;
+    c.simulatorPixelFrequencyFixed = 999.9999999999999;
+    c.simulatorWidthCap = 0x20010;
+    c.whiteBalance[0] = DesignParam::Device1_Process0_Bayer_White_RedCoefficient;
+    c.whiteBalance[1] = DesignParam::Device1_Process0_Bayer_White_GreenCoefficient;
+    c.whiteBalance[2] = DesignParam::Device1_Process0_Bayer_White_BlueCoefficient;
+    return c;
+}();
+
+// An 8 ns trigger clock.
+constexpr area::TriggerProfile trigger = [] {
+    area::TriggerProfile t{};
+    t.tickNs = 8.0;
+    t.minimumRate = 0.0291038304567337;
+    t.maximumRate = 12500000.0;
+    t.pulsePauseNs = 80;
+    return t;
+}();
+
 }  // namespace
 
 const area::AreaAppletDefinition& definition() {
-    static const area::AreaAppletDefinition velmora{
-        {
-            "Velmora",
-            "orbi.wrapper.Velmora",
-            "Velmora.hap",
-            area::spanOf(designList),
-            area::spanOf(sdkParameters),
-            {nullptr, 0},  // own dispatch rows
-            lutShape,
-            14,   // FG_PIXELDEPTH
-            785,  // BayerGR8
-            2,    // FG_COL24
-        },
-        area::spanOf(area::areaEventRows),
-        {
-            // clang-format off
-            "Capsetta with support of Vantrex technology, 14 bit image processing (per color component), "
-            "white balancing and lookup table for one CoaXPress Bayer area scan camera with 1 port (12.5 Gbps) "
-            "and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).",
-            // clang-format on
-            area::areaInfoCategory,
-            "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=1",
-            area::areaShortVersion,
-            "2.1.2.5.20180718.125502",
-            "3c9e7a10-5b42-4d8f-9e61-0a7d2c4b8f15",
-            "b81f4d26-07ac-4e93-8b5d-6e2f90c1a374",
-        },
-        area::spanOf(enumNames),
-        0,
-        10,
-        {velmora_image, velmora_image_size},
-        {velmora_icon, velmora_icon_size},
-        &velmoraNodeTable,
-        {999999999.9999999, 999.9999999999999, true},
-        {0x4000,
-         0xffff,
-         {0x4000, 0x4000},
-         3,
-         true,
-         14,
-         8e-9,
-         999.9999999999999,
-         0x20010,
-         {DesignParam::Device1_Process0_Bayer_White_RedCoefficient,
-          DesignParam::Device1_Process0_Bayer_White_GreenCoefficient,
-          DesignParam::Device1_Process0_Bayer_White_BlueCoefficient}},
-        // Trigger: tick in ns, rate limits in Hz, pause after a software trigger pulse in ns.
-        {8.0, 0.0291038304567337, 12500000.0, 80},
-        {area::spanOf(defaults), area::spanOf(savedKeys), area::spanOf(applyOrder)},
-    };
+    static const area::AreaAppletDefinition velmora = [] {
+        area::AreaAppletDefinition d{};
+        d.core = core();
+        d.events = area::spanOf(area::areaEventRows);
+        d.infoTexts = infoTexts;
+        d.enumNames = area::spanOf(enumNames);
+        d.infoColourCapability = 0;
+        d.infoProcessingChannels = 10;
+        d.appletImage = {velmora_image, velmora_image_size};
+        d.icon = {velmora_icon, velmora_icon_size};
+        d.nodeTable = &velmoraNodeTable;
+        d.designInfoStart = designInfoStart;
+        d.imagePath = imagePath;
+        d.trigger = trigger;
+        d.configLists.defaults = area::spanOf(defaults);
+        d.configLists.saved = area::spanOf(savedKeys);
+        d.configLists.applyOrder = area::spanOf(applyOrder);
+        return d;
+    }();
     return velmora;
 }
 

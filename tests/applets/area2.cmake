@@ -11,7 +11,8 @@ orbi_add_test(area_tree_tests
 orbi_add_test(area_startup_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tree_startup_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/design_info_startup_test.cpp
-  LIBS orbi_velmora_tables orbi_tresquin_tables orbi_durnast_tables orbi_area orbi_framework sim_host tavrin5)
+  LIBS orbi_velmora_tables orbi_tresquin_tables orbi_durnast_tables orbi_area orbi_framework sim_host tavrin5
+       morvik orbi_hw)
 add_dependencies(area_startup_tests Velmora Tresquin Durnast)
 # The formats tests' GenICam reader reads the deliverables' documents back, where it is built.
 if(TARGET formats_genapi_reader)

@@ -12,9 +12,13 @@
 
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "applets/area/trigger_generator.h"
+#include "deliverables/Durnast/durnast_tables.h"
+#include "deliverables/Tresquin/tresquin_tables.h"
+#include "deliverables/Velmora/velmora_tables.h"
 #include "sim/morvik/morvik_sim.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
+#include "tests/common/started_wrapper.h"
 #include "tests/common/temp_dir.h"
 
 using orbi::area::FgZoWrapperImpl;
@@ -26,10 +30,12 @@ namespace {
 const std::string clearPulseForms = "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode";
 const std::string clearQueuePulse = "Device1_Process1_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode";
 
-// The wrapper behind a board, seen through this program's copy of the class: both are built from
-// the same sources with the same options, so the members lie at the same places.
-const FgZoWrapperImpl& wrapperOf(Board& board) {
-    return *static_cast<const FgZoWrapperImpl*>(board.handle()->wrapper);
+using StartedArea = orbi::test::StartedWrapper<FgZoWrapperImpl>;
+
+const orbi::area::AreaAppletDefinition& definitionOf(const std::string& name) {
+    if (name == "Tresquin") return orbi::tresquin::definition();
+    if (name == "Durnast") return orbi::durnast::definition();
+    return orbi::velmora::definition();
 }
 
 // The design writes since a journal mark, as "name=value".
@@ -54,9 +60,9 @@ class DesignInfoStartup : public ClosesEverything, public ::testing::WithParamIn
 
 TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
     const std::uint64_t mark = tavrin5::sim::mark();
-    auto board = openBoard(GetParam());
-    ASSERT_NE(board, nullptr);
-    const FgZoWrapperImpl& w = wrapperOf(*board);
+    StartedArea started(definitionOf(GetParam()), 0, SKIP_DEFAULTS);
+    ASSERT_EQ(started.error(), 0);
+    const FgZoWrapperImpl& w = *started;
     EXPECT_GT(w.debugSourceCount, 0);
     EXPECT_GT(w.outputFormatInputCount, 0);
     EXPECT_EQ(w.appliedSimulatorWidth, 1024);
@@ -82,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Area, DesignInfoStartup, ::testing::ValuesIn(areaDelive
 class VelmoraDesignInfo : public ClosesEverything {};
 
 TEST_F(VelmoraDesignInfo, RecordsFromTheAppletImage) {
-    auto board = openBoard("Velmora");
-    ASSERT_NE(board, nullptr);
-    const FgZoWrapperImpl& w = wrapperOf(*board);
+    StartedArea started(orbi::velmora::definition(), 0, SKIP_DEFAULTS);
+    ASSERT_EQ(started.error(), 0);
+    const FgZoWrapperImpl& w = *started;
     ASSERT_EQ(w.debugSourceCount, 2);
     EXPECT_EQ(w.debugSources[0].kind, 0);
     EXPECT_STREQ(w.debugSources[0].name, "Camera input");
@@ -112,9 +118,9 @@ TEST_F(VelmoraDesignInfo, RecordsFromTheAppletImage) {
 // A restart of the trigger generator re-applies the cached rate between holding and releasing it;
 // a hold only clears the queue.
 TEST_F(VelmoraDesignInfo, RestartAndHoldOfTheGenerator) {
-    auto board = openBoard("Velmora");
-    ASSERT_NE(board, nullptr);
-    auto& w = const_cast<FgZoWrapperImpl&>(wrapperOf(*board));
+    StartedArea started(orbi::velmora::definition(), 0, SKIP_DEFAULTS);
+    ASSERT_EQ(started.error(), 0);
+    FgZoWrapperImpl& w = *started;
 
     std::uint64_t mark = tavrin5::sim::mark();
     orbi::area::restartTriggerGenerator(w, true);
@@ -190,8 +196,15 @@ public:
         text_ = std::regex_replace(text_, line, "$1");
     }
 
-    // Std_entry's code (0 when it started); inspect sees the started board.
-    std::int32_t start(const std::function<void(Board&)>& inspect = {}) {
+    // The edited image started in this program; inspect sees the started wrapper.
+    std::int32_t startHere(const std::function<void(const FgZoWrapperImpl&)>& inspect) const {
+        StartedArea started(orbi::velmora::definition(), 0, SKIP_DEFAULTS, text_);
+        if (started.error() == 0) inspect(*started);
+        return started.error();
+    }
+
+    // Std_entry's code (0 when it started).
+    std::int32_t start() {
         const orbi::test::TempDir folder;
         folder.write(name_ + ".hap", text_);
         const std::filesystem::path previous = std::filesystem::current_path();
@@ -199,11 +212,7 @@ public:
         std::int32_t error = 0;
         {
             ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "1");
-            auto board = Board::open(library_, 0, SKIP_DEFAULTS, &error);
-            if (board != nullptr) {
-                error = 0;
-                if (inspect) inspect(*board);
-            }
+            if (Board::open(library_, 0, SKIP_DEFAULTS, &error) != nullptr) error = 0;
         }
         std::filesystem::current_path(previous);
         return error;
@@ -264,7 +273,7 @@ TEST_F(VelmoraDesignInfo, DiscardEnableTheDesignLacksIsNoId) {
     ExternalImage image("Velmora");
     image.remove("Device1_Process0_OutputFormat_Convert1_VirtualTrash_EnableTrash_Value");
     OutputFormatInput input{};
-    EXPECT_EQ(image.start([&](Board& board) { input = wrapperOf(board).outputFormatInputs[1]; }), 0);
+    EXPECT_EQ(image.startHere([&](const FgZoWrapperImpl& w) { input = w.outputFormatInputs[1]; }), 0);
     EXPECT_TRUE(input.convert);
     EXPECT_EQ(input.trashEnableId, 0);
 }
@@ -274,7 +283,7 @@ TEST_F(VelmoraDesignInfo, MaximumBitsReadAsADecimalNumber) {
         ExternalImage image("Velmora");
         image.setString("Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", text);
         std::int32_t maxBits = -1;
-        EXPECT_EQ(image.start([&](Board& board) { maxBits = wrapperOf(board).outputFormatMaxBits; }), 0);
+        EXPECT_EQ(image.startHere([&](const FgZoWrapperImpl& w) { maxBits = w.outputFormatMaxBits; }), 0);
         EXPECT_EQ(maxBits, value) << text;
     }
 }

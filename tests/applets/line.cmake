@@ -7,7 +7,7 @@ orbi_add_test(line_model_tests
 # comes before sim_host, so that the runtime's import library follows the framework's imports.
 orbi_add_test(line_startup_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/line_startup_test.cpp
-  LIBS orbi_ombrelt_tables orbi_kivvel_tables orbi_line orbi_framework sim_host tavrin5)
+  LIBS orbi_ombrelt_tables orbi_kivvel_tables orbi_line orbi_framework sim_host tavrin5 morvik orbi_hw)
 add_dependencies(line_startup_tests Ombrelt Kivvel)
 if(TARGET formats_genapi_reader)
   add_dependencies(line_startup_tests formats_genapi_reader)

@@ -23,6 +23,7 @@
 #include "tests/applets/area_board.h"
 #include "tests/applets/line_expected.h"
 #include "tests/common/kept_library.h"
+#include "tests/common/started_wrapper.h"
 #include "tests/common/temp_dir.h"
 #include "tests/framework/formats_genapi_check.h"
 #include "tests/framework/formats_test_files.h"
@@ -48,12 +49,6 @@ const orbi::line::LineAppletDefinition& definitionOf(const std::string& name) {
     return name == "Ombrelt" ? orbi::ombrelt::definition() : orbi::kivvel::definition();
 }
 
-// The wrapper behind a board, seen through this program's copy of the class: both are built from
-// the same sources with the same options, so the members lie at the same places.
-const orbi::line::FgZoWrapperImpl& wrapperOf(Board& board) {
-    return *static_cast<const orbi::line::FgZoWrapperImpl*>(board.handle()->wrapper);
-}
-
 // Every test leaves the simulated SDK library and runtime with nothing open.
 class LineStartup : public ::testing::TestWithParam<std::string> {
 protected:
@@ -70,7 +65,16 @@ TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
     auto board = openBoard(GetParam(), &error, area_test::SKIP_DEFAULTS);
     ASSERT_NE(board, nullptr) << error;
     EXPECT_EQ(error, 0);
-    const orbi::line::FgZoWrapperImpl& w = wrapperOf(*board);
+    const Node* root = board->parameterInfo(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ("Miscellaneous", root->displayName);  // no direct-access section without the switches
+    ASSERT_EQ(0, board->close());
+
+    // What start-up left in the wrapper, on one started the same way in this program.
+    orbi::test::StartedWrapper<orbi::line::FgZoWrapperImpl> started(definitionOf(GetParam()), 0,
+                                                                    area_test::SKIP_DEFAULTS);
+    ASSERT_EQ(0, started.error());
+    const orbi::line::FgZoWrapperImpl& w = *started;
     EXPECT_EQ(1024, w.cached_FG_WIDTH);
     EXPECT_EQ(rgb() ? 1025 : 257, w.cached_FG_PIXELFORMAT);
     EXPECT_EQ(rgb() ? 2 : 3, w.cached_FG_FORMAT);
@@ -85,9 +89,6 @@ TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
     EXPECT_EQ(999999999.9999999, w.simulatorMaxPixelRate);
     EXPECT_EQ(1024, w.appliedSimulatorWidth);
     EXPECT_EQ(10.0, w.lastSimulatorFrameRate);
-    const Node* root = board->parameterInfo(0);
-    ASSERT_NE(root, nullptr);
-    EXPECT_STREQ("Miscellaneous", root->displayName);  // no direct-access section without the switches
 }
 
 TEST_P(LineStartup, ParametersByIndexInRegistryOrder) {

@@ -2,6 +2,8 @@
 // order, the Bayer phase, the frame-buffer capacity and the limits of the geometry nodes.
 #include <map>
 
+#include "applets/area/fg_zo_wrapper_impl.h"
+#include "tests/common/started_wrapper.h"
 #include "tests/deliverables/image_path_fixture.h"
 
 using namespace orbi::test;
@@ -165,7 +167,12 @@ TEST_P(ImageGeometry, ZeroParallelismFailsTheSetterAndLeavesTheLimit) {
     EXPECT_EQ(before, nodeMax(orbi::common::FG_SENSORWIDTH));
 }
 
+// The capacity comes from two design values alone; a wrapper built and started in this program on a
+// board of its own computes it.
 TEST_P(ImageGeometry, CapacityDividesByNothingAndSaturates) {
+    constexpr std::uint32_t boardIndex = 1;
+    StartedWrapper<FgZoWrapperImpl> started(GetParam().definition(), boardIndex, 1);
+    ASSERT_EQ(0, started.error());
     struct Case {
         const char* addressWidth;
         const char* dataWidth;
@@ -181,11 +188,14 @@ TEST_P(ImageGeometry, CapacityDividesByNothingAndSaturates) {
         {"28", "0", 1, 8, ERR_INTERNAL},       // no lines at all
     };
     for (const Case& c : cases) {
-        setDesign("Buffer_0_DRAM_DRAM_A_0_RamAddressWidth", c.addressWidth);
-        setDesign("Buffer_0_DRAM_DRAM_A_0_RamDataWidth", c.dataWidth);
+        ASSERT_EQ(0,
+                  tavrin5_sim_setValue(boardIndex, "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
+                                       c.addressWidth));
+        ASSERT_EQ(0, tavrin5_sim_setValue(boardIndex, "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
+                                          c.dataWidth));
         std::int64_t result = 0;
         try {
-            result = wrapper().computeMaxImageLines(c.other, c.bitsPerPixel);
+            result = started->computeMaxImageLines(c.other, c.bitsPerPixel);
         } catch (std::int32_t code) {
             result = code;
         }

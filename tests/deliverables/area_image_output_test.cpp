@@ -16,6 +16,8 @@ protected:
     std::int32_t format8() const { return isDurnast() ? 3 : 2; }
     std::int32_t format16() const { return isDurnast() ? 1 : 6; }
     std::int32_t format14() const { return isDurnast() ? 23 : 9; }
+    // The design's name of the 8-bit format.
+    const char* format8Name() const { return isDurnast() ? "FG_GRAY" : "FG_COL24"; }
 };
 
 TEST_P(ImageOutput, FormatDiscardsTheOtherConvertersThenShiftsAndSelects) {
@@ -37,8 +39,8 @@ TEST_P(ImageOutput, FormatDiscardsTheOtherConvertersThenShiftsAndSelects) {
 }
 
 TEST_P(ImageOutput, FormatThatNoInputCarriesIsRefusedBeforeAnyWrite) {
-    // A design whose fourth input carries another format.
-    wrapper().outputFormatInputs[3].formatCode = format8();
+    // A design whose fourth input, the only one of the 14-bit format, carries the 8-bit one.
+    ASSERT_NO_FATAL_FAILURE(restartWithDesignString("OutputFormat_FG_FORMAT_Input3", format8Name()));
     const std::vector<std::string> state = snapshot();
     const std::uint64_t mark = tavrin5::sim::mark();
     EXPECT_EQ(ERR_OUT_OF_RANGE, set(ids::FG_FORMAT, format14()));

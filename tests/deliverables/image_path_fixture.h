@@ -1,18 +1,21 @@
-// A started area-scan deliverable with what the image-path tests look at: the design writes since a
-// mark, the parameter-information nodes by id, and a snapshot of everything a refused set must
-// leave as it was.
+// A started area-scan deliverable, from its own applet image or from one with a design string
+// replaced, with what the image-path tests look at: the design writes since a mark, the
+// parameter-information nodes by id, and a snapshot of everything a refused set must leave as it was.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "applets/area/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
 #include "sim/tavrin5/sim_control.h"
+#include "tests/common/scoped_env.h"
+#include "tests/common/temp_dir.h"
 #include "tests/deliverables/area_fixture.h"
 
 namespace orbi::test {
@@ -138,8 +141,30 @@ protected:
         return s;
     }
 
-    orbi::area::FgZoWrapperImpl& wrapper() {
-        return *static_cast<orbi::area::FgZoWrapperImpl*>(board->handle()->wrapper);
+    // Starts the board again, from the deliverable's applet image with one design string replaced:
+    // the image is loaded as its HAP file from a folder of its own made the working folder.
+    void restartWithDesignString(const std::string& path, const std::string& value) {
+        board.reset();
+        const DeliverableCase& c = GetParam();
+        const orbi::area::AreaAppletDefinition& d = c.definition();
+        const std::string image(reinterpret_cast<const char*>(d.appletImage.data), d.appletImage.size);
+        const std::string name = "Device1_Process0_" + path;
+        const std::regex line("(^|\n)string[ \t]+" + name + "[ \t][^\n]*");
+        const std::string edited = std::regex_replace(image, line, "$1string " + name + " ro " + value);
+        ASSERT_NE(image, edited) << name << " is no design string of " << c.name;
+
+        const TempDir folder;
+        folder.write(std::string(c.name) + ".hap", edited);
+        const std::string library = libraryOf(c);  // absolute: the working folder changes
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path());
+        {
+            const ScopedEnv external("__ORBI_FORCE_EXTERNAL_HAP", "1");
+            board = startBoard(library);
+        }
+        std::filesystem::current_path(previous);
+        ASSERT_NE(nullptr, board);
+        ASSERT_EQ(value, design(path)) << "the board runs the edited image";
     }
 
     std::unique_ptr<tavrin5::host::Board> board;

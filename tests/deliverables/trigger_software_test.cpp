@@ -23,7 +23,7 @@ struct PauseProbe {
         if (probe->completeEach) tavrin5_sim_completePulses(probe->boardIndex, 1);
     }
     void install(TriggerBoard& t) {
-        boardIndex = t.board().boardIndex();
+        boardIndex = t.boardIndex();
         t.wrapper().softwareTriggerPause = {&PauseProbe::wait, this};
     }
 };
@@ -31,7 +31,7 @@ struct PauseProbe {
 class SoftwareTrigger : public ::testing::TestWithParam<DeliverableCase> {};
 
 TEST_P(SoftwareTrigger, RefusalsInTheirOrderKeepThePreviousCount) {
-    TriggerBoard t(GetParam());
+    TriggerBoard t(GetParam(), TriggerBoard::Start::InProgram);
     ASSERT_TRUE(t.started());
     PauseProbe probe;
     probe.install(t);
@@ -61,7 +61,7 @@ TEST_P(SoftwareTrigger, RefusalsInTheirOrderKeepThePreviousCount) {
     EXPECT_EQ(1u, probe.pauses.size());
     // Once the generator finished, the next pulse goes.
     EXPECT_EQ(1, t.getInt(FG_SOFTWARETRIGGER_IS_BUSY));
-    EXPECT_EQ(1, tavrin5_sim_completePulses(t.board().boardIndex(), 10));
+    EXPECT_EQ(1, tavrin5_sim_completePulses(t.boardIndex(), 10));
     EXPECT_EQ(0, t.getInt(FG_SOFTWARETRIGGER_IS_BUSY));
     EXPECT_EQ(0, t.set(FG_SENDSOFTWARETRIGGER, 1));
 }
@@ -69,7 +69,7 @@ TEST_P(SoftwareTrigger, RefusalsInTheirOrderKeepThePreviousCount) {
 // The queue mode set in the generator mode reaches the design when the software mode is entered, so
 // that a burst of up to 2040 pulses waits in the queue.
 TEST_P(SoftwareTrigger, ABurstFillsTheQueueAndTheGeneratorWorksItOff) {
-    TriggerBoard t(GetParam());
+    TriggerBoard t(GetParam(), TriggerBoard::Start::InProgram);
     ASSERT_TRUE(t.started());
     PauseProbe probe;
     probe.install(t);
@@ -96,9 +96,9 @@ TEST_P(SoftwareTrigger, ABurstFillsTheQueueAndTheGeneratorWorksItOff) {
     EXPECT_EQ(6120, t.getInt(FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL));
     EXPECT_EQ(-6000, t.set(FG_SENDSOFTWARETRIGGER, 2041));
 
-    EXPECT_EQ(2038, tavrin5_sim_completePulses(t.board().boardIndex(), 2038));
+    EXPECT_EQ(2038, tavrin5_sim_completePulses(t.boardIndex(), 2038));
     EXPECT_EQ(1, t.getInt(FG_TRIGGERQUEUE_FILLLEVEL));
-    EXPECT_EQ(2, tavrin5_sim_completePulses(t.board().boardIndex(), 5));
+    EXPECT_EQ(2, tavrin5_sim_completePulses(t.boardIndex(), 5));
     EXPECT_EQ(0, t.getInt(FG_TRIGGERQUEUE_FILLLEVEL));
     EXPECT_EQ(0, t.getInt(FG_SOFTWARETRIGGER_IS_BUSY));
     EXPECT_EQ("2040", t.design("TriggerCam0_OutputStatistics_ReadPulses_Status"));
@@ -112,7 +112,7 @@ TEST_P(SoftwareTrigger, ABurstFillsTheQueueAndTheGeneratorWorksItOff) {
 // Without the queue only one pulse may go at a time; a generator that finishes each pulse during
 // the pause is never busy when the next comes.
 TEST_P(SoftwareTrigger, WithoutTheQueueEachPulseWaitsForTheGenerator) {
-    TriggerBoard t(GetParam());
+    TriggerBoard t(GetParam(), TriggerBoard::Start::InProgram);
     ASSERT_TRUE(t.started());
     PauseProbe probe;
     probe.completeEach = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "applets/line/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
 #include "tests/line/line_fixture.h"
 
@@ -189,7 +190,8 @@ TEST_P(LineBehaviour, WidthStepsAndLimitsAreThoseOfTheDeliverable) {
 }
 
 TEST_P(LineBehaviour, WindowChecksDoNotWrapAroundTwoToTheThirtyTwo) {
-    line::FgZoWrapperImpl& w = wrapper();
+    // The checks read only the deliverable's constants: a wrapper built here, not started, has them.
+    const line::FgZoWrapperImpl w(1, GetParam().definition());
     EXPECT_THROW(w.checkXWindow(0, 1024, 0xfffffffcu, 8), std::int32_t);
     EXPECT_THROW(w.checkYWindow(2, 1024, 0xfffffffcu, 8), std::int32_t);
     EXPECT_THROW(w.checkXWindow(1, 1024, 0xfffffc00u, 0x800), std::int32_t);

@@ -151,10 +151,6 @@ protected:
         return s;
     }
 
-    line::FgZoWrapperImpl& wrapper() {
-        return *static_cast<line::FgZoWrapperImpl*>(board->handle()->wrapper);
-    }
-
     std::unique_ptr<tavrin5::host::Board> board;
 };
 
