@@ -86,6 +86,7 @@ public:
 private:
     // Keeps text for the file, "\n" stored as "\r\n"; marks the save failed without a stream.
     void write(std::string_view text);
+    void writeNumber(const char* key, std::string_view number);
     void writeLine(const char* key, std::string_view opening, std::string_view text,
                    std::string_view closing);
     // Hands the kept lines to the stream; false when that fails.
@@ -106,4 +107,7 @@ private:
     mutable std::string kept_;
     orbi::textfile::ConfigKeyIndex index_;
     bool indexed_ = false;
+    // The stream stands at its start, unread and unwritten, and holds size_ bytes.
+    bool fresh_ = false;
+    std::uint64_t size_ = 0;
 };
