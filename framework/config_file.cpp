@@ -132,7 +132,8 @@ void Fg_ConfigFileParser::writeLine(const char* key, std::string_view opening, s
     const std::size_t keyLength = std::strlen(key);
     const std::size_t length = keyLength + opening.size() + text.size() + closing.size() + 1;
     const std::string_view closingText = closing.substr(0, closing.size() - 1);
-    if (file_ == nullptr || length > sizeof line || std::memchr(key, '\n', keyLength) != nullptr ||
+    if (file_ == nullptr || length > sizeof line ||
+        std::string_view(key, keyLength).find('\n') != std::string_view::npos ||
         std::memchr(text.data(), '\n', text.size()) != nullptr || closing.empty() || closing.back() != '\n' ||
         closingText.find('\n') != std::string_view::npos) {
         write(key);
@@ -205,14 +206,16 @@ void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t va
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
     char buffer[tf::kNumberChars];
-    writeNumber(key, std::string_view(buffer, static_cast<std::size_t>(
-                                                   std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)));
+    writeNumber(key, std::string_view(
+                         buffer, static_cast<std::size_t>(
+                                     std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)));
 }
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::int64_t value) {
     char buffer[tf::kNumberChars];
-    writeNumber(key, std::string_view(buffer, static_cast<std::size_t>(
-                                                   std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)));
+    writeNumber(key, std::string_view(
+                         buffer, static_cast<std::size_t>(
+                                     std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)));
 }
 
 void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {

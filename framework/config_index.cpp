@@ -86,7 +86,8 @@ void ConfigKeyIndex::cut(std::size_t size) {
         for (std::size_t offset = 0; offset < length; offset += kMaxPiece) {
             pieces_.emplace_back();
             pieces_.back().start = static_cast<Number>(read + offset);
-            pieces_.back().length = static_cast<Number>(length - offset < kMaxPiece ? length - offset : kMaxPiece);
+            pieces_.back().length =
+                static_cast<Number>(length - offset < kMaxPiece ? length - offset : kMaxPiece);
         }
         read = lineEnd;
     }

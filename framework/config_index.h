@@ -60,7 +60,7 @@ private:
 
     std::unique_ptr<char[]> text_;  // the content; a "\r\n" is read as its "\r" made "\n"
     std::vector<Piece> pieces_;
-    std::vector<Slot> slots_;       // open addressing over the keys, a power of two
+    std::vector<Slot> slots_;  // open addressing over the keys, a power of two
     // Look-ups by content: few distinct texts (section headers, header keys) per file.
     mutable std::vector<std::pair<std::string, std::size_t>> holding_;
     // Keys are mostly asked in the order they were written: the last answer and what it followed.

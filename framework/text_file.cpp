@@ -117,8 +117,8 @@ char* formatTwelveDigits(double value, char* out) {
     std::uint32_t high = static_cast<std::uint32_t>(digits / 1000000);
     std::uint32_t low = static_cast<std::uint32_t>(digits % 1000000);
     for (int i = kDoubleDigits / 2 - 2; i >= 0; i -= 2, high /= 100, low /= 100) {
-        std::memcpy(text + i, kDigitPairs + 2 * (high % 100), 2);
-        std::memcpy(text + i + kDoubleDigits / 2, kDigitPairs + 2 * (low % 100), 2);
+        std::memcpy(text + i, kDigitPairs + 2 * std::size_t{high % 100}, 2);
+        std::memcpy(text + i + kDoubleDigits / 2, kDigitPairs + 2 * std::size_t{low % 100}, 2);
     }
     int count = kDoubleDigits;
     while (count > 1 && text[count - 1] == '0') --count;
@@ -276,7 +276,8 @@ std::string formatDouble(double value) {
 std::string_view formatDouble(double value, char (&buffer)[kNumberChars]) {
     char* end = formatTwelveDigits(value, buffer);
     if (end == nullptr) {
-        end = std::to_chars(buffer, buffer + kNumberChars, value, std::chars_format::general, kDoubleDigits).ptr;
+        end = std::to_chars(buffer, buffer + kNumberChars, value, std::chars_format::general, kDoubleDigits)
+                  .ptr;
     }
     return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }

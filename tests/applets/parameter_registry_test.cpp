@@ -328,7 +328,8 @@ TEST_F(AreaRegistry, OnlyTheFirst64EventsGetMasks) {
 }
 
 TEST(AreaSettingSwitch, AcceptsTheFourWordsInAnyCaseOnly) {
-    for (const char* on : {"yes", "YES", "True", "on", "ON", "1"}) EXPECT_TRUE(orbi::tools::switchOn(on)) << on;
+    for (const char* on : {"yes", "YES", "True", "on", "ON", "1"})
+        EXPECT_TRUE(orbi::tools::switchOn(on)) << on;
     for (const char* off : {"", "off", "0", "2", "yes ", " on", "enable"})
         EXPECT_FALSE(orbi::tools::switchOn(off)) << off;
 }

@@ -314,12 +314,11 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
         const char* text;
         std::uint64_t value;
     };
-    for (UInt64Case c :
-         {UInt64Case{"18446744073709551615", 18446744073709551615ull},
-          {"18446744073709551616", 18446744073709551615ull},
-          {"1844674407370955161", 1844674407370955161ull},
-          {"12;", 12},
-          {"x", 9}}) {
+    for (UInt64Case c : {UInt64Case{"18446744073709551615", 18446744073709551615ull},
+                         {"18446744073709551616", 18446744073709551615ull},
+                         {"1844674407370955161", 1844674407370955161ull},
+                         {"12;", 12},
+                         {"x", 9}}) {
         SCOPED_TRACE(c.text);
         std::uint64_t out = 9;
         Fg_ConfigFileParser::getIntValue(c.text, &out);
