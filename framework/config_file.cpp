@@ -13,7 +13,7 @@ namespace tf = orbi::textfile;
 namespace {
 
 constexpr char kHeaderSection[] = "[Kamerasektion]\n";
-constexpr std::uint32_t kPortLetters = 26;
+constexpr std::uint32_t kPortLetters = Fg_ConfigFileParser::kPortCount;
 
 constexpr bool isValueDelimiter(char c) {
     return c == '=' || c == ';' || c == '\'';
@@ -251,14 +251,24 @@ const tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
         if (!index_.load(file_, fresh_, static_cast<std::size_t>(size_))) index_.clear();
         fresh_ = false;
         indexed_ = true;
+        for (std::size_t& piece : portSectionPieces_) piece = kUnknownPiece;
     }
     return index_;
 }
 
-bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value) {
+bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value,
+                                    std::int32_t port) {
     if (file_ == nullptr) return false;
     const tf::ConfigKeyIndex& index = keyIndex();
-    std::size_t found = index.firstKeyPieceAfter(key, index.firstPieceHolding(section));
+    std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
+    if (port >= 0 && static_cast<std::uint32_t>(port) < kPortLetters) {
+        std::size_t& known = portSectionPieces_[static_cast<std::size_t>(port)];
+        if (known == kUnknownPiece) known = index.firstPieceHolding(section);
+        sectionPiece = known;
+    } else {
+        sectionPiece = index.firstPieceHolding(section);
+    }
+    std::size_t found = index.firstKeyPieceAfter(key, sectionPiece);
     if (found == tf::ConfigKeyIndex::npos) return false;
     std::string_view piece = index.piece(found);
     std::size_t begin = key.size();
@@ -302,7 +312,7 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromPort(std::int32_t port, const char
     if (key == nullptr) return -1;
     std::string_view section = portSection(port);
     std::string_view value;
-    if (!section.empty() && findValue(section, key, &value)) {
+    if (!section.empty() && findValue(section, key, &value, port)) {
         copyOut(value, out, outSize);
         return 0;
     }
@@ -311,10 +321,11 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromPort(std::int32_t port, const char
 }
 
 template <typename T>
-std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const char* key, T* out) {
+std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const char* key, T* out,
+                                                std::int32_t port) {
     if (key == nullptr) return -1;
     std::string_view found;
-    if (!findValue(section, key, &found)) return -1;
+    if (!findValue(section, key, &found, port)) return -1;
     char value[kValueBufferSize];
     copyOut(found, value, sizeof value);
     // The value as the buffer holds it: cut to its size and at a zero byte.
@@ -335,7 +346,7 @@ template <typename T>
 std::int32_t Fg_ConfigFileParser::parseTypedKeyFromPort(std::int32_t port, const char* key, T* out) {
     if (key == nullptr) return -1;
     std::string_view section = portSection(port);
-    return section.empty() ? -1 : parseTypedKey(section, key, out);
+    return section.empty() ? -1 : parseTypedKey(section, key, out, port);
 }
 
 template <typename Int>

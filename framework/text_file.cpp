@@ -37,19 +37,29 @@ int digitValue(char c, int base) {
 // Magnitude of the digits at text in base; false when there is no digit. Saturates.
 bool parseMagnitude(const char* text, int base, std::uint64_t* magnitude, bool* overflow) {
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t radix = static_cast<std::uint64_t>(base);
     // The largest value that takes one more digit without a division per digit.
-    const std::uint64_t safe = kMax / static_cast<std::uint64_t>(base);
+    const std::uint64_t safe = kMax / radix;
     std::uint64_t value = 0;
     bool any = false;
     *overflow = false;
-    for (int digit; (digit = digitValue(*text, base)) >= 0; ++text) {
+    auto take = [&](std::uint64_t digit) {
         any = true;
-        if (value > safe || (value == safe && static_cast<std::uint64_t>(digit) > kMax - safe * base)) {
+        if (value > safe || (value == safe && digit > kMax - safe * radix)) {
             *overflow = true;
             value = kMax;
         } else if (!*overflow) {
-            value = value * base + digit;
+            value = value * radix + digit;
         }
+    };
+    if (base == 10) {
+        // Decimal text, by far the most common, without the letter tests of the other bases.
+        for (std::uint64_t digit; (digit = static_cast<unsigned char>(*text) - std::uint64_t{'0'}) < 10;
+             ++text)
+            take(digit);
+    } else {
+        for (int digit; (digit = digitValue(*text, base)) >= 0; ++text)
+            take(static_cast<std::uint64_t>(digit));
     }
     *magnitude = value;
     return any;
