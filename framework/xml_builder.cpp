@@ -206,10 +206,14 @@ constexpr std::uint64_t kEveryByte(unsigned char c) {
 bool mayNeedEscaping(std::uint64_t word) {
     constexpr std::uint64_t kHigh = kEveryByte(0x80);
     constexpr std::uint64_t kOne = kEveryByte(0x01);
+    constexpr std::uint64_t kQuote = kEveryByte('"'), kAmpersand = kEveryByte('&'),
+                            kApostrophe = kEveryByte('\''), kLess = kEveryByte('<'),
+                            kGreater = kEveryByte('>');
     auto hasZero = [](std::uint64_t x) { return (x - kOne) & ~x & kHigh; };
-    std::uint64_t found = (word - kEveryByte(0x20)) & ~word & kHigh;
-    found |= word & kHigh;
-    for (unsigned char c : {'"', '&', '\'', '<', '>'}) found |= hasZero(word ^ kEveryByte(c));
+    const std::uint64_t found = ((word - kEveryByte(0x20)) & ~word & kHigh) | (word & kHigh) |
+                                hasZero(word ^ kQuote) | hasZero(word ^ kAmpersand) |
+                                hasZero(word ^ kApostrophe) | hasZero(word ^ kLess) |
+                                hasZero(word ^ kGreater);
     return found != 0;
 }
 
