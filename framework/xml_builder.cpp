@@ -389,6 +389,37 @@ void writeString(Sink& out, const ParameterInfoNode& node, std::string_view name
     appendText(out, "</StringReg>");
 }
 
+// Literals copied in place; the length is known when compiling.
+template <std::size_t N>
+char* put(char* to, const char (&text)[N]) {
+    std::memcpy(to, text, N - 1);
+    return to + N - 1;
+}
+
+// One entry of an enumeration. Entries are the most frequent element of a document: a symbol that
+// needs no escaping goes in with the entry's frame in one reserved piece.
+void writeEntry(Sink& out, const char* symbol, std::int32_t value) {
+    constexpr char kOpen[] = "<EnumEntry Name=\"";
+    constexpr char kMiddle[] = "\">\n<Value>";
+    constexpr char kClose[] = "</Value>\n</EnumEntry>\n";
+    constexpr std::size_t kDigits = 12;
+    const std::string_view text(symbol);
+    const bool plain = plainRun(text.data(), text.size()) == text.size();
+    char* to = out.room(sizeof kOpen + text.size() + sizeof kMiddle + kDigits + sizeof kClose);
+    to = put(to, kOpen);
+    if (!plain) {
+        out.commit(to);
+        appendEscaped(out, text);
+        to = out.room(sizeof kMiddle + kDigits + sizeof kClose);
+    } else if (!text.empty()) {
+        std::memcpy(to, text.data(), text.size());
+        to += text.size();
+    }
+    to = put(to, kMiddle);
+    to = std::to_chars(to, to + kDigits, value).ptr;
+    out.commit(put(to, kClose));
+}
+
 // Entries in value order; of entries that share a value the last one given counts, and entries
 // without a symbol are left out.
 void writeEnumeration(Sink& out, const ParameterInfoNode& node, std::string_view name,
@@ -405,11 +436,7 @@ void writeEnumeration(Sink& out, const ParameterInfoNode& node, std::string_view
     writeDescription(out, node);
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (k + 1 < entries.size() && entries[k + 1].first == entries[k].first) continue;
-        appendText(out, "<EnumEntry Name=\"");
-        appendEscaped(out, block.entrySymbols[entries[k].second]);
-        appendText(out, "\">\n<Value>");
-        appendInt(out, entries[k].first);
-        appendText(out, "</Value>\n</EnumEntry>\n");
+        writeEntry(out, block.entrySymbols[entries[k].second], entries[k].first);
     }
     writeValueRegister(out, name);
     appendText(out, "</Enumeration>\n\n<IntReg Name=\"");
