@@ -230,37 +230,35 @@ std::int32_t AppletWrapper::getParameterIdByName(const char* name) {
     if (name == nullptr || *name == '\0') {
         return setLastError(ERR_INVALID_ARGUMENT);
     }
-    auto found = registry.sdkParameterIds.find(name);
-    if (found == registry.sdkParameterIds.end()) {
+    std::int32_t id = 0;
+    if (!registry.idOf(name, &id)) {
         return setLastError(ERR_INVALID_ARGUMENT);
     }
     setLastError(0);
-    return found->second;
+    return id;
 }
 
 const char* AppletWrapper::getParameterName(std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= registry.sdkParameterNames.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= registry.nameCount()) {
         setLastError(ERR_INVALID_ARGUMENT);
         return nullptr;
     }
     setLastError(0);
-    return registry.sdkParameterNames[static_cast<std::size_t>(index)].c_str();
+    return registry.nameAt(static_cast<std::size_t>(index));
 }
 
 std::int32_t AppletWrapper::getParameterId(std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= registry.sdkParameterNames.size()) {
-        return setLastError(ERR_INVALID_ARGUMENT);
-    }
-    auto found = registry.sdkParameterIds.find(registry.sdkParameterNames[static_cast<std::size_t>(index)]);
-    if (found == registry.sdkParameterIds.end()) {
+    std::int32_t id = 0;
+    if (index < 0 || static_cast<std::size_t>(index) >= registry.nameCount() ||
+        !registry.idOf(registry.nameAt(static_cast<std::size_t>(index)), &id)) {
         return setLastError(ERR_INVALID_ARGUMENT);
     }
     setLastError(0);
-    return found->second;
+    return id;
 }
 
 std::int32_t AppletWrapper::getNrOfParameter() {
-    return static_cast<std::int32_t>(registry.sdkParameterNames.size());
+    return static_cast<std::int32_t>(registry.nameCount());
 }
 
 std::uint64_t AppletWrapper::getEventMask(const char* name) {

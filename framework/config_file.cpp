@@ -1,5 +1,6 @@
 #include "framework/config_file.h"
 
+#include <charconv>
 #include <cstring>
 #include <type_traits>
 
@@ -12,11 +13,21 @@ namespace tf = orbi::textfile;
 namespace {
 
 constexpr char kHeaderSection[] = "[Kamerasektion]\n";
-constexpr std::uint32_t kPortLetters = 26;
+constexpr std::uint32_t kPortLetters = Fg_ConfigFileParser::kPortCount;
 
-bool isValueDelimiter(char c) {
+constexpr bool isValueDelimiter(char c) {
     return c == '=' || c == ';' || c == '\'';
 }
+
+// The characters that end a value, as a table: a value is scanned once per look-up.
+struct Delimiters {
+    bool is[256] = {};
+    constexpr Delimiters() {
+        for (unsigned c = 0; c < 256; ++c) is[c] = isValueDelimiter(static_cast<char>(c));
+    }
+    bool operator()(char c) const { return is[static_cast<unsigned char>(c)]; }
+};
+constexpr Delimiters kDelimiter;
 
 // Copies text into out, cut to outSize bytes with the terminator.
 void copyOut(std::string_view text, char* out, std::size_t outSize) {
@@ -50,12 +61,12 @@ std::string_view portSection(std::int32_t port) {
 Fg_ConfigFileParser::Fg_ConfigFileParser(orbi::tools::logging::LegacyLogFile* log, const char* fileName,
                                          bool readOnly)
     : log_(log) {
-    if (!checkFileType(fileName) || !checkFileExist(fileName)) {
-        if (log_ != nullptr) log_->error("Config File is Invalid");
-        return;
-    }
-    file_ = tf::openForRead(fileName, readOnly);
-    if (file_ == nullptr && log_ != nullptr) log_->error("Config File: fopen failed");
+    if (checkFileType(fileName)) file_ = tf::openForRead(fileName, readOnly, &size_);
+    fresh_ = file_ != nullptr;
+    if (file_ != nullptr || log_ == nullptr) return;
+    // Only a failed open asks why, so that a file that opens is opened once.
+    log_->error(checkFileType(fileName) && checkFileExist(fileName) ? "Config File: fopen failed"
+                                                                    : "Config File is Invalid");
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
@@ -96,6 +107,11 @@ void Fg_ConfigFileParser::write(std::string_view text) {
         return;
     }
     indexed_ = false;
+    fresh_ = false;
+    if (std::memchr(text.data(), '\n', text.size()) == nullptr) {
+        kept_.append(text);
+        return;
+    }
     for (std::size_t start = 0; start < text.size();) {
         std::size_t lineFeed = text.find('\n', start);
         if (lineFeed == std::string_view::npos) {
@@ -110,10 +126,32 @@ void Fg_ConfigFileParser::write(std::string_view text) {
 
 void Fg_ConfigFileParser::writeLine(const char* key, std::string_view opening, std::string_view text,
                                     std::string_view closing) {
-    write(key);
-    write(opening);
-    write(text);
-    write(closing);
+    // A usual line (openings never hold a line break, closings end with one) is put together here
+    // and kept in one step; any other goes through write().
+    char line[2 * tf::kMaxPiece];
+    const std::size_t keyLength = std::strlen(key);
+    const std::size_t length = keyLength + opening.size() + text.size() + closing.size() + 1;
+    const std::string_view closingText = closing.substr(0, closing.size() - 1);
+    if (file_ == nullptr || length > sizeof line ||
+        std::string_view(key, keyLength).find('\n') != std::string_view::npos ||
+        std::memchr(text.data(), '\n', text.size()) != nullptr || closing.empty() || closing.back() != '\n' ||
+        closingText.find('\n') != std::string_view::npos) {
+        write(key);
+        write(opening);
+        write(text);
+        write(closing);
+        return;
+    }
+    char* end = line;
+    for (std::string_view part : {std::string_view(key, keyLength), opening, text, closingText}) {
+        std::memcpy(end, part.data(), part.size());
+        end += part.size();
+    }
+    std::memcpy(end, "\r\n", 2);
+    end += 2;
+    indexed_ = false;
+    fresh_ = false;
+    kept_.append(line, static_cast<std::size_t>(end - line));
 }
 
 bool Fg_ConfigFileParser::writeKept() const {
@@ -154,20 +192,35 @@ void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text
     writeLine(key, "=", text, ";\n");
 }
 
+void Fg_ConfigFileParser::writeNumber(const char* key, std::string_view number) {
+    if (key == nullptr) {
+        writeFailed_ = true;
+        return;
+    }
+    writeLine(key, "=", number, ";\n");
+}
+
 void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
-    writeConfigFileValue(key, tf::formatInt(value).c_str());
+    writeConfigFileUInt64Key(key, std::int64_t{value});
 }
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
-    writeConfigFileValue(key, tf::formatUInt(value).c_str());
+    char buffer[tf::kNumberChars];
+    writeNumber(key, std::string_view(
+                         buffer, static_cast<std::size_t>(
+                                     std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)));
 }
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::int64_t value) {
-    writeConfigFileValue(key, tf::formatInt(value).c_str());
+    char buffer[tf::kNumberChars];
+    writeNumber(key, std::string_view(
+                         buffer, static_cast<std::size_t>(
+                                     std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)));
 }
 
 void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
-    writeConfigFileValue(key, tf::formatDouble(value).c_str());
+    char buffer[tf::kNumberChars];
+    writeNumber(key, tf::formatDouble(value, buffer));
 }
 
 void Fg_ConfigFileParser::writePortHeader(std::int32_t port) {
@@ -185,6 +238,7 @@ bool Fg_ConfigFileParser::close() {
     writeKept();
     bool closed = saving_.active() ? saving_.finish(!writeFailed_) : tf::closeStream(file_);
     file_ = nullptr;
+    fresh_ = false;
     indexed_ = false;
     index_.clear();
     return closed && !writeFailed_;
@@ -194,23 +248,34 @@ const tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
     if (!indexed_) {
         // Lines kept for this stream belong in what is read back.
         if (!kept_.empty() && writeKept()) std::fflush(file_);
-        if (!index_.load(file_)) index_.clear();
+        if (!index_.load(file_, fresh_, static_cast<std::size_t>(size_))) index_.clear();
+        fresh_ = false;
         indexed_ = true;
+        for (std::size_t& piece : portSectionPieces_) piece = kUnknownPiece;
     }
     return index_;
 }
 
-bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value) {
+bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value,
+                                    std::int32_t port) {
     if (file_ == nullptr) return false;
     const tf::ConfigKeyIndex& index = keyIndex();
-    std::size_t found = index.firstKeyPieceAfter(key, index.firstPieceHolding(section));
+    std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
+    if (port >= 0 && static_cast<std::uint32_t>(port) < kPortLetters) {
+        std::size_t& known = portSectionPieces_[static_cast<std::size_t>(port)];
+        if (known == kUnknownPiece) known = index.firstPieceHolding(section);
+        sectionPiece = known;
+    } else {
+        sectionPiece = index.firstPieceHolding(section);
+    }
+    std::size_t found = index.firstKeyPieceAfter(key, sectionPiece);
     if (found == tf::ConfigKeyIndex::npos) return false;
     std::string_view piece = index.piece(found);
     std::size_t begin = key.size();
-    while (begin < piece.size() && isValueDelimiter(piece[begin])) ++begin;
+    while (begin < piece.size() && kDelimiter(piece[begin])) ++begin;
     std::size_t end = begin;
     if (begin < piece.size() && piece[begin] != '\n') {
-        while (end < piece.size() && !isValueDelimiter(piece[end])) ++end;
+        while (end < piece.size() && !kDelimiter(piece[end])) ++end;
     }
     *value = piece.substr(begin, end - begin);
     return true;
@@ -247,7 +312,7 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromPort(std::int32_t port, const char
     if (key == nullptr) return -1;
     std::string_view section = portSection(port);
     std::string_view value;
-    if (!section.empty() && findValue(section, key, &value)) {
+    if (!section.empty() && findValue(section, key, &value, port)) {
         copyOut(value, out, outSize);
         return 0;
     }
@@ -256,14 +321,19 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromPort(std::int32_t port, const char
 }
 
 template <typename T>
-std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const char* key, T* out) {
+std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const char* key, T* out,
+                                                std::int32_t port) {
     if (key == nullptr) return -1;
     std::string_view found;
-    if (!findValue(section, key, &found)) return -1;
+    if (!findValue(section, key, &found, port)) return -1;
     char value[kValueBufferSize];
     copyOut(found, value, sizeof value);
+    // The value as the buffer holds it: cut to its size and at a zero byte.
+    found = found.substr(0, sizeof value - 1);
+    if (const void* zero = std::memchr(found.data(), '\0', found.size()); zero != nullptr)
+        found = found.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - found.data()));
     // A value that holds the missing-key marker reads as missing.
-    if (std::string_view(value).find(tf::kMissingMarker) != std::string_view::npos) return -1;
+    if (found.find(tf::kMissingMarker) != std::string_view::npos) return -1;
     if (out == nullptr) return 0;
     if constexpr (std::is_same_v<T, double>)
         getDoubleValue(value, out);
@@ -276,7 +346,7 @@ template <typename T>
 std::int32_t Fg_ConfigFileParser::parseTypedKeyFromPort(std::int32_t port, const char* key, T* out) {
     if (key == nullptr) return -1;
     std::string_view section = portSection(port);
-    return section.empty() ? -1 : parseTypedKey(section, key, out);
+    return section.empty() ? -1 : parseTypedKey(section, key, out, port);
 }
 
 template <typename Int>

@@ -20,6 +20,8 @@ public:
     // Size of a value buffer that always holds a value read from the file: one whole line piece
     // and its terminator.
     static constexpr std::size_t kValueBufferSize = orbi::textfile::kMaxPiece + 1;
+    // Ports 0 to 25 have a section, "[Port A]" to "[Port Z]".
+    static constexpr std::uint32_t kPortCount = 26;
 
     // Opens fileName ("rb" when readOnly, else "r+b") when the name passes checkFileType and the
     // file exists; otherwise the parser holds no stream.
@@ -86,15 +88,18 @@ public:
 private:
     // Keeps text for the file, "\n" stored as "\r\n"; marks the save failed without a stream.
     void write(std::string_view text);
+    void writeNumber(const char* key, std::string_view number);
     void writeLine(const char* key, std::string_view opening, std::string_view text,
                    std::string_view closing);
     // Hands the kept lines to the stream; false when that fails.
     bool writeKept() const;
     // The value of the first line of key after the first line holding section; false when none.
-    bool findValue(std::string_view section, std::string_view key, std::string_view* value);
+    // port, when it has a section, names section, whose line is then looked for once per reading.
+    bool findValue(std::string_view section, std::string_view key, std::string_view* value,
+                   std::int32_t port = -1);
     const orbi::textfile::ConfigKeyIndex& keyIndex();
     template <typename T>
-    std::int32_t parseTypedKey(std::string_view section, const char* key, T* out);
+    std::int32_t parseTypedKey(std::string_view section, const char* key, T* out, std::int32_t port = -1);
     template <typename T>
     std::int32_t parseTypedKeyFromPort(std::int32_t port, const char* key, T* out);
 
@@ -106,4 +111,10 @@ private:
     mutable std::string kept_;
     orbi::textfile::ConfigKeyIndex index_;
     bool indexed_ = false;
+    // The piece of each port's section line, once looked for in the current reading.
+    static constexpr std::size_t kUnknownPiece = orbi::textfile::ConfigKeyIndex::npos - 1;
+    std::size_t portSectionPieces_[kPortCount] = {};
+    // The stream stands at its start, unread and unwritten, and holds size_ bytes.
+    bool fresh_ = false;
+    std::uint64_t size_ = 0;
 };

@@ -8,7 +8,7 @@ namespace orbi::textfile {
 
 namespace {
 
-std::size_t hashKey(std::string_view key) {
+std::uint64_t hashKey(std::string_view key) {
     std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ key.size();
     const char* p = key.data();
     std::size_t left = key.size();
@@ -19,38 +19,38 @@ std::size_t hashKey(std::string_view key) {
         hash ^= hash >> 29;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, p, left);
-    hash ^= tail;
-    // The final mix spreads every input bit over the low bits that pick the slot.
-    hash ^= hash >> 33;
-    hash *= 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 33;
-    hash *= 0xC4CEB9FE1A85EC53ull;
-    hash ^= hash >> 33;
-    return static_cast<std::size_t>(hash);
+    for (std::size_t i = 0; i < left; ++i) tail |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    // One more multiply spreads the tail; folding the high half in reaches the low bits that pick
+    // the slot.
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 32;
+    return hash;
 }
 
 }  // namespace
 
 void ConfigKeyIndex::clear() {
     text_.reset();
-    starts_.clear();
-    keyLengths_.clear();
-    nextSame_.clear();
+    pieces_.clear();
     slots_.clear();
     holding_.clear();
+    lastFound_ = npos;
+    lastAfter_ = npos;
 }
 
-bool ConfigKeyIndex::load(std::FILE* file) {
+bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
     clear();
     if (file == nullptr) return false;
-    // The size is only a hint: a stream that cannot seek is read in growing blocks.
-    std::size_t capacity = 4096;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        long end = std::ftell(file);
-        if (end > 0) capacity = static_cast<std::size_t>(end) + 1;
+    // The size is only a guess: a stream that cannot seek is read in growing blocks.
+    std::size_t capacity = sizeHint + 1;
+    if (!atStart) {
+        capacity = 4096;
+        if (std::fseek(file, 0, SEEK_END) == 0) {
+            long end = std::ftell(file);
+            if (end > 0) capacity = static_cast<std::size_t>(end) + 1;
+        }
+        std::rewind(file);
     }
-    std::rewind(file);
     std::unique_ptr<char[]> buffer(new char[capacity]);
     std::size_t size = 0;
     for (;;) {
@@ -61,52 +61,40 @@ bool ConfigKeyIndex::load(std::FILE* file) {
         buffer = std::move(grown);
         capacity *= 2;
     }
-    if (std::ferror(file) != 0) return false;
+    if (std::ferror(file) != 0 || size >= ConfigKeyIndex::kNone) return false;
     text_ = std::move(buffer);
     cut(size);
     index();
     return true;
 }
 
-void ConfigKeyIndex::assign(std::string_view bytes) {
-    clear();
-    text_.reset(new char[bytes.size() + 1]);
-    if (!bytes.empty()) std::memcpy(text_.get(), bytes.data(), bytes.size());
-    cut(bytes.size());
-    index();
-}
-
 void ConfigKeyIndex::cut(std::size_t size) {
     char* text = text_.get();
-    starts_.reserve(size / 16 + 2);
+    pieces_.reserve(size / 16 + 1);
     std::size_t read = 0;
-    std::size_t written = 0;
     while (read < size) {
         const void* found = std::memchr(text + read, '\n', size - read);
         std::size_t lineEnd =
             found == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(found) - text) + 1;
         std::size_t length = lineEnd - read;
-        // Only a carriage return right before the line feed belongs to the line end.
-        bool crlf = found != nullptr && length >= 2 && text[lineEnd - 2] == '\r';
-        if (crlf) {
+        // Only a carriage return right before the line feed belongs to the line end; the line
+        // keeps its place and ends one character earlier.
+        if (found != nullptr && length >= 2 && text[lineEnd - 2] == '\r') {
             --length;
-            if (written != read) std::memmove(text + written, text + read, length - 1);
-            text[written + length - 1] = '\n';
-        } else if (written != read) {
-            std::memmove(text + written, text + read, length);
+            text[lineEnd - 2] = '\n';
         }
-        for (std::size_t offset = 0; offset < length; offset += kMaxPiece)
-            starts_.push_back(written + offset);
-        written += length;
+        for (std::size_t offset = 0; offset < length; offset += kMaxPiece) {
+            pieces_.emplace_back();
+            pieces_.back().start = static_cast<Number>(read + offset);
+            pieces_.back().length =
+                static_cast<Number>(length - offset < kMaxPiece ? length - offset : kMaxPiece);
+        }
         read = lineEnd;
     }
-    starts_.push_back(written);
 }
 
 void ConfigKeyIndex::index() {
     const std::size_t pieces = pieceCount();
-    keyLengths_.assign(pieces, npos);
-    nextSame_.assign(pieces, npos);
     std::size_t capacity = 16;
     while (capacity < pieces * 2) capacity *= 2;
     slots_.assign(capacity, Slot{});
@@ -115,18 +103,22 @@ void ConfigKeyIndex::index() {
         const std::string_view text = piece(p);
         const void* equals = std::memchr(text.data(), '=', text.size());
         if (equals == nullptr) continue;
-        keyLengths_[p] = static_cast<std::size_t>(static_cast<const char*>(equals) - text.data());
+        pieces_[p].keyLength = static_cast<Number>(static_cast<const char*>(equals) - text.data());
         const std::string_view key = keyOf(p);
-        const std::size_t hash = hashKey(key);
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint64_t hash = hashKey(key);
+        const Number shortHash = static_cast<Number>(hash >> 32);
+        for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
-            if (slot.first == npos) {
-                slot = Slot{hash, p, p};
+            if (slot.first == kNone) {
+                slot = Slot{shortHash, static_cast<Number>(p)};
+                pieces_[p].lastSame = static_cast<Number>(p);
                 break;
             }
-            if (slot.hash == hash && keyOf(slot.first) == key) {
-                nextSame_[slot.last] = p;
-                slot.last = p;
+            if (slot.hash == shortHash && keyOf(slot.first) == key) {
+                Piece& first = pieces_[slot.first];
+                pieces_[first.lastSame].nextSame = static_cast<Number>(p);
+                pieces_[p].previousSame = first.lastSame;
+                first.lastSame = static_cast<Number>(p);
                 break;
             }
         }
@@ -147,25 +139,44 @@ std::size_t ConfigKeyIndex::firstPieceHolding(std::string_view text) const {
 
 std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t after) const {
     if (after == npos || slots_.empty()) return npos;
+    // The piece after the last answer is the answer when it holds the key and no piece of the
+    // same key lies between it and `after`.
+    if (after == lastAfter_ && lastFound_ + 1 < pieceCount()) {
+        const std::size_t next = lastFound_ + 1;
+        const Piece& candidate = pieces_[next];
+        if (candidate.keyLength == key.size() &&
+            (candidate.previousSame == kNone || candidate.previousSame <= after) && keyOf(next) == key) {
+            lastFound_ = next;
+            return next;
+        }
+    }
+    std::size_t found = npos;
     if (key.find('=') != std::string_view::npos) {
         // Not a key the index files: the key line is told by the "=" right after the key.
-        for (std::size_t p = after + 1; p < pieceCount(); ++p) {
+        for (std::size_t p = after + 1; p < pieceCount() && found == npos; ++p) {
             const std::string_view text = piece(p);
             if (text.size() > key.size() && text.compare(0, key.size(), key) == 0 && text[key.size()] == '=')
-                return p;
+                found = p;
         }
-        return npos;
+        return found;
     }
-    const std::size_t hash = hashKey(key);
+    const std::uint64_t hash = hashKey(key);
+    const Number shortHash = static_cast<Number>(hash >> 32);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
-        if (slot.first == npos) return npos;
-        if (slot.hash != hash || keyOf(slot.first) != key) continue;
-        std::size_t p = slot.first;
-        while (p != npos && p <= after) p = nextSame_[p];
-        return p;
+        if (slot.first == kNone) return npos;
+        if (slot.hash != shortHash || keyOf(slot.first) != key) continue;
+        Number next = slot.first;
+        while (next != kNone && next <= after) next = pieces_[next].nextSame;
+        if (next != kNone) found = next;
+        break;
     }
+    if (found != npos) {
+        lastFound_ = found;
+        lastAfter_ = after;
+    }
+    return found;
 }
 
 }  // namespace orbi::textfile

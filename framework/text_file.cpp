@@ -36,20 +36,134 @@ int digitValue(char c, int base) {
 
 // Magnitude of the digits at text in base; false when there is no digit. Saturates.
 bool parseMagnitude(const char* text, int base, std::uint64_t* magnitude, bool* overflow) {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t radix = static_cast<std::uint64_t>(base);
+    // The largest value that takes one more digit without a division per digit.
+    const std::uint64_t safe = kMax / radix;
     std::uint64_t value = 0;
     bool any = false;
     *overflow = false;
-    for (int digit; (digit = digitValue(*text, base)) >= 0; ++text) {
+    auto take = [&](std::uint64_t digit) {
         any = true;
-        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / base) {
+        if (value > safe || (value == safe && digit > kMax - safe * radix)) {
             *overflow = true;
-            value = std::numeric_limits<std::uint64_t>::max();
+            value = kMax;
         } else if (!*overflow) {
-            value = value * base + digit;
+            value = value * radix + digit;
         }
+    };
+    if (base == 10) {
+        // Decimal text, by far the most common, without the letter tests of the other bases.
+        for (std::uint64_t digit; (digit = static_cast<unsigned char>(*text) - std::uint64_t{'0'}) < 10;
+             ++text)
+            take(digit);
+    } else {
+        for (int digit; (digit = digitValue(*text, base)) >= 0; ++text)
+            take(static_cast<std::uint64_t>(digit));
     }
     *magnitude = value;
     return any;
+}
+
+constexpr int kDoubleDigits = 12;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactPowers = 22;
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The twelve significant digits of a positive normal value and its decimal exponent, when one
+// product with an exact power of ten decides the rounding beyond doubt: the product is off by at
+// most a few units in its last place, far below the margin kept around a half. False otherwise.
+bool twelveDigits(double value, std::uint64_t* digits, int* exponent) {
+    constexpr double kLowest = 1e11;
+    constexpr double kMargin = 1e-3;
+    // From the binary exponent, times log10(2) as 1233 / 4096 (kept positive for the shift): the
+    // decimal exponent or one off, which the loop below mends.
+    int binary = 0;
+    std::frexp(value, &binary);
+    int x = ((binary - 1 + 4096) * 1233 >> 12) - 1233;
+    double scaled = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int shift = kDoubleDigits - 1 - x;
+        if (shift > kExactPowers || shift < -kExactPowers) return false;
+        scaled = shift >= 0 ? value * kPowersOfTen[shift] : value / kPowersOfTen[-shift];
+        if (scaled >= kLowest * 10)
+            ++x;
+        else if (scaled < kLowest)
+            --x;
+        else
+            break;
+    }
+    if (!(scaled >= kLowest && scaled < kLowest * 10)) return false;
+    // scaled is positive and below 2^53: the conversion is its floor, and exact.
+    const std::uint64_t whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) < kMargin) return false;
+    std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
+    if (rounded == 1000000000000ull) {
+        rounded /= 10;
+        ++x;
+    }
+    *digits = rounded;
+    *exponent = x;
+    return true;
+}
+
+// value as "%.12g" writes it when twelveDigits decides its digits; null otherwise.
+char* formatTwelveDigits(double value, char* out) {
+    if (value == 0 && !std::signbit(value)) {
+        *out = '0';
+        return out + 1;
+    }
+    if (!std::isnormal(value)) return nullptr;
+    std::uint64_t digits = 0;
+    int x = 0;
+    if (!twelveDigits(std::fabs(value), &digits, &x)) return nullptr;
+    char text[kDoubleDigits];
+    // Two halves of six digits, two digits at a time, rather than one long chain of divisions.
+    std::uint32_t high = static_cast<std::uint32_t>(digits / 1000000);
+    std::uint32_t low = static_cast<std::uint32_t>(digits % 1000000);
+    for (int i = kDoubleDigits / 2 - 2; i >= 0; i -= 2, high /= 100, low /= 100) {
+        std::memcpy(text + i, kDigitPairs + 2 * std::size_t{high % 100}, 2);
+        std::memcpy(text + i + kDoubleDigits / 2, kDigitPairs + 2 * std::size_t{low % 100}, 2);
+    }
+    int count = kDoubleDigits;
+    while (count > 1 && text[count - 1] == '0') --count;
+    if (value < 0) *out++ = '-';
+    if (x >= -4 && x < kDoubleDigits) {
+        if (x < 0) {
+            *out++ = '0';
+            *out++ = '.';
+            for (int i = -1; i > x; --i) *out++ = '0';
+            std::memcpy(out, text, static_cast<std::size_t>(count));
+            return out + count;
+        }
+        const int integral = x + 1;
+        std::memcpy(out, text, static_cast<std::size_t>(integral));
+        out += integral;
+        if (count > integral) {
+            *out++ = '.';
+            std::memcpy(out, text + integral, static_cast<std::size_t>(count - integral));
+            out += count - integral;
+        }
+        return out;
+    }
+    *out++ = text[0];
+    if (count > 1) {
+        *out++ = '.';
+        std::memcpy(out, text + 1, static_cast<std::size_t>(count - 1));
+        out += count - 1;
+    }
+    *out++ = 'e';
+    *out++ = x < 0 ? '-' : '+';
+    const int magnitude = x < 0 ? -x : x;
+    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
 }
 
 const char* parseSign(const char* text, bool* negative) {
@@ -59,13 +173,14 @@ const char* parseSign(const char* text, bool* negative) {
 
 }  // namespace
 
-std::FILE* openForRead(const char* path, bool readOnly) {
-    std::uint64_t size = 0;
-    std::FILE* file = os::openRegularFile(path, !readOnly, &size);
-    if (file != nullptr && size > kMaxFileBytes) {
+std::FILE* openForRead(const char* path, bool readOnly, std::uint64_t* size) {
+    std::uint64_t bytes = 0;
+    std::FILE* file = os::openRegularFile(path, !readOnly, &bytes);
+    if (file != nullptr && bytes > kMaxFileBytes) {
         std::fclose(file);
         return nullptr;
     }
+    if (size != nullptr) *size = bytes;
     return file;
 }
 
@@ -164,9 +279,17 @@ std::string formatUInt(std::uint64_t value) {
 }
 
 std::string formatDouble(double value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
-    return std::string(buffer, result.ptr);
+    char buffer[kNumberChars];
+    return std::string(formatDouble(value, buffer));
+}
+
+std::string_view formatDouble(double value, char (&buffer)[kNumberChars]) {
+    char* end = formatTwelveDigits(value, buffer);
+    if (end == nullptr) {
+        end = std::to_chars(buffer, buffer + kNumberChars, value, std::chars_format::general, kDoubleDigits)
+                  .ptr;
+    }
+    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 std::int32_t parseDecimalInt32(const char* text) {

@@ -20,8 +20,9 @@ constexpr char kMissingMarker[] = "Error";
 constexpr std::uint64_t kMaxFileBytes = std::uint64_t{16} << 20;
 
 // An existing regular file of at most kMaxFileBytes; null for anything else (a missing name, a
-// folder, a device, a pipe, a larger file). Never waits on a pipe or a device.
-std::FILE* openForRead(const char* path, bool readOnly);
+// folder, a device, a pipe, a larger file). Never waits on a pipe or a device. size, when given,
+// receives the file's size.
+std::FILE* openForRead(const char* path, bool readOnly, std::uint64_t* size = nullptr);
 // True when the path names a regular file that can be opened for reading, whatever its size.
 bool canOpenForReading(const char* path);
 
@@ -64,8 +65,12 @@ std::string secondToken(const std::string& text, const char* delimiters);
 
 std::string formatInt(std::int64_t value);
 std::string formatUInt(std::uint64_t value);
+// Room for any number the format functions write.
+constexpr std::size_t kNumberChars = 32;
 // "%.12g" in the classic locale.
 std::string formatDouble(double value);
+// The same characters in buffer, without an allocation.
+std::string_view formatDouble(double value, char (&buffer)[kNumberChars]);
 
 // Leading white space, optional sign, decimal digits up to the first other character; no digits
 // give 0; a value beyond int32 is clamped.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/fg_zo_wrapper.h"
+#include "framework/text_file.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ public:
     void reserve(std::size_t length) {
         if (length > capacity_ - used_) grow(length);
     }
+    // Where at least length more bytes can be written in place; commit() takes what was written.
+    char* room(std::size_t length) {
+        reserve(length);
+        return buffer_.get() + used_;
+    }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
     void finish(std::string& text) const { text.assign(buffer_.get(), used_); }
 
 private:
@@ -128,9 +135,9 @@ void appendText(Sink& out, const char (&text)[N]) {
 }
 
 void appendInt(Sink& out, std::int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    constexpr std::size_t kDigits = 24;
+    char* to = out.room(kDigits);
+    out.commit(std::to_chars(to, to + kDigits, value).ptr);
 }
 
 // Like the general conversion with precision 12; infinities and NaN in the spelling of the XML
@@ -138,9 +145,8 @@ void appendInt(Sink& out, std::int64_t value) {
 void appendFloat(Sink& out, double value) {
     if (std::isnan(value)) return appendText(out, "NaN");
     if (std::isinf(value)) return appendText(out, value < 0 ? "-INF" : "INF");
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
-    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    char buffer[orbi::textfile::kNumberChars];
+    appendText(out, orbi::textfile::formatDouble(value, buffer));
 }
 
 // How escaping treats each byte: copied, an entity, a character XML forbids, or part of a
@@ -174,33 +180,64 @@ const char* entityOf(char c) {
     }
 }
 
+// The escaped form of the character that is no plain byte at text[i]; the index after it.
+std::size_t appendSpecial(Sink& out, std::string_view text, std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const ByteClass kind = kByteClasses.of[c];
+    if (kind == kHigh) {
+        const std::size_t length = utf8SequenceLength(text, i);
+        if (length != 0) {
+            out.append(text.data() + i, length);
+            return i + length;
+        }
+        appendUtf8(out, c < 0xA0 ? kWindows1252[c - 0x80] : char32_t(c));
+    } else {
+        appendText(out, kind == kEntity ? entityOf(static_cast<char>(c)) : kReplacementCharacter);
+    }
+    return i + 1;
+}
+
+constexpr std::uint64_t kEveryByte(unsigned char c) {
+    return std::uint64_t{c} * 0x0101010101010101ull;
+}
+
+// True when a byte of word may need escaping: a byte below 0x20 (the plain tab and line ends
+// included), beyond ASCII, or one of the five that have an entity.
+bool mayNeedEscaping(std::uint64_t word) {
+    constexpr std::uint64_t kHigh = kEveryByte(0x80);
+    constexpr std::uint64_t kOne = kEveryByte(0x01);
+    constexpr std::uint64_t kQuote = kEveryByte('"'), kAmpersand = kEveryByte('&'),
+                            kApostrophe = kEveryByte('\''), kLess = kEveryByte('<'),
+                            kGreater = kEveryByte('>');
+    auto hasZero = [](std::uint64_t x) { return (x - kOne) & ~x & kHigh; };
+    const std::uint64_t found = ((word - kEveryByte(0x20)) & ~word & kHigh) | (word & kHigh) |
+                                hasZero(word ^ kQuote) | hasZero(word ^ kAmpersand) |
+                                hasZero(word ^ kApostrophe) | hasZero(word ^ kLess) |
+                                hasZero(word ^ kGreater);
+    return found != 0;
+}
+
+// Length of the run of plain bytes that text starts with, eight bytes at a time where it can.
+std::size_t plainRun(const char* text, std::size_t size) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    std::size_t i = 0;
+    for (; i + kWord <= size; i += kWord) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, kWord);
+        if (mayNeedEscaping(word)) break;
+    }
+    while (i < size && kByteClasses.of[static_cast<unsigned char>(text[i])] == kPlain) ++i;
+    return i;
+}
+
 // escapeXml appended to out: runs of plain bytes are copied whole.
 void appendEscaped(Sink& out, std::string_view text) {
-    std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const ByteClass kind = kByteClasses.of[c];
-        if (kind == kPlain) {
-            ++i;
-            continue;
-        }
-        out.append(text.data() + plain, i - plain);
-        if (kind == kHigh) {
-            const std::size_t length = utf8SequenceLength(text, i);
-            if (length != 0) {
-                out.append(text.data() + i, length);
-                i += length;
-            } else {
-                appendUtf8(out, c < 0xA0 ? kWindows1252[c - 0x80] : char32_t(c));
-                ++i;
-            }
-        } else {
-            appendText(out, kind == kEntity ? entityOf(static_cast<char>(c)) : kReplacementCharacter);
-            ++i;
-        }
-        plain = i;
+        const std::size_t plain = plainRun(text.data() + i, text.size() - i);
+        out.append(text.data() + i, plain);
+        i += plain;
+        if (i < text.size()) i = appendSpecial(out, text, i);
     }
-    out.append(text.data() + plain, text.size() - plain);
 }
 
 const char* accessModeText(std::int32_t access) {
@@ -352,6 +389,37 @@ void writeString(Sink& out, const ParameterInfoNode& node, std::string_view name
     appendText(out, "</StringReg>");
 }
 
+// Literals copied in place; the length is known when compiling.
+template <std::size_t N>
+char* put(char* to, const char (&text)[N]) {
+    std::memcpy(to, text, N - 1);
+    return to + N - 1;
+}
+
+// One entry of an enumeration. Entries are the most frequent element of a document: a symbol that
+// needs no escaping goes in with the entry's frame in one reserved piece.
+void writeEntry(Sink& out, const char* symbol, std::int32_t value) {
+    constexpr char kOpen[] = "<EnumEntry Name=\"";
+    constexpr char kMiddle[] = "\">\n<Value>";
+    constexpr char kClose[] = "</Value>\n</EnumEntry>\n";
+    constexpr std::size_t kDigits = 12;
+    const std::string_view text(symbol);
+    const bool plain = plainRun(text.data(), text.size()) == text.size();
+    char* to = out.room(sizeof kOpen + text.size() + sizeof kMiddle + kDigits + sizeof kClose);
+    to = put(to, kOpen);
+    if (!plain) {
+        out.commit(to);
+        appendEscaped(out, text);
+        to = out.room(sizeof kMiddle + kDigits + sizeof kClose);
+    } else if (!text.empty()) {
+        std::memcpy(to, text.data(), text.size());
+        to += text.size();
+    }
+    to = put(to, kMiddle);
+    to = std::to_chars(to, to + kDigits, value).ptr;
+    out.commit(put(to, kClose));
+}
+
 // Entries in value order; of entries that share a value the last one given counts, and entries
 // without a symbol are left out.
 void writeEnumeration(Sink& out, const ParameterInfoNode& node, std::string_view name,
@@ -368,11 +436,7 @@ void writeEnumeration(Sink& out, const ParameterInfoNode& node, std::string_view
     writeDescription(out, node);
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (k + 1 < entries.size() && entries[k + 1].first == entries[k].first) continue;
-        appendText(out, "<EnumEntry Name=\"");
-        appendEscaped(out, block.entrySymbols[entries[k].second]);
-        appendText(out, "\">\n<Value>");
-        appendInt(out, entries[k].first);
-        appendText(out, "</Value>\n</EnumEntry>\n");
+        writeEntry(out, block.entrySymbols[entries[k].second], entries[k].first);
     }
     writeValueRegister(out, name);
     appendText(out, "</Enumeration>\n\n<IntReg Name=\"");

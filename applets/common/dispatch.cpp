@@ -169,10 +169,9 @@ void AppletCore::getDescription(void* value, std::int32_t valueType) {
     // The caller's buffer holds the name; it is read no further than a string parameter reaches.
     const char* buffer = static_cast<const char*>(value);
     const std::string_view name(buffer, strnlen(buffer, STRING_PARAMETER_SIZE));
-    auto found = registry.sdkParameterDescriptions.find(name);
+    const char* description = registry.descriptionOf(name);
     // A handed-out text is a copy of its own, so the description goes out from the registry directly.
-    deliverString(found != registry.sdkParameterDescriptions.end() ? found->second.c_str() : "-", value,
-                  valueType);
+    deliverString(description != nullptr ? description : "-", value, valueType);
 }
 
 void AppletCore::setSdkParameter(std::int32_t id, const void* value, std::uint32_t dmaIndex,

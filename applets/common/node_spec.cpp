@@ -1,6 +1,6 @@
 #include "applets/common/node_spec.h"
 
-#include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "framework/error_codes.h"
@@ -31,12 +31,20 @@ namespace {
 constexpr std::int32_t PORT = 0;
 constexpr std::int32_t VISIBLE = 1;
 
+// Entry names are kept to 255 characters; the rows' names are far shorter and go in uncopied.
+constexpr std::size_t kMaxEntryName = 255;
+
 void fillEntries(ParameterInfoTable& table, ParameterInfoNode* node, const EnumTable& entries) {
-    char text[256];
+    char text[kMaxEntryName + 1];
     std::int32_t i = 0;
     for (const EnumTableEntry& row : entries) {
-        std::snprintf(text, sizeof(text), "%s", row.displayName);
-        setEntry(table, node, i++, text, row.value, row.constantName);
+        const char* name = row.displayName;
+        if (std::strlen(name) > kMaxEntryName) {
+            std::memcpy(text, name, kMaxEntryName);
+            text[kMaxEntryName] = '\0';
+            name = text;
+        }
+        setEntry(table, node, i++, name, row.value, row.constantName);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "applets/common/parameter_registry.h"
 
-#include <locale>
-#include <set>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "framework/parameter_info.h"
@@ -89,6 +91,28 @@ void registerEvents(ParameterRegistry& registry, TableSpan<EventRow> events, Reg
 
 }  // namespace
 
+const SdkParameterCatalogue& sdkParameterCatalogue(const CoreProfile& profile) {
+    // By the profile's list of row groups: static rows, so the address names them for the process.
+    static std::mutex mutex;
+    static std::map<std::pair<const TableSpan<SdkParameterRow>*, std::size_t>,
+                    std::unique_ptr<const SdkParameterCatalogue>>
+        built;
+    const std::lock_guard<std::mutex> guard(mutex);
+    std::unique_ptr<const SdkParameterCatalogue>& slot =
+        built[{profile.sdkParameters.rows, profile.sdkParameters.count}];
+    if (slot == nullptr) {
+        auto catalogue = std::make_unique<SdkParameterCatalogue>();
+        catalogue->names.reserve(sdkParameterCount(profile));
+        forEachSdkParameter(profile, [&](const SdkParameterRow& row) {
+            catalogue->names.push_back(row.name);
+            catalogue->ids[row.name] = row.id;
+            catalogue->descriptions[row.name] = row.description;
+        });
+        slot = std::move(catalogue);
+    }
+    return *slot;
+}
+
 bool isDirectDesignKind(std::int32_t kind) {
     switch (kind) {
         case NODE_UINT32:
@@ -119,12 +143,7 @@ void buildParameterRegistry(ParameterRegistry& registry, const CoreProfile& prof
     }
 
     registry.dmaIndexTable[0] = 0;
-
-    forEachSdkParameter(profile, [&](const SdkParameterRow& row) {
-        registry.sdkParameterIds[row.name] = row.id;
-        registry.sdkParameterNames.emplace_back(row.name);
-        registry.sdkParameterDescriptions[row.name] = row.description;
-    });
+    registry.own = &sdkParameterCatalogue(profile);
 
     if (directRegisterAccess) {
         const std::int32_t count = sources.registerCount();

@@ -52,6 +52,9 @@ void forEachSdkParameter(const CoreProfile& profile, Visit visit) {
 
 std::size_t sdkParameterCount(const CoreProfile& profile);
 
+// The look-ups of the profile's own parameters, built at the first call in the process.
+const SdkParameterCatalogue& sdkParameterCatalogue(const CoreProfile& profile);
+
 // Fills an empty registry from the applet's parameter list and named events. Exhausted memory
 // leaves as an exception; nothing else fails.
 void buildParameterRegistry(ParameterRegistry& registry, const CoreProfile& profile,

@@ -166,11 +166,11 @@ FileKind fileKind(const char* path) {
 std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {
     if (fileKind(path) != FileKind::Regular) return nullptr;
     // Not blocking, so that a name that has become a pipe since the test cannot hold the caller.
+    // The flag stays: it has no effect on the regular file that is kept.
     const int fd = ::open(path, (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return nullptr;
     }

@@ -409,8 +409,8 @@ TEST(LineRegistry, DesignIdsBelowOneExposeNothing) {
                                          "Ombrelt", sources);
     EXPECT_EQ((std::map<std::string, std::int32_t, std::less<>>{{"DZOA_Device1_Present", 2000007}}),
               registry.directParameterIds);
-    ASSERT_EQ(166u, registry.sdkParameterNames.size());
-    EXPECT_EQ("DZOA_Device1_Present", registry.sdkParameterNames.back());
+    ASSERT_EQ(166u, registry.nameCount());
+    EXPECT_STREQ("DZOA_Device1_Present", registry.nameAt(registry.nameCount() - 1));
 }
 
 // Masks have 64 bits: an event at index 64 or later has none and is left out, named or not; the

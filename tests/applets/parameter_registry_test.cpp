@@ -61,6 +61,19 @@ public:
 
 using orbi::test::ScopedEnv;
 
+// The parameter list as the SDK library reads it, by list index.
+std::vector<std::string> listed(const ParameterRegistry& registry) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < registry.nameCount(); ++i) names.emplace_back(registry.nameAt(i));
+    return names;
+}
+
+// The id of a name as the SDK library looks it up; -1 when there is none.
+std::int32_t idOf(const ParameterRegistry& registry, const std::string& name) {
+    std::int32_t id = -1;
+    return registry.idOf(name, &id) ? id : -1;
+}
+
 // Every named internal event of the table, type 1, in table order.
 std::vector<FakeEvent> tableEvents(const AreaAppletDefinition& definition) {
     std::vector<FakeEvent> events;
@@ -91,20 +104,31 @@ TEST_F(AreaRegistry, ListsTheFixedParametersInTableOrderWithIdsAndDescriptions) 
         const AreaAppletDefinition& definition = c.definition();
         sources.events = tableEvents(definition);
         const ParameterRegistry registry = build(definition);
-        ASSERT_EQ(c.count, registry.sdkParameterNames.size()) << definition.core.appletName;
+        const std::vector<std::string> names = listed(registry);
+        ASSERT_EQ(c.count, names.size()) << definition.core.appletName;
         std::size_t index = 0;
         forEachSdkParameter(definition, [&](const SdkParameterRow& row) {
-            EXPECT_EQ(row.name, registry.sdkParameterNames[index++]);
-            EXPECT_EQ(row.id, registry.sdkParameterIds.at(row.name));
-            EXPECT_EQ(row.description, registry.sdkParameterDescriptions.at(row.name));
+            EXPECT_EQ(row.name, names[index++]);
+            EXPECT_EQ(row.id, idOf(registry, row.name));
+            ASSERT_NE(nullptr, registry.descriptionOf(row.name));
+            EXPECT_STREQ(row.description, registry.descriptionOf(row.name));
         });
-        EXPECT_EQ(c.count, registry.sdkParameterIds.size());
+        EXPECT_EQ(c.count, std::set<std::string>(names.begin(), names.end()).size());
         EXPECT_TRUE(registry.directParameterIds.empty());
         EXPECT_EQ((std::map<std::int32_t, std::int32_t>{{0, 0}}), registry.dmaIndexTable);
-        EXPECT_EQ("", registry.sdkParameterDescriptions.at("FG_NR_OF_DMAS"));
-        EXPECT_EQ(0u, registry.sdkParameterDescriptions.count("FG_PARAM_DESCR"));
+        EXPECT_STREQ("", registry.descriptionOf("FG_NR_OF_DMAS"));
+        EXPECT_EQ(nullptr, registry.descriptionOf("FG_PARAM_DESCR"));
+        EXPECT_EQ(-1, idOf(registry, "FG_NOT_A_PARAMETER"));
         EXPECT_TRUE(sources.lines.empty());
     }
+}
+
+TEST_F(AreaRegistry, BoardsShareTheOwnParametersOfTheirApplet) {
+    const ParameterRegistry first = build(orbi::velmora::definition());
+    const ParameterRegistry second = build(orbi::velmora::definition(), true);
+    ASSERT_NE(nullptr, first.own);
+    EXPECT_EQ(first.own, second.own);
+    EXPECT_NE(first.own, build(orbi::tresquin::definition()).own);
 }
 
 TEST_F(AreaRegistry, DirectRegisterAccessListsTheRegistersAfterTheFixedParameters) {
@@ -112,16 +136,17 @@ TEST_F(AreaRegistry, DirectRegisterAccessListsTheRegistersAfterTheFixedParameter
     sources.registers = {
         {"CxpLinkStatus", 3}, {"", 5}, {"LedControl", 12}, {"", 20}, {"TriggerPulseCounter", 40}};
     const ParameterRegistry withRegisters = build(orbi::velmora::definition(), true);
-    ASSERT_EQ(164u, withRegisters.sdkParameterNames.size());
-    EXPECT_EQ("DRA_CxpLinkStatus", withRegisters.sdkParameterNames[161]);
-    EXPECT_EQ("DRA_LedControl", withRegisters.sdkParameterNames[162]);
-    EXPECT_EQ("DRA_TriggerPulseCounter", withRegisters.sdkParameterNames[163]);
-    EXPECT_EQ(1000012, withRegisters.sdkParameterIds.at("DRA_LedControl"));
-    EXPECT_EQ(0u, withRegisters.sdkParameterIds.count("DRA_"));
+    const std::vector<std::string> names = listed(withRegisters);
+    ASSERT_EQ(164u, names.size());
+    EXPECT_EQ("DRA_CxpLinkStatus", names[161]);
+    EXPECT_EQ("DRA_LedControl", names[162]);
+    EXPECT_EQ("DRA_TriggerPulseCounter", names[163]);
+    EXPECT_EQ(1000012, idOf(withRegisters, "DRA_LedControl"));
+    EXPECT_EQ(-1, idOf(withRegisters, "DRA_"));
 
     const ParameterRegistry without = build(orbi::velmora::definition(), false);
-    EXPECT_EQ(161u, without.sdkParameterNames.size());
-    EXPECT_EQ(0u, without.sdkParameterIds.count("DRA_LedControl"));
+    EXPECT_EQ(161u, without.nameCount());
+    EXPECT_EQ(-1, idOf(without, "DRA_LedControl"));
 }
 
 // Only register ids 1 to 1,000,000 land in the register id space (1,000,001 to 2,000,000); a
@@ -129,13 +154,14 @@ TEST_F(AreaRegistry, DirectRegisterAccessListsTheRegistersAfterTheFixedParameter
 TEST_F(AreaRegistry, RegistersOutsideTheRegisterIdSpaceAreNotListed) {
     sources.registers = {{"Zero", 0}, {"First", 1}, {"Unknown", -1}, {"Last", 1000000}, {"Beyond", 1000001}};
     const ParameterRegistry registry = build(orbi::velmora::definition(), true);
-    ASSERT_EQ(163u, registry.sdkParameterNames.size());
-    EXPECT_EQ("DRA_First", registry.sdkParameterNames[161]);
-    EXPECT_EQ("DRA_Last", registry.sdkParameterNames[162]);
-    EXPECT_EQ(1000001, registry.sdkParameterIds.at("DRA_First"));
-    EXPECT_EQ(2000000, registry.sdkParameterIds.at("DRA_Last"));
+    const std::vector<std::string> names = listed(registry);
+    ASSERT_EQ(163u, names.size());
+    EXPECT_EQ("DRA_First", names[161]);
+    EXPECT_EQ("DRA_Last", names[162]);
+    EXPECT_EQ(1000001, idOf(registry, "DRA_First"));
+    EXPECT_EQ(2000000, idOf(registry, "DRA_Last"));
     for (const char* name : {"DRA_Zero", "DRA_Unknown", "DRA_Beyond"}) {
-        EXPECT_EQ(0u, registry.sdkParameterIds.count(name)) << name;
+        EXPECT_EQ(-1, idOf(registry, name)) << name;
     }
 }
 
@@ -160,8 +186,8 @@ TEST_F(AreaRegistry, SwitchedOnSettingsExposeKnownDesignPathsInByteOrder) {
     sources.designIds["blank_Path"] = 14;
 
     const ParameterRegistry registry = build(orbi::velmora::definition(), true);
-    const std::vector<std::string> tail(registry.sdkParameterNames.begin() + 161,
-                                        registry.sdkParameterNames.end());
+    const std::vector<std::string> names = listed(registry);
+    const std::vector<std::string> tail(names.begin() + 161, names.end());
     EXPECT_EQ((std::vector<std::string>{"DRA_CxpLinkStatus", "DZOA_Z_Path", "DZOA_a_Path", "DZOA_b_Path",
                                         "DZOA_c_Path"}),
               tail);
@@ -170,7 +196,7 @@ TEST_F(AreaRegistry, SwitchedOnSettingsExposeKnownDesignPathsInByteOrder) {
                                                                 {"DZOA_b_Path", 2000007},
                                                                 {"DZOA_c_Path", 2000011}}),
               registry.directParameterIds);
-    EXPECT_EQ(0u, registry.sdkParameterIds.count("DZOA_a_Path"));
+    EXPECT_EQ(-1, idOf(registry, "DZOA_a_Path"));
 }
 
 // A small SDK parameter tree: two top-level categories chained, one nested category, a leaf of
@@ -241,7 +267,7 @@ TEST_F(AreaRegistry, EnableDzoaMarksEveryDesignValueOfTheSdkTree) {
                 ? std::set<std::string>{"P_double", "P_enum", "P_i32", "P_i64", "P_string", "P_u32", "P_u64"}
                 : std::set<std::string>{};
         EXPECT_EQ(expected, fresh.keysOfSection("Velmora")) << "'" << c.value << "'";
-        EXPECT_EQ(161 + expected.size(), registry.sdkParameterNames.size());
+        EXPECT_EQ(161 + expected.size(), registry.nameCount());
     }
 
     // A root that is no category marks nothing, whatever follows it.
@@ -302,7 +328,8 @@ TEST_F(AreaRegistry, OnlyTheFirst64EventsGetMasks) {
 }
 
 TEST(AreaSettingSwitch, AcceptsTheFourWordsInAnyCaseOnly) {
-    for (const char* on : {"yes", "YES", "True", "on", "ON", "1"}) EXPECT_TRUE(orbi::tools::switchOn(on)) << on;
+    for (const char* on : {"yes", "YES", "True", "on", "ON", "1"})
+        EXPECT_TRUE(orbi::tools::switchOn(on)) << on;
     for (const char* off : {"", "off", "0", "2", "yes ", " on", "enable"})
         EXPECT_FALSE(orbi::tools::switchOn(off)) << off;
 }

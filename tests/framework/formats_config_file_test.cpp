@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "framework/config_file.h"
 #include "framework/error_codes.h"
+#include "framework/text_file.h"
 #include "tests/framework/formats_test_files.h"
 
 using formats_test::readBytes;
@@ -310,8 +315,11 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
         const char* text;
         std::uint64_t value;
     };
-    for (UInt64Case c :
-         {UInt64Case{"18446744073709551615", 18446744073709551615ull}, {"12;", 12}, {"x", 9}}) {
+    for (UInt64Case c : {UInt64Case{"18446744073709551615", 18446744073709551615ull},
+                         {"18446744073709551616", 18446744073709551615ull},
+                         {"1844674407370955161", 1844674407370955161ull},
+                         {"12;", 12},
+                         {"x", 9}}) {
         SCOPED_TRACE(c.text);
         std::uint64_t out = 9;
         Fg_ConfigFileParser::getIntValue(c.text, &out);
@@ -331,6 +339,56 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
         double out = 9;
         Fg_ConfigFileParser::getDoubleValue(c.text, &out);
         EXPECT_EQ(out, c.value);
+    }
+}
+
+TEST(ConfigFileValues, DoublesAreWrittenAsTwelveDigitG) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  0.1,
+                                  1.0 / 3,
+                                  2.0 / 3,
+                                  1e-4,
+                                  9.99999999999949e-5,
+                                  1e-5,
+                                  123456789012.0,
+                                  123456789012.5,
+                                  123456789013.5,
+                                  999999999999.5,
+                                  999999999999.4,
+                                  1e12,
+                                  1e15,
+                                  1e22,
+                                  1e23,
+                                  1e-11,
+                                  1e-12,
+                                  1e-300,
+                                  4.9e-324,
+                                  2.2250738585072014e-308,
+                                  1.7976931348623157e308,
+                                  0.30000000000000004,
+                                  1.00000000000050004,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(20261212);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+        // values as the setters produce them: quotients and decimal fractions across the range
+        const int exponent = static_cast<int>(random() % 40) - 15;
+        values.push_back(static_cast<double>(random() % 1000000) / 3 * std::pow(10.0, exponent));
+        values.push_back(static_cast<double>(random() % 100000000000000ull) * std::pow(10.0, exponent - 10));
+        values.push_back(-static_cast<double>(random() % 10000) / 8);
+    }
+    for (double value : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.12g", value);
+        ASSERT_EQ(orbi::textfile::formatDouble(value), expected) << "bits of " << expected;
     }
 }
 

@@ -267,7 +267,14 @@ TEST(ParameterInfoBuilderXML, NamesAndTextsAreMadeFitForXml) {
                           {"a\x01z\tq", "a\xEF\xBF\xBDz\tq"},        // control characters
                           {"<&>\"'", "&lt;&amp;&gt;&quot;&apos;"}}) {
         EXPECT_EQ(escapeXml(c.in), c.name) << c.in;
+        // The same inside longer plain runs, at every place of an eight-byte word and beyond it.
+        for (std::size_t before = 0; before < 18; ++before) {
+            const std::string head(before, 'p'), tail(23 - before, 'q');
+            EXPECT_EQ(escapeXml(head + c.in + tail), head + c.name + tail) << before << " " << c.in;
+        }
     }
+    const std::string plain = "FG_TRIGGER_MODE 0123456789 (tab\there) line\nend";
+    EXPECT_EQ(escapeXml(plain), plain);
     ParameterInfoTable table(1);
     formats_test::fillSampleTree(table);
     std::string xml = buildXml(table);
