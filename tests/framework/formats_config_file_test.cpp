@@ -386,6 +386,11 @@ TEST(ConfigFileValues, DoublesAreWrittenAsTwelveDigitG) {
         values.push_back(-static_cast<double>(random() % 10000) / 8);
     }
     for (double value : values) {
+        // C libraries differ on the sign of a NaN ("-nan" or "nan"); the writer spells it one way.
+        if (std::isnan(value)) {
+            EXPECT_EQ(orbi::textfile::formatDouble(value), std::signbit(value) ? "-nan" : "nan");
+            continue;
+        }
         char expected[64];
         std::snprintf(expected, sizeof expected, "%.12g", value);
         ASSERT_EQ(orbi::textfile::formatDouble(value), expected) << "bits of " << expected;
