@@ -29,6 +29,25 @@ struct Delimiters {
 };
 constexpr Delimiters kDelimiter;
 
+// The first room for kept lines: a usual file fits without growing.
+constexpr std::size_t kFirstKeptBytes = 16384;
+
+// Copies text to out with every "\n" as "\r\n"; the end of the copy.
+char* copyLines(char* out, std::string_view text) {
+    for (;;) {
+        const void* lineFeed = std::memchr(text.data(), '\n', text.size());
+        const std::size_t length =
+            lineFeed == nullptr ? text.size()
+                                : static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text.data());
+        std::memcpy(out, text.data(), length);
+        out += length;
+        if (lineFeed == nullptr) return out;
+        std::memcpy(out, "\r\n", 2);
+        out += 2;
+        text.remove_prefix(length + 1);
+    }
+}
+
 // Copies text into out, cut to outSize bytes with the terminator.
 void copyOut(std::string_view text, char* out, std::size_t outSize) {
     if (out == nullptr || outSize == 0) return;
@@ -98,7 +117,23 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
     writeFailed_ = false;
     if (!saving_.begin(fileName)) return false;
     file_ = saving_.stream();
+    // Kept lines reach the stream in whole blocks: a stream buffer would only copy them once more.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     return true;
+}
+
+char* Fg_ConfigFileParser::keepRoom(std::size_t length) {
+    indexed_ = false;
+    fresh_ = false;
+    if (keptCapacity_ - keptSize_ < length) {
+        std::size_t capacity = keptCapacity_ == 0 ? kFirstKeptBytes : keptCapacity_ * 2;
+        while (capacity - keptSize_ < length) capacity *= 2;
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (keptSize_ != 0) std::memcpy(grown.get(), kept_.get(), keptSize_);
+        kept_ = std::move(grown);
+        keptCapacity_ = capacity;
+    }
+    return kept_.get() + keptSize_;
 }
 
 void Fg_ConfigFileParser::write(std::string_view text) {
@@ -106,68 +141,42 @@ void Fg_ConfigFileParser::write(std::string_view text) {
         writeFailed_ = true;
         return;
     }
-    indexed_ = false;
-    fresh_ = false;
-    if (std::memchr(text.data(), '\n', text.size()) == nullptr) {
-        kept_.append(text);
-        return;
-    }
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t lineFeed = text.find('\n', start);
-        if (lineFeed == std::string_view::npos) {
-            kept_.append(text, start);
-            break;
-        }
-        kept_.append(text, start, lineFeed - start);
-        kept_ += "\r\n";
-        start = lineFeed + 1;
-    }
+    char* start = keepRoom(2 * text.size());
+    keptSize_ += static_cast<std::size_t>(copyLines(start, text) - start);
 }
 
 void Fg_ConfigFileParser::writeLine(const char* key, std::string_view opening, std::string_view text,
                                     std::string_view closing) {
-    // A usual line (openings never hold a line break, closings end with one) is put together here
-    // and kept in one step; any other goes through write().
-    char line[2 * tf::kMaxPiece];
-    const std::size_t keyLength = std::strlen(key);
-    const std::size_t length = keyLength + opening.size() + text.size() + closing.size() + 1;
-    const std::string_view closingText = closing.substr(0, closing.size() - 1);
-    if (file_ == nullptr || length > sizeof line ||
-        std::string_view(key, keyLength).find('\n') != std::string_view::npos ||
-        std::memchr(text.data(), '\n', text.size()) != nullptr || closing.empty() || closing.back() != '\n' ||
-        closingText.find('\n') != std::string_view::npos) {
-        write(key);
-        write(opening);
-        write(text);
-        write(closing);
+    if (file_ == nullptr) {
+        writeFailed_ = true;
         return;
     }
-    char* end = line;
-    for (std::string_view part : {std::string_view(key, keyLength), opening, text, closingText}) {
-        std::memcpy(end, part.data(), part.size());
-        end += part.size();
-    }
+    const std::string_view keyText(key);
+    // Every character of key and text may become two.
+    char* const start = keepRoom(2 * (keyText.size() + text.size()) + opening.size() + closing.size() + 2);
+    char* end = copyLines(start, keyText);
+    std::memcpy(end, opening.data(), opening.size());
+    end = copyLines(end + opening.size(), text);
+    std::memcpy(end, closing.data(), closing.size());
+    end += closing.size();
     std::memcpy(end, "\r\n", 2);
-    end += 2;
-    indexed_ = false;
-    fresh_ = false;
-    kept_.append(line, static_cast<std::size_t>(end - line));
+    keptSize_ += static_cast<std::size_t>(end + 2 - start);
 }
 
 bool Fg_ConfigFileParser::writeKept() const {
-    if (kept_.empty()) return true;
+    if (keptSize_ == 0) return true;
     // The kept text already has its "\r\n" line ends.
-    if (file_ == nullptr || std::fwrite(kept_.data(), 1, kept_.size(), file_) != kept_.size() ||
+    if (file_ == nullptr || std::fwrite(kept_.get(), 1, keptSize_, file_) != keptSize_ ||
         std::ferror(file_) != 0) {
         writeFailed_ = true;
     }
-    kept_.clear();
+    keptSize_ = 0;
     return !writeFailed_;
 }
 
 bool Fg_ConfigFileParser::writeFailed() const {
     // The stream reports a failed write only once the bytes reach the file.
-    if (!kept_.empty() && (!writeKept() || std::fflush(file_) != 0)) writeFailed_ = true;
+    if (keptSize_ != 0 && (!writeKept() || std::fflush(file_) != 0)) writeFailed_ = true;
     return writeFailed_;
 }
 
@@ -181,7 +190,7 @@ void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
         writeFailed_ = true;
         return;
     }
-    writeLine(key, "='", text, "';\n");
+    writeLine(key, "='", text, "';");
 }
 
 void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text) {
@@ -189,7 +198,7 @@ void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text
         writeFailed_ = true;
         return;
     }
-    writeLine(key, "=", text, ";\n");
+    writeLine(key, "=", text, ";");
 }
 
 void Fg_ConfigFileParser::writeNumber(const char* key, std::string_view number) {
@@ -197,7 +206,7 @@ void Fg_ConfigFileParser::writeNumber(const char* key, std::string_view number) 
         writeFailed_ = true;
         return;
     }
-    writeLine(key, "=", number, ";\n");
+    writeLine(key, "=", number, ";");
 }
 
 void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
@@ -247,7 +256,7 @@ bool Fg_ConfigFileParser::close() {
 const tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
     if (!indexed_) {
         // Lines kept for this stream belong in what is read back.
-        if (!kept_.empty() && writeKept()) std::fflush(file_);
+        if (keptSize_ != 0 && writeKept()) std::fflush(file_);
         if (!index_.load(file_, fresh_, static_cast<std::size_t>(size_))) index_.clear();
         fresh_ = false;
         indexed_ = true;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -89,8 +90,11 @@ private:
     // Keeps text for the file, "\n" stored as "\r\n"; marks the save failed without a stream.
     void write(std::string_view text);
     void writeNumber(const char* key, std::string_view number);
+    // Keeps key, opening, text, closing and a line end; opening and closing hold no line break.
     void writeLine(const char* key, std::string_view opening, std::string_view text,
                    std::string_view closing);
+    // Room for length more kept bytes, where they start; marks the stream as written to.
+    char* keepRoom(std::size_t length);
     // Hands the kept lines to the stream; false when that fails.
     bool writeKept() const;
     // The value of the first line of key after the first line holding section; false when none.
@@ -108,7 +112,10 @@ private:
     orbi::textfile::ReplacingWrite saving_;
     orbi::tools::logging::LegacyLogFile* log_;
     mutable bool writeFailed_ = false;
-    mutable std::string kept_;
+    // The kept lines: keptSize_ bytes of keptCapacity_.
+    mutable std::unique_ptr<char[]> kept_;
+    mutable std::size_t keptSize_ = 0;
+    std::size_t keptCapacity_ = 0;
     orbi::textfile::ConfigKeyIndex index_;
     bool indexed_ = false;
     // The piece of each port's section line, once looked for in the current reading.

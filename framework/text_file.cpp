@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -166,6 +167,46 @@ char* formatTwelveDigits(double value, char* out) {
     return out;
 }
 
+#if FLT_EVAL_METHOD == 0
+// Plain decimal text of at most 15 significant digits and a scale within the exact powers of ten,
+// as written for nearly every value: the digits are an exact integer and one multiplication or
+// division by an exact power rounds once, giving the correctly rounded value. False for any other
+// text, which the general parser reads.
+bool parseShortDecimal(const char* text, double* out) {
+    constexpr int kExactDigits = 15;
+    const bool negative = *text == '-';
+    const char* p = negative ? text + 1 : text;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int scale = 0;
+    bool any = false;
+    for (; static_cast<unsigned>(*p - '0') < 10; ++p, any = true) {
+        if (digits == 0 && *p == '0') continue;
+        if (++count > kExactDigits) return false;
+        digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (*p == '.') {
+        for (++p; static_cast<unsigned>(*p - '0') < 10; ++p, any = true) {
+            --scale;
+            if (digits == 0 && *p == '0') continue;
+            if (++count > kExactDigits) return false;
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        }
+    }
+    // An exponent is left to the general parser.
+    if (!any || *p == 'e' || *p == 'E' || scale < -kExactPowers) return false;
+    double value = static_cast<double>(digits);
+    if (scale < 0) value /= kPowersOfTen[-scale];
+    *out = negative ? -value : value;
+    return true;
+}
+#endif
+
+void appendNumber(std::string& text, std::uint32_t value) {
+    char digits[kNumberChars];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 const char* parseSign(const char* text, bool* negative) {
     *negative = *text == '-';
     return (*text == '-' || *text == '+') ? text + 1 : text;
@@ -194,14 +235,25 @@ bool canOpenForReading(const char* path) {
 
 bool ReplacingWrite::begin(const char* path) {
     finish(false);
-    if (path == nullptr || os::fileKind(path) == os::FileKind::Other) return false;
+    if (path == nullptr) return false;
+    const os::FileKind kind = os::fileKind(path);
+    if (kind == os::FileKind::Other) return false;
     static std::atomic<std::uint32_t> counter{0};
-    // Thread ids are unique among running threads, the counter within the process.
-    const std::string stem = std::string(path) + "." + std::to_string(os::currentThreadId()) + "-";
+    // Thread ids are unique among running threads, the counter within the process. A thread keeps
+    // its id, which is asked once.
+    thread_local const std::uint32_t thread = os::currentThreadId();
+    const std::size_t pathLength = std::strlen(path);
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts && file_ == nullptr; ++attempt) {
-        temporary_ = stem + std::to_string(counter.fetch_add(1, std::memory_order_relaxed)) + ".tmp";
-        file_ = os::createNewFile(temporary_.c_str(), path);
+        // path "." thread "-" counter ".tmp"
+        temporary_.assign(path, pathLength);
+        temporary_ += '.';
+        appendNumber(temporary_, thread);
+        temporary_ += '-';
+        appendNumber(temporary_, counter.fetch_add(1, std::memory_order_relaxed));
+        temporary_ += ".tmp";
+        // A missing file has no permissions to carry over.
+        file_ = os::createNewFile(temporary_.c_str(), kind == os::FileKind::Regular ? path : nullptr);
     }
     if (file_ == nullptr) return false;
     target_ = path;
@@ -343,6 +395,10 @@ bool parseUInt64(const char* text, std::uint64_t* out) {
 bool parseDouble(const char* text, double* out) {
     text = skipSpace(text);
     if (text[0] == '+' && text[1] != '-') ++text;
+#if FLT_EVAL_METHOD == 0
+    // Only where doubles are computed in double precision: wider registers would round twice.
+    if (parseShortDecimal(text, out)) return true;
+#endif
     const char* end = text + std::strlen(text);
     double value = 0;
     auto result = std::from_chars(text, end, value, std::chars_format::general);

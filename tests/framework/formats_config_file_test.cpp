@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -339,6 +340,40 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
         double out = 9;
         Fg_ConfigFileParser::getDoubleValue(c.text, &out);
         EXPECT_EQ(out, c.value);
+    }
+}
+
+// Plain decimals take a shorter path than other numbers; both must give the correctly rounded value.
+TEST(ConfigFileValues, DecimalsReadAsTheGeneralParserReadsThem) {
+    for (const char* text : {"324.333333333",
+                             "-0",
+                             "-0.0",
+                             "0.000000000000000000001",
+                             "0.0000000000000000000001",
+                             "1.23456789012345",
+                             "12345678901234.5",
+                             "1234567890123456",
+                             "9007199254740993",
+                             "0.1",
+                             "0.3",
+                             "2.675",
+                             "1.0000000000000002",
+                             "123456789012345.6",
+                             "5.",
+                             ".5",
+                             "-.5",
+                             "00000012.5000",
+                             "4503599627370497.5",
+                             "1e5",
+                             "7.25E-3",
+                             "1.5;",
+                             "-8.125x"}) {
+        SCOPED_TRACE(text);
+        double expected = 9;
+        std::from_chars(text, text + std::strlen(text), expected);
+        double out = 9;
+        Fg_ConfigFileParser::getDoubleValue(text, &out);
+        EXPECT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
     }
 }
 
