@@ -1,6 +1,5 @@
 #include "framework/config_file.h"
 
-#include <charconv>
 #include <cstring>
 #include <type_traits>
 
@@ -30,22 +29,30 @@ struct Delimiters {
 constexpr Delimiters kDelimiter;
 
 // The first room for kept lines: a usual file fits without growing.
-constexpr std::size_t kFirstKeptBytes = 16384;
+constexpr std::size_t kFirstKeptBytes = 65536;
 
-// Copies text to out with every "\n" as "\r\n"; the end of the copy.
+// Copies text to out with every "\n" as "\r\n"; the end of the copy. Keys and values are short:
+// eight characters are copied and looked through at a time.
 char* copyLines(char* out, std::string_view text) {
-    for (;;) {
-        const void* lineFeed = std::memchr(text.data(), '\n', text.size());
-        const std::size_t length =
-            lineFeed == nullptr ? text.size()
-                                : static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text.data());
-        std::memcpy(out, text.data(), length);
-        out += length;
-        if (lineFeed == nullptr) return out;
-        std::memcpy(out, "\r\n", 2);
-        out += 2;
-        text.remove_prefix(length + 1);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (end - in >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, in, 8);
+        const std::uint64_t lineFeeds = word ^ (kOnes * '\n');
+        // Not zero when one of the eight characters is a line feed.
+        if (((lineFeeds - kOnes) & ~lineFeeds & kHighs) != 0) break;
+        std::memcpy(out, &word, 8);
+        in += 8;
+        out += 8;
     }
+    for (; in != end; ++in) {
+        if (*in == '\n') *out++ = '\r';
+        *out++ = *in;
+    }
+    return out;
 }
 
 // Copies text into out, cut to outSize bytes with the terminator.
@@ -125,15 +132,17 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
 char* Fg_ConfigFileParser::keepRoom(std::size_t length) {
     indexed_ = false;
     fresh_ = false;
-    if (keptCapacity_ - keptSize_ < length) {
-        std::size_t capacity = keptCapacity_ == 0 ? kFirstKeptBytes : keptCapacity_ * 2;
-        while (capacity - keptSize_ < length) capacity *= 2;
-        std::unique_ptr<char[]> grown(new char[capacity]);
-        if (keptSize_ != 0) std::memcpy(grown.get(), kept_.get(), keptSize_);
-        kept_ = std::move(grown);
-        keptCapacity_ = capacity;
-    }
+    if (keptCapacity_ - keptSize_ < length) growKept(length);
     return kept_.get() + keptSize_;
+}
+
+void Fg_ConfigFileParser::growKept(std::size_t length) {
+    std::size_t capacity = keptCapacity_ == 0 ? kFirstKeptBytes : keptCapacity_ * 2;
+    while (capacity - keptSize_ < length) capacity *= 2;
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (keptSize_ != 0) std::memcpy(grown.get(), kept_.get(), keptSize_);
+    kept_ = std::move(grown);
+    keptCapacity_ = capacity;
 }
 
 void Fg_ConfigFileParser::write(std::string_view text) {
@@ -145,22 +154,21 @@ void Fg_ConfigFileParser::write(std::string_view text) {
     keptSize_ += static_cast<std::size_t>(copyLines(start, text) - start);
 }
 
-void Fg_ConfigFileParser::writeLine(const char* key, std::string_view opening, std::string_view text,
-                                    std::string_view closing) {
+void Fg_ConfigFileParser::writeLine(const char* key, std::string_view text, bool quoted) {
     if (file_ == nullptr) {
         writeFailed_ = true;
         return;
     }
     const std::string_view keyText(key);
-    // Every character of key and text may become two.
-    char* const start = keepRoom(2 * (keyText.size() + text.size()) + opening.size() + closing.size() + 2);
+    // Every character of key and text may become two; "='", "';" and the line end take six.
+    char* const start = keepRoom(2 * (keyText.size() + text.size()) + 6);
     char* end = copyLines(start, keyText);
-    std::memcpy(end, opening.data(), opening.size());
-    end = copyLines(end + opening.size(), text);
-    std::memcpy(end, closing.data(), closing.size());
-    end += closing.size();
-    std::memcpy(end, "\r\n", 2);
-    keptSize_ += static_cast<std::size_t>(end + 2 - start);
+    *end++ = '=';
+    if (quoted) *end++ = '\'';
+    end = copyLines(end, text);
+    if (quoted) *end++ = '\'';
+    std::memcpy(end, ";\r\n", 3);
+    keptSize_ += static_cast<std::size_t>(end + 3 - start);
 }
 
 bool Fg_ConfigFileParser::writeKept() const {
@@ -190,7 +198,7 @@ void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
         writeFailed_ = true;
         return;
     }
-    writeLine(key, "='", text, "';");
+    writeLine(key, text, true);
 }
 
 void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text) {
@@ -198,7 +206,7 @@ void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text
         writeFailed_ = true;
         return;
     }
-    writeLine(key, "=", text, ";");
+    writeLine(key, text, false);
 }
 
 void Fg_ConfigFileParser::writeNumber(const char* key, std::string_view number) {
@@ -206,7 +214,7 @@ void Fg_ConfigFileParser::writeNumber(const char* key, std::string_view number) 
         writeFailed_ = true;
         return;
     }
-    writeLine(key, "=", number, ";");
+    writeLine(key, number, false);
 }
 
 void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
@@ -215,16 +223,12 @@ void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t va
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
     char buffer[tf::kNumberChars];
-    writeNumber(key, std::string_view(
-                         buffer, static_cast<std::size_t>(
-                                     std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)));
+    writeNumber(key, tf::formatUInt(value, buffer));
 }
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::int64_t value) {
     char buffer[tf::kNumberChars];
-    writeNumber(key, std::string_view(
-                         buffer, static_cast<std::size_t>(
-                                     std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)));
+    writeNumber(key, tf::formatInt(value, buffer));
 }
 
 void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {

@@ -90,11 +90,11 @@ private:
     // Keeps text for the file, "\n" stored as "\r\n"; marks the save failed without a stream.
     void write(std::string_view text);
     void writeNumber(const char* key, std::string_view number);
-    // Keeps key, opening, text, closing and a line end; opening and closing hold no line break.
-    void writeLine(const char* key, std::string_view opening, std::string_view text,
-                   std::string_view closing);
+    // Keeps the line of key and text, the text in quotes when quoted.
+    void writeLine(const char* key, std::string_view text, bool quoted);
     // Room for length more kept bytes, where they start; marks the stream as written to.
     char* keepRoom(std::size_t length);
+    void growKept(std::size_t length);
     // Hands the kept lines to the stream; false when that fails.
     bool writeKept() const;
     // The value of the first line of key after the first line holding section; false when none.

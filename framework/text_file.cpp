@@ -83,8 +83,10 @@ bool twelveDigits(double value, std::uint64_t* digits, int* exponent) {
     constexpr double kMargin = 1e-3;
     // From the binary exponent, times log10(2) as 1233 / 4096 (kept positive for the shift): the
     // decimal exponent or one off, which the loop below mends.
-    int binary = 0;
-    std::frexp(value, &binary);
+    // value is normal: its biased exponent less 1022 is what frexp would give.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
     int x = ((binary - 1 + 4096) * 1233 >> 12) - 1233;
     double scaled = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -113,7 +115,8 @@ bool twelveDigits(double value, std::uint64_t* digits, int* exponent) {
     return true;
 }
 
-// value as "%.12g" writes it when twelveDigits decides its digits; null otherwise.
+// value as "%.12g" writes it when twelveDigits decides its digits; null otherwise. out has room for
+// kNumberChars: the digits are copied in blocks of fixed size, whatever follows them is not used.
 char* formatTwelveDigits(double value, char* out) {
     if (value == 0 && !std::signbit(value)) {
         *out = '0';
@@ -123,7 +126,7 @@ char* formatTwelveDigits(double value, char* out) {
     std::uint64_t digits = 0;
     int x = 0;
     if (!twelveDigits(std::fabs(value), &digits, &x)) return nullptr;
-    char text[kDoubleDigits];
+    char text[2 * kDoubleDigits] = {};
     // Two halves of six digits, two digits at a time, rather than one long chain of divisions.
     std::uint32_t high = static_cast<std::uint32_t>(digits / 1000000);
     std::uint32_t low = static_cast<std::uint32_t>(digits % 1000000);
@@ -139,15 +142,15 @@ char* formatTwelveDigits(double value, char* out) {
             *out++ = '0';
             *out++ = '.';
             for (int i = -1; i > x; --i) *out++ = '0';
-            std::memcpy(out, text, static_cast<std::size_t>(count));
+            std::memcpy(out, text, kDoubleDigits);
             return out + count;
         }
         const int integral = x + 1;
-        std::memcpy(out, text, static_cast<std::size_t>(integral));
+        std::memcpy(out, text, kDoubleDigits);
         out += integral;
         if (count > integral) {
             *out++ = '.';
-            std::memcpy(out, text + integral, static_cast<std::size_t>(count - integral));
+            std::memcpy(out, text + integral, kDoubleDigits);
             out += count - integral;
         }
         return out;
@@ -155,7 +158,7 @@ char* formatTwelveDigits(double value, char* out) {
     *out++ = text[0];
     if (count > 1) {
         *out++ = '.';
-        std::memcpy(out, text + 1, static_cast<std::size_t>(count - 1));
+        std::memcpy(out, text + 1, kDoubleDigits);
         out += count - 1;
     }
     *out++ = 'e';
@@ -319,15 +322,40 @@ std::string secondToken(const std::string& text, const char* delimiters) {
 }
 
 std::string formatInt(std::int64_t value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    char buffer[kNumberChars];
+    return std::string(formatInt(value, buffer));
 }
 
 std::string formatUInt(std::uint64_t value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    char buffer[kNumberChars];
+    return std::string(formatUInt(value, buffer));
+}
+
+std::string_view formatUInt(std::uint64_t value, char (&buffer)[kNumberChars]) {
+    // Written from the end, two digits at a time.
+    char* const end = buffer + kNumberChars;
+    char* start = end;
+    while (value >= 100) {
+        start -= 2;
+        std::memcpy(start, kDigitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        start -= 2;
+        std::memcpy(start, kDigitPairs + 2 * value, 2);
+    } else {
+        *--start = static_cast<char>('0' + value);
+    }
+    return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+std::string_view formatInt(std::int64_t value, char (&buffer)[kNumberChars]) {
+    if (value >= 0) return formatUInt(static_cast<std::uint64_t>(value), buffer);
+    // The magnitude of the lowest value does not fit the signed type.
+    const std::string_view digits = formatUInt(0 - static_cast<std::uint64_t>(value), buffer);
+    char* const start = buffer + (digits.data() - buffer) - 1;
+    *start = '-';
+    return std::string_view(start, digits.size() + 1);
 }
 
 std::string formatDouble(double value) {

@@ -67,6 +67,9 @@ std::string formatInt(std::int64_t value);
 std::string formatUInt(std::uint64_t value);
 // Room for any number the format functions write.
 constexpr std::size_t kNumberChars = 32;
+// value in decimal, as to_chars writes it, without an allocation.
+std::string_view formatInt(std::int64_t value, char (&buffer)[kNumberChars]);
+std::string_view formatUInt(std::uint64_t value, char (&buffer)[kNumberChars]);
 // "%.12g" in the classic locale.
 std::string formatDouble(double value);
 // The same characters in buffer, without an allocation.

@@ -54,6 +54,49 @@ TEST(ConfigFileParser, WritesHeaderKeyFormsAndPortSectionWithCrLf) {
               "\r\n[Port C]\r\n");
 }
 
+// Integers at every digit count and both ends of their types, and texts with line feeds at every
+// place of an eight-character block, keep the bytes of the plain formatting.
+TEST(ConfigFileParser, WrittenNumbersAndLineFeedsKeepTheirBytes) {
+    ScratchFile file(".tcf");
+    std::string expected;
+    auto decimal = [](auto value) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    };
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(file.c_str()));
+        std::vector<std::int64_t> signedValues = {std::numeric_limits<std::int64_t>::min(),
+                                                  std::numeric_limits<std::int64_t>::max(), -1, 0};
+        std::vector<std::uint64_t> unsignedValues = {std::numeric_limits<std::uint64_t>::max()};
+        for (std::uint64_t power = 1; power <= 1000000000000000000ull; power *= 10) {
+            for (std::uint64_t value : {power - 1, power, power + 1}) {
+                signedValues.push_back(-static_cast<std::int64_t>(value));
+                unsignedValues.push_back(value);
+            }
+        }
+        for (std::int64_t value : signedValues) {
+            parser.writeConfigFileUInt64Key("S", value);
+            expected += "S=" + decimal(value) + ";\r\n";
+        }
+        for (std::uint64_t value : unsignedValues) {
+            parser.writeConfigFileUInt64Key("U", value);
+            expected += "U=" + decimal(value) + ";\r\n";
+        }
+        for (std::size_t at = 0; at < 18; ++at) {
+            std::string text(18, 'v');
+            text[at] = '\n';
+            std::string key = "KEY_" + text;
+            parser.writeConfigFileValue(key.c_str(), text.c_str());
+            std::string stored = text;
+            stored.replace(at, 1, "\r\n");
+            expected += "KEY_" + stored + "=" + stored + ";\r\n";
+        }
+        EXPECT_TRUE(parser.close());
+    }
+    EXPECT_EQ(readBytes(file.path()), expected);
+}
+
 TEST(ConfigFileParser, FileNamesMustContainTheExtension) {
     struct Case {
         const char* name;
