@@ -18,8 +18,20 @@ std::uint64_t hashKey(std::string_view key) {
         hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
         hash ^= hash >> 29;
     }
+    // The last characters in at most two loads, which overlap when fewer than eight are left; with
+    // the length hashed first, they tell the keys apart as the characters themselves would.
     std::uint64_t tail = 0;
-    for (std::size_t i = 0; i < left; ++i) tail |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    if (left >= 4) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + left - 4, 4);
+        tail = low | std::uint64_t{high} << 32;
+    } else if (left > 0) {
+        tail = std::uint64_t{static_cast<unsigned char>(p[0])} |
+               std::uint64_t{static_cast<unsigned char>(p[left / 2])} << 8 |
+               std::uint64_t{static_cast<unsigned char>(p[left - 1])} << 16;
+    }
     // One more multiply spreads the tail; folding the high half in reaches the low bits that pick
     // the slot.
     hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;

@@ -171,33 +171,32 @@ char* formatTwelveDigits(double value, char* out) {
 }
 
 #if FLT_EVAL_METHOD == 0
-// Plain decimal text of at most 15 significant digits and a scale within the exact powers of ten,
+// Plain decimal text of digits that form an exact double and a scale within the exact powers of ten,
 // as written for nearly every value: the digits are an exact integer and one multiplication or
 // division by an exact power rounds once, giving the correctly rounded value. False for any other
 // text, which the general parser reads.
 bool parseShortDecimal(const char* text, double* out) {
-    constexpr int kExactDigits = 15;
     const bool negative = *text == '-';
     const char* p = negative ? text + 1 : text;
+    // Nineteen digits, leading zeros included, cannot overflow; the value must then be exact.
+    constexpr int kMostDigits = 19;
+    constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
     std::uint64_t digits = 0;
     int count = 0;
-    int scale = 0;
-    bool any = false;
-    for (; static_cast<unsigned>(*p - '0') < 10; ++p, any = true) {
-        if (digits == 0 && *p == '0') continue;
-        if (++count > kExactDigits) return false;
-        digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    for (unsigned digit; (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) {
+        if (++count > kMostDigits) return false;
+        digits = digits * 10 + digit;
     }
+    int scale = 0;
     if (*p == '.') {
-        for (++p; static_cast<unsigned>(*p - '0') < 10; ++p, any = true) {
+        for (unsigned digit; (digit = static_cast<unsigned char>(*++p) - unsigned{'0'}) < 10;) {
+            if (++count > kMostDigits) return false;
+            digits = digits * 10 + digit;
             --scale;
-            if (digits == 0 && *p == '0') continue;
-            if (++count > kExactDigits) return false;
-            digits = digits * 10 + static_cast<unsigned>(*p - '0');
         }
     }
     // An exponent is left to the general parser.
-    if (!any || *p == 'e' || *p == 'E' || scale < -kExactPowers) return false;
+    if (count == 0 || *p == 'e' || *p == 'E' || scale < -kExactPowers || digits > kLargestExact) return false;
     double value = static_cast<double>(digits);
     if (scale < 0) value /= kPowersOfTen[-scale];
     *out = negative ? -value : value;
@@ -375,6 +374,14 @@ std::string_view formatDouble(double value, char (&buffer)[kNumberChars]) {
 std::int32_t parseDecimalInt32(const char* text) {
     bool negative = false;
     text = parseSign(skipSpace(text), &negative);
+    // Nine digits or fewer stay within the type; longer text is read with saturation below.
+    std::int32_t small = 0;
+    int count = 0;
+    for (unsigned digit; count < 9 && (digit = static_cast<unsigned char>(text[count]) - unsigned{'0'}) < 10;
+         ++count)
+        small = small * 10 + static_cast<std::int32_t>(digit);
+    if (count < 9 || static_cast<unsigned>(static_cast<unsigned char>(text[count]) - unsigned{'0'}) >= 10)
+        return negative ? -small : small;
     std::uint64_t magnitude = 0;
     bool overflow = false;
     if (!parseMagnitude(text, 10, &magnitude, &overflow)) return 0;
