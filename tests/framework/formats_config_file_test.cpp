@@ -333,6 +333,13 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
                         {"abc", 0},
                         {"0x10", 0},
                         {"", 0},
+                        {"999999999;", 999999999},
+                        {"-123456789", -123456789},
+                        {"2147483647", std::numeric_limits<std::int32_t>::max()},
+                        {"2147483648", std::numeric_limits<std::int32_t>::max()},
+                        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+                        {"-2147483649", std::numeric_limits<std::int32_t>::min()},
+                        {"0000000000012", 12},
                         {"99999999999", std::numeric_limits<std::int32_t>::max()},
                         {"-99999999999", std::numeric_limits<std::int32_t>::min()}}) {
         SCOPED_TRACE(c.text);
