@@ -167,8 +167,10 @@ void Fg_ConfigFileParser::writeLine(const char* key, std::string_view text, bool
     if (quoted) *end++ = '\'';
     end = copyLines(end, text);
     if (quoted) *end++ = '\'';
-    std::memcpy(end, ";\r\n", 3);
-    keptSize_ += static_cast<std::size_t>(end + 3 - start);
+    *end++ = ';';
+    *end++ = '\r';
+    *end++ = '\n';
+    keptSize_ += static_cast<std::size_t>(end - start);
 }
 
 bool Fg_ConfigFileParser::writeKept() const {
