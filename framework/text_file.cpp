@@ -241,9 +241,8 @@ bool ReplacingWrite::begin(const char* path) {
     const os::FileKind kind = os::fileKind(path);
     if (kind == os::FileKind::Other) return false;
     static std::atomic<std::uint32_t> counter{0};
-    // Thread ids are unique among running threads, the counter within the process. A thread keeps
-    // its id, which is asked once.
-    thread_local const std::uint32_t thread = os::currentThreadId();
+    // Thread ids are unique among running threads, the counter within the process.
+    const std::uint32_t thread = os::currentThreadId();
     const std::size_t pathLength = std::strlen(path);
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts && file_ == nullptr; ++attempt) {
