@@ -155,7 +155,7 @@ void Fg_ConfigFileParser::write(std::string_view text) {
 }
 
 void Fg_ConfigFileParser::writeLine(const char* key, std::string_view text, bool quoted) {
-    if (file_ == nullptr) {
+    if (file_ == nullptr || key == nullptr) {
         writeFailed_ = true;
         return;
     }
@@ -204,19 +204,11 @@ void Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
 }
 
 void Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text) {
-    if (key == nullptr || text == nullptr) {
+    if (text == nullptr) {
         writeFailed_ = true;
         return;
     }
     writeLine(key, text, false);
-}
-
-void Fg_ConfigFileParser::writeNumber(const char* key, std::string_view number) {
-    if (key == nullptr) {
-        writeFailed_ = true;
-        return;
-    }
-    writeLine(key, number, false);
 }
 
 void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
@@ -225,17 +217,17 @@ void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t va
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
     char buffer[tf::kNumberChars];
-    writeNumber(key, tf::formatUInt(value, buffer));
+    writeLine(key, tf::formatUInt(value, buffer), false);
 }
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::int64_t value) {
     char buffer[tf::kNumberChars];
-    writeNumber(key, tf::formatInt(value, buffer));
+    writeLine(key, tf::formatInt(value, buffer), false);
 }
 
 void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
     char buffer[tf::kNumberChars];
-    writeNumber(key, tf::formatDouble(value, buffer));
+    writeLine(key, tf::formatDouble(value, buffer), false);
 }
 
 void Fg_ConfigFileParser::writePortHeader(std::int32_t port) {

@@ -89,8 +89,8 @@ public:
 private:
     // Keeps text for the file, "\n" stored as "\r\n"; marks the save failed without a stream.
     void write(std::string_view text);
-    void writeNumber(const char* key, std::string_view number);
-    // Keeps the line of key and text, the text in quotes when quoted.
+    // Keeps the line of key and text, the text in quotes when quoted; marks the save failed without
+    // a stream or a key.
     void writeLine(const char* key, std::string_view text, bool quoted);
     // Room for length more kept bytes, where they start; marks the stream as written to.
     char* keepRoom(std::size_t length);

@@ -204,11 +204,6 @@ bool parseShortDecimal(const char* text, double* out) {
 }
 #endif
 
-void appendNumber(std::string& text, std::uint32_t value) {
-    char digits[kNumberChars];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
 const char* parseSign(const char* text, bool* negative) {
     *negative = *text == '-';
     return (*text == '-' || *text == '+') ? text + 1 : text;
@@ -244,14 +239,15 @@ bool ReplacingWrite::begin(const char* path) {
     // Thread ids are unique among running threads, the counter within the process.
     const std::uint32_t thread = os::currentThreadId();
     const std::size_t pathLength = std::strlen(path);
+    char digits[kNumberChars];
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts && file_ == nullptr; ++attempt) {
         // path "." thread "-" counter ".tmp"
         temporary_.assign(path, pathLength);
         temporary_ += '.';
-        appendNumber(temporary_, thread);
+        temporary_ += formatUInt(thread, digits);
         temporary_ += '-';
-        appendNumber(temporary_, counter.fetch_add(1, std::memory_order_relaxed));
+        temporary_ += formatUInt(counter.fetch_add(1, std::memory_order_relaxed), digits);
         temporary_ += ".tmp";
         // A missing file has no permissions to carry over.
         file_ = os::createNewFile(temporary_.c_str(), kind == os::FileKind::Regular ? path : nullptr);
@@ -330,30 +326,13 @@ std::string formatUInt(std::uint64_t value) {
 }
 
 std::string_view formatUInt(std::uint64_t value, char (&buffer)[kNumberChars]) {
-    // Written from the end, two digits at a time.
-    char* const end = buffer + kNumberChars;
-    char* start = end;
-    while (value >= 100) {
-        start -= 2;
-        std::memcpy(start, kDigitPairs + 2 * (value % 100), 2);
-        value /= 100;
-    }
-    if (value >= 10) {
-        start -= 2;
-        std::memcpy(start, kDigitPairs + 2 * value, 2);
-    } else {
-        *--start = static_cast<char>('0' + value);
-    }
-    return std::string_view(start, static_cast<std::size_t>(end - start));
+    const char* end = std::to_chars(buffer, buffer + kNumberChars, value).ptr;
+    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 std::string_view formatInt(std::int64_t value, char (&buffer)[kNumberChars]) {
-    if (value >= 0) return formatUInt(static_cast<std::uint64_t>(value), buffer);
-    // The magnitude of the lowest value does not fit the signed type.
-    const std::string_view digits = formatUInt(0 - static_cast<std::uint64_t>(value), buffer);
-    char* const start = buffer + (digits.data() - buffer) - 1;
-    *start = '-';
-    return std::string_view(start, digits.size() + 1);
+    const char* end = std::to_chars(buffer, buffer + kNumberChars, value).ptr;
+    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 std::string formatDouble(double value) {
