@@ -70,14 +70,14 @@ std::string documentOf(ParameterInfoTable& table) {
     return xml;
 }
 
-// First build of a document into a new string, against appending its bytes to a new string.
+// First build of a document as the document cache makes it, against appending its bytes to a new
+// string.
 void registerFirstBuild(const std::string& label, ParameterInfoTable& table) {
     auto document = std::make_shared<std::string>(documentOf(table));
     registerPair(
         "xml/first_build/" + label,
         [&table] {
-            std::string xml;
-            ParameterInfoBuilderXML(&table, "Velmora", 0).build(xml);
+            const XmlText xml = ParameterInfoBuilderXML(&table, "Velmora", 0).build();
             benchmark::DoNotOptimize(xml.data());
         },
         [document] {

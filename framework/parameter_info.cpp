@@ -4,6 +4,7 @@
 #include <new>
 
 #include "framework/error_codes.h"
+#include "framework/xml_text.h"
 
 namespace {
 
@@ -61,6 +62,23 @@ T* newZeroedArray(orbi::memory::BlockArena& memory, std::int32_t count) {
     return static_cast<T*>(array);
 }
 
+// text after its notes, padded with zeros to whole pieces; null when memory is exhausted. Only
+// node names are checked for XML_TEXT_NODE_NAME.
+char* keepText(orbi::memory::BlockArena& memory, const char* text, bool nodeName) noexcept {
+    const std::size_t length = std::strlen(text);
+    if (length > UINT32_MAX - kKeptTextPiece) return nullptr;
+    const std::size_t padded = (length / kKeptTextPiece + 1) * kKeptTextPiece;
+    auto* notes = static_cast<char*>(memory.tryAllocate(sizeof(KeptTextNotes) + padded));
+    if (notes == nullptr) return nullptr;
+    const KeptTextNotes kept{static_cast<std::uint32_t>(length), xmlTextTraits(text, length, nodeName)};
+    std::memcpy(notes, &kept, sizeof kept);
+    char* copy = notes + sizeof kept;
+    // The last piece zeroed first, as one word, then the text over its start.
+    std::memset(copy + padded - kKeptTextPiece, 0, kKeptTextPiece);
+    std::memcpy(copy, text, length);
+    return copy;
+}
+
 }  // namespace
 
 ParameterInfoTable::ParameterInfoTable(std::int32_t portCount)
@@ -84,11 +102,10 @@ ParameterInfoNode* ParameterInfoTable::newNode(std::int32_t port) {
     return node;
 }
 
-char* ParameterInfoTable::copyString(std::int32_t port, const char* text) {
+char* ParameterInfoTable::copyString(std::int32_t port, const char* text, bool nodeName) {
     if (text == nullptr) return nullptr;
-    std::size_t size = std::strlen(text) + 1;
-    char* copy = static_cast<char*>(portMemory_[port].allocate(size));
-    std::memcpy(copy, text, size);
+    char* copy = keepText(portMemory_[port], text, nodeName);
+    if (copy == nullptr) throw std::bad_alloc();
     return copy;
 }
 
@@ -139,7 +156,7 @@ ParameterInfoNode* ParameterInfoTable::newLeaf(std::int32_t kind, ParameterInfoN
     ParameterInfoNode* node = newNode(port);
     node->kind = kind;
     node->displayName = copyString(port, displayName);
-    node->name = copyString(port, name);
+    node->name = copyString(port, name, true);
     node->unit = copyString(port, unit);
     node->access = access;
     node->rangeKind = rangeKind;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -136,6 +137,23 @@ struct ParameterInfoNode {
     std::int32_t port;
 };
 
+// What the table notes about every text it keeps (the node's displayName, name, parentName and unit,
+// a string's file filter, an entry's symbol), in the bytes just before the text: its length and
+// xmlTextTraits, so that writing the tree out walks no text again. The text is followed by zeros
+// up to a multiple of kKeptTextPiece bytes, so that it can be copied in whole pieces.
+struct KeptTextNotes {
+    std::uint32_t length;
+    std::uint32_t xmlTraits;
+};
+constexpr std::size_t kKeptTextPiece = 8;
+
+// The notes of a text that a node of a ParameterInfoTable points to.
+inline KeptTextNotes keptTextNotes(const char* text) {
+    KeptTextNotes notes;
+    std::memcpy(&notes, text - sizeof notes, sizeof notes);
+    return notes;
+}
+
 class ParameterInfoTable {
 public:
     explicit ParameterInfoTable(std::int32_t portCount);
@@ -253,7 +271,8 @@ private:
                                const char* name, std::int32_t access, std::int32_t rangeKind,
                                std::int32_t visible, const char* unit, std::int32_t id, std::int32_t port);
     ParameterInfoNode* newNode(std::int32_t port);
-    char* copyString(std::int32_t port, const char* text);
+    // nodeName: the text is a leaf's name, to be checked for XML_TEXT_NODE_NAME.
+    char* copyString(std::int32_t port, const char* text, bool nodeName = false);
     void linkChild(ParameterInfoNode* parent, ParameterInfoNode* child);
     void changed() { generation_.fetch_add(1, std::memory_order_acq_rel); }
     template <typename Change>

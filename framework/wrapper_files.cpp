@@ -53,13 +53,13 @@ std::int32_t FgZoWrapper::getParameterInfoXML(void*, std::int32_t port, char* bu
     if (buffer != nullptr && *size == 0) return setLastError(ERR_NOT_ENOUGH_MEMORY);
     if (parameterInfoTable().topLevel(port) == nullptr) return setLastError(ERR_NOT_SUPPORTED);
     return setLastError(privateState->xmlDocuments.use(
-        parameterInfoTable(), getAppletName(), port, [&](const std::string& text) -> std::int32_t {
+        parameterInfoTable(), getAppletName(), port, [&](const XmlText& text) -> std::int32_t {
             if (buffer == nullptr) {
                 *size = static_cast<std::uint32_t>(text.size() + 1);
                 return 0;
             }
             if (text.size() >= *size) return ERR_NOT_ENOUGH_MEMORY;
-            std::memcpy(buffer, text.c_str(), text.size() + 1);
+            std::memcpy(buffer, text.data(), text.size() + 1);
             std::memset(buffer + text.size() + 1, 0, *size - text.size() - 1);
             *size = static_cast<std::uint32_t>(text.size() + 1);
             return 0;

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -13,11 +16,10 @@
 
 #include "framework/fg_zo_wrapper.h"
 #include "framework/text_file.h"
+#include "framework/xml_text.h"
 
 namespace {
 
-constexpr char kGenApiNamespace[] = "http://www.genicam.org/GenApi/Version_1_0";
-constexpr char kSchemaInstanceNamespace[] = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr char kDirectRegisterAccess[] = "Direct Register Access";
 constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
 
@@ -29,19 +31,14 @@ constexpr char32_t kWindows1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0
                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The document being written, in memory of its own that is neither zeroed nor moved but when it
-// runs out (then it doubles), so that each piece costs one bounds check and one copy. The text is
-// handed over once, at the end.
+// runs out (then it grows to twice its size), so that each piece costs one bounds check and one
+// copy. The memory is handed over at the end, not copied.
 class Sink {
 public:
     explicit Sink(std::size_t capacity) { grow(capacity); }
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
-    void append(const char* bytes, std::size_t length) {
-        if (length > capacity_ - used_) grow(length);
-        std::memcpy(buffer_.get() + used_, bytes, length);
-        used_ += length;
-    }
     // Room for at least length more bytes.
     void reserve(std::size_t length) {
         if (length > capacity_ - used_) grow(length);
@@ -52,36 +49,159 @@ public:
         return buffer_.get() + used_;
     }
     void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
-    void finish(std::string& text) const { text.assign(buffer_.get(), used_); }
+
+    // The text with a zero after it. The memory is not cut down to it: a smaller block of a size
+    // the allocator maps afresh would cost the next document its pages again.
+    XmlText finish() {
+        *room(1) = '\0';
+        return XmlText(std::move(buffer_), used_);
+    }
 
 private:
+    static constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max();
+
     void grow(std::size_t length) {
-        const std::size_t capacity = std::max({capacity_ * 2, used_ + length, std::size_t{4096}});
-        std::unique_ptr<char[]> grown(new char[capacity]);
-        if (used_ != 0) std::memcpy(grown.get(), buffer_.get(), used_);
-        buffer_ = std::move(grown);
+        if (length > kLargest - used_) throw std::bad_alloc();
+        const std::size_t doubled = capacity_ > kLargest / 2 ? kLargest : capacity_ * 2;
+        const std::size_t capacity = std::max({doubled, used_ + length, std::size_t{4096}});
+        void* moved = std::realloc(buffer_.get(), capacity);
+        if (moved == nullptr) throw std::bad_alloc();
+        static_cast<void>(buffer_.release());  // realloc has taken it over
+        buffer_.reset(static_cast<char*>(moved));
         capacity_ = capacity;
     }
 
-    std::unique_ptr<char[]> buffer_;
+    XmlText::Bytes buffer_;
     std::size_t used_ = 0;
     std::size_t capacity_ = 0;
 };
 
-void appendUtf8(Sink& out, char32_t c) {
-    char bytes[3];
-    std::size_t length = 0;
+// Pieces of the document. Each has a bound of the bytes it writes and a put() that writes it in
+// place, so that a run of pieces costs one bounds check: write(out, pieces...).
+
+// Literals: the length is known when compiling, so the copy is a few moves.
+template <std::size_t N>
+constexpr std::size_t bound(const char (&)[N]) {
+    return N - 1;
+}
+template <std::size_t N>
+char* put(char* to, const char (&text)[N]) {
+    std::memcpy(to, text, N - 1);
+    return to + N - 1;
+}
+
+std::size_t bound(std::string_view text) {
+    return text.size();
+}
+char* put(char* to, std::string_view text) {
+    if (!text.empty()) std::memcpy(to, text.data(), text.size());
+    return to + text.size();
+}
+
+// A number in decimal.
+struct Decimal {
+    std::int64_t value;
+};
+constexpr std::size_t kDecimalChars = 20;  // "-9223372036854775808"
+constexpr std::size_t bound(Decimal) {
+    return kDecimalChars;
+}
+char* put(char* to, Decimal number) {
+    return std::to_chars(to, to + kDecimalChars, number.value).ptr;
+}
+
+// Like the general conversion with precision 12; infinities and NaN in the spelling of the XML
+// Schema numeric types, which both the schema and the C readers accept.
+struct Real {
+    double value;
+};
+constexpr std::size_t bound(Real) {
+    return orbi::textfile::kNumberChars;
+}
+char* put(char* to, Real number) {
+    if (std::isnan(number.value)) return put(to, "NaN");
+    if (std::isinf(number.value)) return number.value < 0 ? put(to, "-INF") : put(to, "INF");
+    char buffer[orbi::textfile::kNumberChars];
+    return put(to, orbi::textfile::formatDouble(number.value, buffer));
+}
+
+// Text that may need escaping, scanned as it is written.
+struct Escaped {
+    std::string_view text;
+};
+// The longest form of one byte is an entity reference ("&quot;").
+constexpr std::size_t kLongestEscape = 6;
+std::size_t bound(Escaped text) {
+    if (text.text.size() > std::numeric_limits<std::size_t>::max() / (2 * kLongestEscape))
+        throw std::bad_alloc();
+    return text.text.size() * kLongestEscape;
+}
+char* put(char* to, Escaped text);
+
+// A text of the tree with the notes the table keeps: a plain one is copied in whole pieces (the
+// table pads it), any other is escaped.
+struct Kept {
+    const char* text;
+    KeptTextNotes notes;
+    explicit Kept(const char* kept) : text(kept), notes(keptTextNotes(kept)) {}
+    bool plain() const { return (notes.xmlTraits & XML_TEXT_PLAIN) != 0; }
+    std::string_view view() const { return {text, notes.length}; }
+};
+std::size_t bound(const Kept& text) {
+    return text.plain() ? text.notes.length + kKeptTextPiece : bound(Escaped{text.view()});
+}
+char* put(char* to, const Kept& text) {
+    if (!text.plain()) return put(to, Escaped{text.view()});
+    for (std::size_t i = 0; i < text.notes.length; i += kKeptTextPiece)
+        std::memcpy(to + i, text.text + i, kKeptTextPiece);
+    return to + text.notes.length;
+}
+
+// The access mode of a node: "RW", "RO", "WO" or nothing, copied as two bytes.
+struct AccessMode {
+    std::int32_t access;
+};
+constexpr std::size_t bound(AccessMode) {
+    return 2;
+}
+char* put(char* to, AccessMode mode) {
+    constexpr char kModes[4][3] = {"", "RO", "WO", "RW"};
+    const std::int32_t index = ((mode.access & 1) != 0 ? 1 : 0) | ((mode.access & 2) != 0 ? 2 : 0);
+    std::memcpy(to, kModes[index], 2);
+    return to + (index == 0 ? 0 : 2);
+}
+
+// A register's address element, left out for SDK parameter id 0.
+struct Address {
+    std::int32_t id;
+};
+constexpr std::size_t bound(Address) {
+    return sizeof "<Address></Address>\n" + kDecimalChars;
+}
+char* put(char* to, Address address) {
+    if (address.id == 0) return to;
+    return put(put(put(to, "<Address>"), Decimal{address.id}), "</Address>\n");
+}
+
+template <typename... Pieces>
+void write(Sink& out, const Pieces&... pieces) {
+    char* to = out.room((bound(pieces) + ...));
+    ((to = put(to, pieces)), ...);
+    out.commit(to);
+}
+
+char* putUtf8(char* to, char32_t c) {
     if (c < 0x80) {
-        bytes[length++] = static_cast<char>(c);
+        *to++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        bytes[length++] = static_cast<char>(0xC0 | (c >> 6));
-        bytes[length++] = static_cast<char>(0x80 | (c & 0x3F));
+        *to++ = static_cast<char>(0xC0 | (c >> 6));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        bytes[length++] = static_cast<char>(0xE0 | (c >> 12));
-        bytes[length++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        bytes[length++] = static_cast<char>(0x80 | (c & 0x3F));
+        *to++ = static_cast<char>(0xE0 | (c >> 12));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
     }
-    out.append(bytes, length);
+    return to;
 }
 
 bool isContinuation(unsigned char c) {
@@ -114,57 +234,6 @@ bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A name the schema accepts for a node: a letter, then letters, digits and underscores. Category
-// pFeature lines carry names through toXmlName, so only such names point back to their element.
-bool isNodeName(const char* name) {
-    if (name == nullptr || !isAsciiLetter(name[0])) return false;
-    for (const char* c = name; *c != '\0'; ++c) {
-        if (!isAsciiLetter(*c) && !isAsciiDigit(*c) && *c != '_') return false;
-    }
-    return true;
-}
-
-void appendText(Sink& out, std::string_view text) {
-    out.append(text.data(), text.size());
-}
-
-// Literals: the length is known when compiling, so the copy is a few moves.
-template <std::size_t N>
-void appendText(Sink& out, const char (&text)[N]) {
-    out.append(text, N - 1);
-}
-
-void appendInt(Sink& out, std::int64_t value) {
-    constexpr std::size_t kDigits = 24;
-    char* to = out.room(kDigits);
-    out.commit(std::to_chars(to, to + kDigits, value).ptr);
-}
-
-// Like the general conversion with precision 12; infinities and NaN in the spelling of the XML
-// Schema numeric types, which both the schema and the C readers accept.
-void appendFloat(Sink& out, double value) {
-    if (std::isnan(value)) return appendText(out, "NaN");
-    if (std::isinf(value)) return appendText(out, value < 0 ? "-INF" : "INF");
-    char buffer[orbi::textfile::kNumberChars];
-    appendText(out, orbi::textfile::formatDouble(value, buffer));
-}
-
-// How escaping treats each byte: copied, an entity, a character XML forbids, or part of a
-// character beyond ASCII.
-enum ByteClass : unsigned char { kPlain, kEntity, kForbidden, kHigh };
-
-struct ByteClasses {
-    ByteClass of[256] = {};
-    constexpr ByteClasses() {
-        for (int c = 0; c < 0x20; ++c) of[c] = kForbidden;
-        of[static_cast<unsigned char>('\t')] = of[static_cast<unsigned char>('\n')] =
-            of[static_cast<unsigned char>('\r')] = kPlain;
-        for (char c : {'"', '&', '\'', '<', '>'}) of[static_cast<unsigned char>(c)] = kEntity;
-        for (int c = 0x80; c < 0x100; ++c) of[c] = kHigh;
-    }
-};
-constexpr ByteClasses kByteClasses;
-
 const char* entityOf(char c) {
     switch (c) {
         case '"':
@@ -180,41 +249,23 @@ const char* entityOf(char c) {
     }
 }
 
-// The escaped form of the character that is no plain byte at text[i]; the index after it.
-std::size_t appendSpecial(Sink& out, std::string_view text, std::size_t i) {
+// The escaped form of the character that is no plain byte at text[i]; i moves past it.
+char* putSpecial(char* to, std::string_view text, std::size_t& i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    const ByteClass kind = kByteClasses.of[c];
-    if (kind == kHigh) {
+    const XmlByteClass kind = kXmlByteClasses.of[c];
+    if (kind == kXmlHigh) {
         const std::size_t length = utf8SequenceLength(text, i);
         if (length != 0) {
-            out.append(text.data() + i, length);
-            return i + length;
+            std::memcpy(to, text.data() + i, length);
+            i += length;
+            return to + length;
         }
-        appendUtf8(out, c < 0xA0 ? kWindows1252[c - 0x80] : char32_t(c));
-    } else {
-        appendText(out, kind == kEntity ? entityOf(static_cast<char>(c)) : kReplacementCharacter);
+        ++i;
+        return putUtf8(to, c < 0xA0 ? kWindows1252[c - 0x80] : char32_t(c));
     }
-    return i + 1;
-}
-
-constexpr std::uint64_t kEveryByte(unsigned char c) {
-    return std::uint64_t{c} * 0x0101010101010101ull;
-}
-
-// True when a byte of word may need escaping: a byte below 0x20 (the plain tab and line ends
-// included), beyond ASCII, or one of the five that have an entity.
-bool mayNeedEscaping(std::uint64_t word) {
-    constexpr std::uint64_t kHigh = kEveryByte(0x80);
-    constexpr std::uint64_t kOne = kEveryByte(0x01);
-    constexpr std::uint64_t kQuote = kEveryByte('"'), kAmpersand = kEveryByte('&'),
-                            kApostrophe = kEveryByte('\''), kLess = kEveryByte('<'),
-                            kGreater = kEveryByte('>');
-    auto hasZero = [](std::uint64_t x) { return (x - kOne) & ~x & kHigh; };
-    const std::uint64_t found = ((word - kEveryByte(0x20)) & ~word & kHigh) | (word & kHigh) |
-                                hasZero(word ^ kQuote) | hasZero(word ^ kAmpersand) |
-                                hasZero(word ^ kApostrophe) | hasZero(word ^ kLess) |
-                                hasZero(word ^ kGreater);
-    return found != 0;
+    ++i;
+    return put(to, kind == kXmlEntity ? std::string_view(entityOf(static_cast<char>(c)))
+                                      : std::string_view(kReplacementCharacter));
 }
 
 // Length of the run of plain bytes that text starts with, eight bytes at a time where it can.
@@ -224,38 +275,32 @@ std::size_t plainRun(const char* text, std::size_t size) {
     for (; i + kWord <= size; i += kWord) {
         std::uint64_t word;
         std::memcpy(&word, text + i, kWord);
-        if (mayNeedEscaping(word)) break;
+        if (xmlMayNeedEscaping(word)) break;
     }
-    while (i < size && kByteClasses.of[static_cast<unsigned char>(text[i])] == kPlain) ++i;
+    while (i < size && kXmlByteClasses.of[static_cast<unsigned char>(text[i])] == kXmlPlain) ++i;
     return i;
 }
 
-// escapeXml appended to out: runs of plain bytes are copied whole.
-void appendEscaped(Sink& out, std::string_view text) {
+// escapeXml in place: runs of plain bytes are copied whole.
+char* put(char* to, Escaped escaped) {
+    const std::string_view text = escaped.text;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t plain = plainRun(text.data() + i, text.size() - i);
-        out.append(text.data() + i, plain);
+        if (plain != 0) std::memcpy(to, text.data() + i, plain);
+        to += plain;
         i += plain;
-        if (i < text.size()) i = appendSpecial(out, text, i);
+        if (i < text.size()) to = putSpecial(to, text, i);
     }
-}
-
-const char* accessModeText(std::int32_t access) {
-    bool readable = (access & 1) != 0, writable = (access & 2) != 0;
-    if (readable && writable) return "RW";
-    if (readable) return "RO";
-    if (writable) return "WO";
-    return "";
+    return to;
 }
 
 }  // namespace
 
 std::string escapeXml(const std::string& text) {
-    Sink sink(text.size());
-    appendEscaped(sink, text);
-    std::string out;
-    sink.finish(out);
-    return out;
+    Sink sink(0);
+    write(sink, Escaped{text});
+    const XmlText escaped = sink.finish();
+    return std::string(escaped.view());
 }
 
 std::string toXmlName(const std::string& text) {
@@ -302,7 +347,7 @@ struct ParameterInfoBuilderXML::Private {
     std::vector<DocumentCategory> categories;
     std::unordered_map<std::string, std::size_t> categoryByName;
     std::vector<Feature> features;
-    std::vector<std::pair<std::int32_t, std::int32_t>> entries;  // value, entry index
+    std::vector<std::uint64_t> entries;  // entryKey of each entry with a symbol
 
     void writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder);
     void writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder);
@@ -313,161 +358,100 @@ struct ParameterInfoBuilderXML::Private {
 namespace {
 
 void writeDescription(Sink& out, const ParameterInfoNode& node) {
-    if (node.displayName == nullptr || node.displayName[0] == '\0') return;
-    appendText(out, "<Description>");
-    appendEscaped(out, node.displayName);
-    appendText(out, "</Description>\n");
+    if (node.displayName == nullptr) return;
+    const Kept description(node.displayName);
+    if (description.notes.length != 0) write(out, "<Description>", description, "</Description>\n");
 }
 
-void writeRegisterCommon(Sink& out, const ParameterInfoNode& node, std::string_view length) {
-    if (node.id != 0) {
-        appendText(out, "<Address>");
-        appendInt(out, node.id);
-        appendText(out, "</Address>\n");
-    }
-    appendText(out, "<Length>");
-    appendText(out, length);
-    appendText(out, "</Length>\n<AccessMode>");
-    appendText(out, accessModeText(node.access));
-    appendText(out, "</AccessMode>\n<pPort>DevicePort</pPort>\n");
-}
-
-// Names reach here only when isNodeName accepts them, so they need no escaping.
-void writeValueRegister(Sink& out, std::string_view name) {
-    appendText(out, "<pValue>");
-    appendText(out, name);
-    appendText(out, "_Reg</pValue>\n");
-}
-
-void writeInteger(Sink& out, const ParameterInfoNode& node, std::string_view name, std::int64_t min,
+// Names reach the writers only when they are node names, so they need no escaping.
+void writeInteger(Sink& out, const ParameterInfoNode& node, const Kept& name, std::int64_t min,
                   std::int64_t max, std::int64_t inc) {
-    appendText(out, "<IntReg Name=\"");
-    appendText(out, name);
-    appendText(out, "_Reg\">\n");
-    writeRegisterCommon(out, node, "4");
-    appendText(out, "<Sign>Signed</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>\n<Integer Name='");
-    appendText(out, name);
-    appendText(out, "'>\n");
+    write(out, "<IntReg Name=\"", name, "_Reg\">\n", Address{node.id}, "<Length>4</Length>\n<AccessMode>",
+          AccessMode{node.access},
+          "</AccessMode>\n<pPort>DevicePort</pPort>\n"
+          "<Sign>Signed</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>\n<Integer Name='",
+          name, "'>\n");
     writeDescription(out, node);
-    writeValueRegister(out, name);
-    appendText(out, "<Min>");
-    appendInt(out, min);
-    appendText(out, "</Min>\n<Max>");
-    appendInt(out, max);
-    appendText(out, "</Max>\n");
     if (inc != 0) {
-        appendText(out, "<Inc>");
-        appendInt(out, inc);
-        appendText(out, "</Inc>\n");
+        write(out, "<pValue>", name, "_Reg</pValue>\n<Min>", Decimal{min}, "</Min>\n<Max>", Decimal{max},
+              "</Max>\n<Inc>", Decimal{inc}, "</Inc>\n</Integer>\n\r");
+    } else {
+        write(out, "<pValue>", name, "_Reg</pValue>\n<Min>", Decimal{min}, "</Min>\n<Max>", Decimal{max},
+              "</Max>\n</Integer>\n\r");
     }
-    appendText(out, "</Integer>");
 }
 
-void writeFloat(Sink& out, const ParameterInfoNode& node, std::string_view name, double min, double max) {
-    appendText(out, "<FloatReg Name=\"");
-    appendText(out, name);
-    appendText(out, "_Reg\">\n");
-    writeRegisterCommon(out, node, "8");
-    appendText(out, "<Endianess>LittleEndian</Endianess>\n</FloatReg>\n<Float Name=\"");
-    appendText(out, name);
-    appendText(out, "\">\n");
+void writeFloat(Sink& out, const ParameterInfoNode& node, const Kept& name, double min, double max) {
+    write(out, "<FloatReg Name=\"", name, "_Reg\">\n", Address{node.id}, "<Length>8</Length>\n<AccessMode>",
+          AccessMode{node.access},
+          "</AccessMode>\n<pPort>DevicePort</pPort>\n"
+          "<Endianess>LittleEndian</Endianess>\n</FloatReg>\n<Float Name=\"",
+          name, "\">\n");
     writeDescription(out, node);
-    writeValueRegister(out, name);
-    appendText(out, "<Min>");
-    appendFloat(out, min);
-    appendText(out, "</Min>\n<Max>");
-    appendFloat(out, max);
-    appendText(out, "</Max>\n</Float>");
+    write(out, "<pValue>", name, "_Reg</pValue>\n<Min>", Real{min}, "</Min>\n<Max>", Real{max},
+          "</Max>\n</Float>\n\r");
 }
 
-void writeString(Sink& out, const ParameterInfoNode& node, std::string_view name) {
-    appendText(out, "<StringReg Name=\"");
-    appendText(out, name);
-    appendText(out, "\">\n");
+void writeString(Sink& out, const ParameterInfoNode& node, const Kept& name) {
+    write(out, "<StringReg Name=\"", name, "\">\n");
     writeDescription(out, node);
-    writeRegisterCommon(out, node, "4096");
-    appendText(out, "</StringReg>");
+    write(out, Address{node.id}, "<Length>4096</Length>\n<AccessMode>", AccessMode{node.access},
+          "</AccessMode>\n<pPort>DevicePort</pPort>\n</StringReg>\n\r");
 }
 
-// Literals copied in place; the length is known when compiling.
-template <std::size_t N>
-char* put(char* to, const char (&text)[N]) {
-    std::memcpy(to, text, N - 1);
-    return to + N - 1;
+// An entry's value and index in one number that sorts as the pair does.
+std::uint64_t entryKey(std::int32_t value, std::int32_t index) {
+    const std::uint32_t biased = static_cast<std::uint32_t>(value) ^ 0x80000000u;
+    return (std::uint64_t{biased} << 32) | static_cast<std::uint32_t>(index);
 }
-
-// One entry of an enumeration. Entries are the most frequent element of a document: a symbol that
-// needs no escaping goes in with the entry's frame in one reserved piece.
-void writeEntry(Sink& out, const char* symbol, std::int32_t value) {
-    constexpr char kOpen[] = "<EnumEntry Name=\"";
-    constexpr char kMiddle[] = "\">\n<Value>";
-    constexpr char kClose[] = "</Value>\n</EnumEntry>\n";
-    constexpr std::size_t kDigits = 12;
-    const std::string_view text(symbol);
-    const bool plain = plainRun(text.data(), text.size()) == text.size();
-    char* to = out.room(sizeof kOpen + text.size() + sizeof kMiddle + kDigits + sizeof kClose);
-    to = put(to, kOpen);
-    if (!plain) {
-        out.commit(to);
-        appendEscaped(out, text);
-        to = out.room(sizeof kMiddle + kDigits + sizeof kClose);
-    } else if (!text.empty()) {
-        std::memcpy(to, text.data(), text.size());
-        to += text.size();
-    }
-    to = put(to, kMiddle);
-    to = std::to_chars(to, to + kDigits, value).ptr;
-    out.commit(put(to, kClose));
+std::int32_t valueOf(std::uint64_t key) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32) ^ 0x80000000u);
+}
+std::int32_t indexOf(std::uint64_t key) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
 }
 
 // Entries in value order; of entries that share a value the last one given counts, and entries
 // without a symbol are left out.
-void writeEnumeration(Sink& out, const ParameterInfoNode& node, std::string_view name,
-                      std::vector<std::pair<std::int32_t, std::int32_t>>& entries) {
+void writeEnumeration(Sink& out, const ParameterInfoNode& node, const Kept& name,
+                      std::vector<std::uint64_t>& entries) {
     const EnumerationBlock& block = node.value.enumeration;
     entries.clear();
     for (std::int32_t i = 0; i < block.entryCount; ++i) {
-        if (block.entrySymbols[i] != nullptr) entries.emplace_back(block.entryValues[i], i);
+        if (block.entrySymbols[i] != nullptr) entries.push_back(entryKey(block.entryValues[i], i));
     }
     if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
-    appendText(out, "<Enumeration Name='");
-    appendText(out, name);
-    appendText(out, "'>\n");
+    write(out, "<Enumeration Name='", name, "'>\n");
     writeDescription(out, node);
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (k + 1 < entries.size() && entries[k + 1].first == entries[k].first) continue;
-        writeEntry(out, block.entrySymbols[entries[k].second], entries[k].first);
+        const std::int32_t value = valueOf(entries[k]);
+        if (k + 1 < entries.size() && valueOf(entries[k + 1]) == value) continue;
+        write(out, "<EnumEntry Name=\"", Kept(block.entrySymbols[indexOf(entries[k])]), "\">\n<Value>",
+              Decimal{value}, "</Value>\n</EnumEntry>\n");
     }
-    writeValueRegister(out, name);
-    appendText(out, "</Enumeration>\n\n<IntReg Name=\"");
-    appendText(out, name);
-    appendText(out, "_Reg\">\n");
-    writeRegisterCommon(out, node, "4");
-    appendText(out, "<Sign>Unsigned</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>");
+    write(out, "<pValue>", name, "_Reg</pValue>\n</Enumeration>\n\n<IntReg Name=\"", name, "_Reg\">\n",
+          Address{node.id}, "<Length>4</Length>\n<AccessMode>", AccessMode{node.access},
+          "</AccessMode>\n<pPort>DevicePort</pPort>\n"
+          "<Sign>Unsigned</Sign>\n<Endianess>LittleEndian</Endianess>\n</IntReg>\n\r");
 }
 
 void writeHeader(Sink& out, const std::string& appletName) {
-    appendText(out, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"");
-    appendEscaped(out, appletName);
-    appendText(out,
-               "\"\n"
-               "VendorName=\"Orbisk\"\n"
-               "StandardNameSpace=\"None\"\n"
-               "SchemaMajorVersion=\"1\"\n"
-               "SchemaMinorVersion=\"0\"\n"
-               "SchemaSubMinorVersion=\"1\"\n"
-               "MajorVersion=\"1\"\n"
-               "MinorVersion=\"0\"\n"
-               "SubMinorVersion=\"0\"\n"
-               "ProductGuid=\"0\"\n"
-               "VersionGuid=\"0\"\n");
-    appendText(out, "xmlns=\"");
-    appendText(out, kGenApiNamespace);
-    appendText(out, "\"\nxmlns:xsi=\"");
-    appendText(out, kSchemaInstanceNamespace);
-    appendText(out, "\"\nxsi:schemaLocation=\"");
-    appendText(out, kGenApiNamespace);
-    appendText(out, " GenApiSchema_Version_1_0.xsd\">\n");
+    write(out, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<RegisterDescription\nModelName=\"",
+          Escaped{appletName},
+          "\"\n"
+          "VendorName=\"Orbisk\"\n"
+          "StandardNameSpace=\"None\"\n"
+          "SchemaMajorVersion=\"1\"\n"
+          "SchemaMinorVersion=\"0\"\n"
+          "SchemaSubMinorVersion=\"1\"\n"
+          "MajorVersion=\"1\"\n"
+          "MinorVersion=\"0\"\n"
+          "SubMinorVersion=\"0\"\n"
+          "ProductGuid=\"0\"\n"
+          "VersionGuid=\"0\"\n"
+          "xmlns=\"http://www.genicam.org/GenApi/Version_1_0\"\n"
+          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+          "xsi:schemaLocation=\"http://www.genicam.org/GenApi/Version_1_0 GenApiSchema_Version_1_0.xsd\">\n");
 }
 
 // A first guess of the document's size, so that it is seldom moved while it grows.
@@ -489,28 +473,28 @@ ParameterInfoBuilderXML::~ParameterInfoBuilderXML() {
     delete d;
 }
 
-void ParameterInfoBuilderXML::build(std::string& text) {
-    text.clear();
+XmlText ParameterInfoBuilderXML::build() {
     d->categories.assign(1, DocumentCategory{"Root"});
     d->categoryByName.clear();
     d->features.clear();
-    try {
-        Sink out(kDocumentFrame);
-        writeHeader(out, d->appletName);
-        if (d->table != nullptr) {
-            auto reading = d->table->lockForReading();
-            // Memory reserved but never written costs no more than its address range.
-            out.reserve(reading.nodeCount(d->port) * kBytesPerNode + kDocumentFrame);
-            Holder topLevel;
-            d->writeNodes(out, reading.topLevel(d->port), topLevel);
-        }
-        d->writeCategory(out, d->categories[0], true);
-        appendText(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
-        out.finish(text);
-    } catch (...) {
-        text.clear();
-        throw;
+    Sink out(kDocumentFrame);
+    writeHeader(out, d->appletName);
+    if (d->table != nullptr) {
+        auto reading = d->table->lockForReading();
+        // Memory reserved but never written costs no more than its address range.
+        out.reserve(reading.nodeCount(d->port) * kBytesPerNode + kDocumentFrame);
+        Holder topLevel;
+        d->writeNodes(out, reading.topLevel(d->port), topLevel);
     }
+    d->writeCategory(out, d->categories[0], true);
+    write(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
+    return out.finish();
+}
+
+void ParameterInfoBuilderXML::build(std::string& text) {
+    text.clear();
+    const XmlText built = build();
+    text.assign(built.data(), built.size());
 }
 
 void ParameterInfoBuilderXML::Private::writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder) {
@@ -522,16 +506,18 @@ void ParameterInfoBuilderXML::Private::writeNodes(Sink& out, const ParameterInfo
         Holder inner;
         inner.node = node;
         inner.directRegisterAccess =
-            node->displayName != nullptr && std::strcmp(node->displayName, kDirectRegisterAccess) == 0;
+            node->displayName != nullptr &&
+            Kept(node->displayName).view() == std::string_view(kDirectRegisterAccess);
         const CategoryBlock& block = node->value.category;
         for (std::int32_t i = 0; i < block.childCount; ++i) writeNodes(out, block.children[i], inner);
     }
 }
 
 void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder) {
-    if (node.visible == 0 || !isNodeName(node.name) || holder.directRegisterAccess) return;
+    if (node.visible == 0 || node.name == nullptr || holder.directRegisterAccess) return;
+    const Kept name(node.name);
+    if ((name.notes.xmlTraits & XML_TEXT_NODE_NAME) == 0) return;
     const ParameterInfoValue& v = node.value;
-    const std::string_view name(node.name);
     switch (node.kind) {
         case NODE_UINT32:
             writeInteger(out, node, name, v.uint32Range.min, v.uint32Range.max, v.uint32Range.inc);
@@ -552,7 +538,6 @@ void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoN
             return;
     }
     addFeature(holder, node.name);
-    appendText(out, "\n\r");
 }
 
 void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* name) {
@@ -566,7 +551,7 @@ void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* na
             holder.category = place->second;
         }
     }
-    // A node name that isNodeName accepts is its own cleaned name.
+    // A node name is its own cleaned name.
     DocumentCategory& category = categories[holder.category];
     features.push_back(Feature{name, kNoFeature});
     const std::size_t added = features.size() - 1;
@@ -579,22 +564,17 @@ void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* na
 
 void ParameterInfoBuilderXML::Private::writeCategory(Sink& out, const DocumentCategory& category,
                                                      bool withChildren) {
-    appendText(out, "<Category Name='");
-    appendText(out, category.name);
-    appendText(out, category.name == "Root" ? "' NameSpace='Standard' >\n" : "'  >\n");
+    if (category.name == "Root")
+        write(out, "<Category Name='Root' NameSpace='Standard' >\n");
+    else
+        write(out, "<Category Name='", category.name, "'  >\n");
     if (withChildren) {
-        for (std::size_t i = 1; i < categories.size(); ++i) {
-            appendText(out, "<pFeature>");
-            appendText(out, categories[i].name);
-            appendText(out, "</pFeature>\n");
-        }
+        for (std::size_t i = 1; i < categories.size(); ++i)
+            write(out, "<pFeature>", categories[i].name, "</pFeature>\n");
     }
-    for (std::size_t f = category.firstFeature; f != kNoFeature; f = features[f].next) {
-        appendText(out, "<pFeature>");
-        appendText(out, features[f].name);
-        appendText(out, "</pFeature>\n");
-    }
-    appendText(out, "</Category>\n");
+    for (std::size_t f = category.firstFeature; f != kNoFeature; f = features[f].next)
+        write(out, "<pFeature>", Kept(features[f].name), "</pFeature>\n");
+    write(out, "</Category>\n");
     if (withChildren) {
         for (std::size_t i = 1; i < categories.size(); ++i) writeCategory(out, categories[i], false);
     }

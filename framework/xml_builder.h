@@ -4,7 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "framework/parameter_info.h"
 
@@ -18,6 +22,27 @@ std::string escapeXml(const std::string& text);
 // Keeps ASCII letters everywhere and digits and underscores except at position 0 of the input.
 std::string toXmlName(const std::string& text);
 
+// A document as the builder wrote it, in the memory it was written in: size() bytes and a zero
+// after them. Empty when default-constructed.
+class XmlText {
+public:
+    struct Free {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    using Bytes = std::unique_ptr<char, Free>;
+
+    XmlText() = default;
+    XmlText(Bytes bytes, std::size_t size) : bytes_(std::move(bytes)), size_(size) {}
+
+    const char* data() const { return bytes_ ? bytes_.get() : ""; }
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {data(), size_}; }
+
+private:
+    Bytes bytes_;
+    std::size_t size_ = 0;
+};
+
 class ParameterInfoBuilderXML {
 public:
     ParameterInfoBuilderXML(ParameterInfoTable* table, FgZoWrapper* wrapper, std::int32_t port);
@@ -27,8 +52,9 @@ public:
     ParameterInfoBuilderXML(const ParameterInfoBuilderXML&) = delete;
     ParameterInfoBuilderXML& operator=(const ParameterInfoBuilderXML&) = delete;
 
-    // Writes the document into out in one pass over the tree, reusing out's memory; the table's
-    // reading lock is held meanwhile. Out is left empty when the build throws.
+    // Writes the document in one pass over the tree; the table's reading lock is held meanwhile.
+    XmlText build();
+    // The same, copied into out. Out is left empty when the build throws.
     void build(std::string& out);
 
 private:

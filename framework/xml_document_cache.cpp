@@ -1,11 +1,9 @@
 #include "framework/xml_document_cache.h"
 
-#include "framework/xml_builder.h"
-
-const std::string& XmlDocumentCache::current(ParameterInfoTable& table, const char* appletName,
-                                             std::int32_t port) {
+const XmlText& XmlDocumentCache::current(ParameterInfoTable& table, const char* appletName,
+                                         std::int32_t port) {
     if (port < 0 || port >= table.portCount()) {
-        ParameterInfoBuilderXML(&table, appletName, port).build(unkept_);
+        unkept_ = ParameterInfoBuilderXML(&table, appletName, port).build();
         return unkept_;
     }
     if (documents_.size() < static_cast<std::size_t>(table.portCount())) documents_.resize(table.portCount());
@@ -14,7 +12,7 @@ const std::string& XmlDocumentCache::current(ParameterInfoTable& table, const ch
     const std::uint64_t generation = table.generation();
     if (!document.built || document.generation != generation) {
         document.built = false;
-        ParameterInfoBuilderXML(&table, appletName, port).build(document.text);
+        document.text = ParameterInfoBuilderXML(&table, appletName, port).build();
         document.generation = generation;
         document.built = true;
     }

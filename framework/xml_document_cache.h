@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <mutex>
-#include <string>
 #include <vector>
 
 #include "framework/parameter_info.h"
+#include "framework/xml_builder.h"
 
 class XmlDocumentCache {
 public:
@@ -23,13 +23,13 @@ private:
     struct Document {
         bool built = false;
         std::uint64_t generation = 0;
-        std::string text;
+        XmlText text;
     };
 
     // With lock_ held. A port beyond the table's is built every time.
-    const std::string& current(ParameterInfoTable& table, const char* appletName, std::int32_t port);
+    const XmlText& current(ParameterInfoTable& table, const char* appletName, std::int32_t port);
 
     std::mutex lock_;
     std::vector<Document> documents_;
-    std::string unkept_;
+    XmlText unkept_;
 };

@@ -8,6 +8,7 @@
 
 #include "framework/error_codes.h"
 #include "framework/parameter_info.h"
+#include "framework/xml_text.h"
 
 namespace {
 
@@ -215,6 +216,54 @@ TEST(ParameterInfoTable, StringsAreCopiesAndAnEmptyUnitDiffersFromNone) {
     ASSERT_NE(withUnit->unit, nullptr);
     EXPECT_STREQ(withUnit->unit, "");
     EXPECT_EQ(withoutUnit->unit, nullptr);
+}
+
+TEST(ParameterInfoTable, KeptTextsCarryTheirLengthAndXmlTraitsAndAreZeroPadded) {
+    struct Case {
+        const char* text;
+        std::uint32_t asName;   // traits when kept as a leaf's name
+        std::uint32_t asOther;  // traits of any other text
+    };
+    constexpr std::uint32_t kPlain = XML_TEXT_PLAIN, kName = XML_TEXT_PLAIN | XML_TEXT_NODE_NAME;
+    const Case cases[] = {
+        {"FG_WIDTH", kName, kPlain},
+        {"A1_b", kName, kPlain},
+        {"", kPlain, kPlain},
+        {"1ST", kPlain, kPlain},
+        {"_X", kPlain, kPlain},
+        {"FG_BAD-NAME", kPlain, kPlain},
+        {"Frame rate", kPlain, kPlain},
+        {"FG_SIXTEEN_BYTES", kName, kPlain},
+        {"FG_SEVEN_BYTES_PLUS_<", 0, 0},  // the special byte in the tail behind whole words
+        {"a&b", 0, 0},
+        {"tab\there", 0, 0},
+        {"\xB5s", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParameterInfoTable table(1);
+        ParameterInfoNode* category = table.addCategory(0, nullptr, c.text);
+        ParameterInfoNode* leaf = table.addUInt32(category, c.text, c.text, 0, 1, 1, 3, 1, 1, "", 1, 0);
+        const std::uint32_t length = static_cast<std::uint32_t>(std::strlen(c.text));
+        for (const char* kept : {category->displayName, leaf->displayName, leaf->name}) {
+            ASSERT_NE(kept, c.text);
+            EXPECT_STREQ(kept, c.text);
+            EXPECT_EQ(keptTextNotes(kept).length, length);
+            const std::size_t padded = (length / kKeptTextPiece + 1) * kKeptTextPiece;
+            for (std::size_t i = length; i < padded; ++i) EXPECT_EQ(kept[i], '\0') << i;
+        }
+        EXPECT_EQ(keptTextNotes(leaf->name).xmlTraits, c.asName);
+        EXPECT_EQ(keptTextNotes(leaf->displayName).xmlTraits, c.asOther);
+    }
+    // A symbol given again replaces the text and its notes.
+    ParameterInfoTable table(1);
+    ParameterInfoNode* mode =
+        table.addEnumeration(table.addCategory(0, nullptr, "C"), "M", "FG_M", 1, 3, 1, 1, nullptr, 1, 0);
+    table.setEnumEntry(mode, 0, "On", 1, "FG_ON");
+    table.setEnumEntry(mode, 0, "On", 1, "FG_ON_<AGAIN>");
+    const KeptTextNotes notes = keptTextNotes(mode->value.enumeration.entrySymbols[0]);
+    EXPECT_EQ(notes.length, 13u);
+    EXPECT_EQ(notes.xmlTraits, 0u);
 }
 
 TEST(ParameterInfoTable, EnumerationEntriesAreFilledOneByOne) {

@@ -212,6 +212,35 @@ TEST(ParameterInfoBuilderXML, WritesEachKindAsItsElements) {
     }
 }
 
+TEST(ParameterInfoBuilderXML, TextsOfEveryLengthAndEntriesGivenAgainAreWrittenAsTheyAreNow) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
+    ParameterInfoNode* e = table.addEnumeration(category, "E", "FG_E", 4, 3, 1, 1, "", 1, 0);
+    // Symbols around whole eight-byte pieces, one to be escaped.
+    table.setEnumEntry(e, 0, "a", 3, "FG_SEVEN");
+    table.setEnumEntry(e, 1, "b", 1, "FG_EIGHT");
+    table.setEnumEntry(e, 2, "c", 2, "FG_A<B>&C'D\"");
+    table.setEnumEntry(e, 3, "d", 0, "FG_SIXTEEN_BYTES");
+    // Given again: a new value and symbol, then a symbol taken away.
+    table.setEnumEntry(e, 1, "b", 4, "FG_NINE_BYT");
+    table.setEnumEntry(e, 3, "d", 0, nullptr);
+    const std::string xml = buildXml(table);
+    EXPECT_NE(
+        xml.find("<Enumeration Name='FG_E'>\n<Description>E</Description>\n"
+                 "<EnumEntry Name=\"FG_A&lt;B&gt;&amp;C&apos;D&quot;\">\n<Value>2</Value>\n</EnumEntry>\n"
+                 "<EnumEntry Name=\"FG_SEVEN\">\n<Value>3</Value>\n</EnumEntry>\n"
+                 "<EnumEntry Name=\"FG_NINE_BYT\">\n<Value>4</Value>\n</EnumEntry>\n<pValue>"),
+        std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find("FG_EIGHT"), std::string::npos);
+    EXPECT_EQ(xml.find("FG_SIXTEEN_BYTES"), std::string::npos);
+    // The text handed over is the same document with a zero after it.
+    const XmlText text = ParameterInfoBuilderXML(&table, "Velmora", 0).build();
+    EXPECT_EQ(text.view(), xml);
+    EXPECT_EQ(text.data()[text.size()], '\0');
+    EXPECT_EQ(XmlText().view(), "");
+}
+
 TEST(ParameterInfoBuilderXML, GroupsFeaturesBySanitisedCategoryAndSkipsDirectRegisterAccess) {
     ParameterInfoTable table(1);
     ParameterInfoNode* first = table.addCategory(0, nullptr, "Image Format");

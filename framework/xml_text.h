@@ -1,0 +1,53 @@
+// How XML text treats each byte. The document writer escapes by these classes, and the
+// parameter-information tree notes for every text it keeps whether the text can be written as it
+// is, so that writing the document walks no text a second time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+// Copied, an entity, a character XML forbids, or part of a character beyond ASCII.
+enum XmlByteClass : unsigned char { kXmlPlain, kXmlEntity, kXmlForbidden, kXmlHigh };
+
+struct XmlByteClasses {
+    XmlByteClass of[256] = {};
+    constexpr XmlByteClasses() {
+        for (int c = 0; c < 0x20; ++c) of[c] = kXmlForbidden;
+        of[static_cast<unsigned char>('\t')] = of[static_cast<unsigned char>('\n')] =
+            of[static_cast<unsigned char>('\r')] = kXmlPlain;
+        for (char c : {'"', '&', '\'', '<', '>'}) of[static_cast<unsigned char>(c)] = kXmlEntity;
+        for (int c = 0x80; c < 0x100; ++c) of[c] = kXmlHigh;
+    }
+};
+inline constexpr XmlByteClasses kXmlByteClasses;
+
+// Every byte is plain: the text goes into the document unchanged.
+constexpr std::uint32_t XML_TEXT_PLAIN = 1;
+// A letter, then letters, digits and underscores: a name the schema accepts for a node (and plain).
+constexpr std::uint32_t XML_TEXT_NODE_NAME = 2;
+
+constexpr std::uint64_t xmlEveryByte(unsigned char c) {
+    return std::uint64_t{c} * 0x0101010101010101ull;
+}
+
+// True when a byte of word may need escaping: a byte below 0x20 (the plain tab and line ends
+// included), beyond ASCII, or one of the five that have an entity.
+inline bool xmlMayNeedEscaping(std::uint64_t word) {
+    constexpr std::uint64_t kHigh = xmlEveryByte(0x80);
+    constexpr std::uint64_t kOne = xmlEveryByte(0x01);
+    constexpr std::uint64_t kQuote = xmlEveryByte('"'), kAmpersand = xmlEveryByte('&'),
+                            kApostrophe = xmlEveryByte('\''), kLess = xmlEveryByte('<'),
+                            kGreater = xmlEveryByte('>');
+    auto hasZero = [](std::uint64_t x) { return (x - kOne) & ~x & kHigh; };
+    const std::uint64_t found = ((word - xmlEveryByte(0x20)) & ~word & kHigh) | (word & kHigh) |
+                                hasZero(word ^ kQuote) | hasZero(word ^ kAmpersand) |
+                                hasZero(word ^ kApostrophe) | hasZero(word ^ kLess) |
+                                hasZero(word ^ kGreater);
+    return found != 0;
+}
+
+// XML_TEXT_PLAIN when it holds for the length bytes at text, eight bytes at a time; with
+// nodeName, XML_TEXT_NODE_NAME as well when that holds. Tabs and line ends may be taken as not
+// plain: such texts are escaped, which leaves them as they are.
+std::uint32_t xmlTextTraits(const char* text, std::size_t length, bool nodeName);
