@@ -73,9 +73,9 @@ char* keepText(orbi::memory::BlockArena& memory, const char* text, bool nodeName
     const KeptTextNotes kept{static_cast<std::uint32_t>(length), xmlTextTraits(text, length, nodeName)};
     std::memcpy(notes, &kept, sizeof kept);
     char* copy = notes + sizeof kept;
-    // The last piece zeroed first, as one word, then the text over its start.
+    // The last piece zeroed first, as one word, then the text and its terminator over its start.
     std::memset(copy + padded - kKeptTextPiece, 0, kKeptTextPiece);
-    std::memcpy(copy, text, length);
+    std::memcpy(copy, text, length + 1);
     return copy;
 }
 
