@@ -1,5 +1,6 @@
 #include "framework/parameter_info.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -269,29 +270,53 @@ ParameterInfoNode* ParameterInfoTable::addDoubleArray(ParameterInfoNode* parent,
         &ParameterInfoValue::doubleArray, elementCount, min, max);
 }
 
+bool ParameterInfoTable::isEntryOf(const ParameterInfoNode* node, std::int32_t index) const {
+    return node != nullptr && node->kind == NODE_ENUMERATION && index >= 0 &&
+           index < node->value.enumeration.entryCount && node->port >= 0 && node->port < portCount_;
+}
+
 // Texts replaced here stay in the port's memory until the port is reset: the SDK library may still
 // be reading them.
-std::int32_t ParameterInfoTable::setEnumEntry(ParameterInfoNode* node, std::int32_t index,
-                                              const char* displayName, std::int32_t value,
-                                              const char* symbol) {
-    WriteLock lock(lock_);
-    if (node == nullptr || node->kind != NODE_ENUMERATION || index < 0 ||
-        index >= node->value.enumeration.entryCount || displayName == nullptr || node->port < 0 ||
-        node->port >= portCount_) {
-        return ERR_INVALID_ARGUMENT;
-    }
-    changed();
+std::int32_t ParameterInfoTable::setEntryUnlocked(ParameterInfoNode* node, std::int32_t index,
+                                                  const ParameterInfoEntry& entry, std::size_t nameLimit) {
     EnumerationBlock& block = node->value.enumeration;
     orbi::memory::BlockArena& memory = portMemory_[node->port];
     block.entryNames[index] = nullptr;
     block.entrySymbols[index] = nullptr;
-    const std::size_t nameSize = std::strlen(displayName) + 1;
-    char* nameCopy = static_cast<char*>(memory.tryAllocate(nameSize));
+    const std::size_t nameLength = std::min(std::strlen(entry.displayName), nameLimit);
+    char* nameCopy = static_cast<char*>(memory.tryAllocate(nameLength + 1));
     if (nameCopy == nullptr) return ERR_NOT_ENOUGH_MEMORY;
-    std::memcpy(nameCopy, displayName, nameSize);
+    std::memcpy(nameCopy, entry.displayName, nameLength);
+    nameCopy[nameLength] = '\0';
     block.entryNames[index] = nameCopy;
-    block.entryValues[index] = value;
-    block.entrySymbols[index] = copyString(node->port, symbol);
+    block.entryValues[index] = entry.value;
+    block.entrySymbols[index] = copyString(node->port, entry.constantName);
+    return 0;
+}
+
+std::int32_t ParameterInfoTable::setEnumEntry(ParameterInfoNode* node, std::int32_t index,
+                                              const char* displayName, std::int32_t value,
+                                              const char* symbol) {
+    WriteLock lock(lock_);
+    if (!isEntryOf(node, index) || displayName == nullptr) return ERR_INVALID_ARGUMENT;
+    changed();
+    return setEntryUnlocked(node, index, {displayName, value, symbol}, static_cast<std::size_t>(-1));
+}
+
+// One lock for all entries: an enumeration has many, and they are set as the node is built.
+std::int32_t ParameterInfoTable::setEnumEntries(ParameterInfoNode* node, const ParameterInfoEntry* entries,
+                                                std::int32_t count, std::size_t nameLimit) {
+    if (count <= 0) return 0;
+    WriteLock lock(lock_);
+    if (!isEntryOf(node, count - 1) || entries == nullptr) return ERR_INVALID_ARGUMENT;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (entries[i].displayName == nullptr) return ERR_INVALID_ARGUMENT;
+    }
+    changed();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t result = setEntryUnlocked(node, i, entries[i], nameLimit);
+        if (result != 0) return result;
+    }
     return 0;
 }
 

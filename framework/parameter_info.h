@@ -29,6 +29,13 @@ enum ParameterInfoKind : std::int32_t {
 
 struct ParameterInfoNode;
 
+// One enumeration entry as its creator gives it; the table copies the texts.
+struct ParameterInfoEntry {
+    const char* displayName;
+    std::int32_t value;
+    const char* constantName;  // null for none
+};
+
 // Node access flags: 1 readable, 2 writable and 4, which most writable parameters carry as well.
 constexpr std::int32_t ACCESS_READ = 1;
 constexpr std::int32_t ACCESS_READ_WRITE = 3;
@@ -195,6 +202,10 @@ public:
     // symbol); -2070 when node is not an enumeration or index is not one of its entries.
     std::int32_t setEnumEntry(ParameterInfoNode* node, std::int32_t index, const char* displayName,
                               std::int32_t value, const char* symbol);
+    // Entries 0 to count - 1 at once, each display name cut to nameLimit characters; the answers of
+    // setEnumEntry, where -500 leaves the entries before the failed one set.
+    std::int32_t setEnumEntries(ParameterInfoNode* node, const ParameterInfoEntry* entries,
+                                std::int32_t count, std::size_t nameLimit);
 
     // Gives a category an SDK name (the table keeps its own copy; null clears it). 0, or -2070 when
     // node is not a category.
@@ -254,6 +265,9 @@ private:
                                std::int32_t visible, const char* unit, std::int32_t id, std::int32_t port);
     ParameterInfoNode* newNode(std::int32_t port);
     char* copyString(std::int32_t port, const char* text);
+    bool isEntryOf(const ParameterInfoNode* node, std::int32_t index) const;
+    std::int32_t setEntryUnlocked(ParameterInfoNode* node, std::int32_t index,
+                                  const ParameterInfoEntry& entry, std::size_t nameLimit);
     void linkChild(ParameterInfoNode* parent, ParameterInfoNode* child);
     void changed() { generation_.fetch_add(1, std::memory_order_acq_rel); }
     template <typename Change>

@@ -31,20 +31,13 @@ namespace {
 constexpr std::int32_t PORT = 0;
 constexpr std::int32_t VISIBLE = 1;
 
-// Entry names are kept to 255 characters; the rows' names are far shorter and go in uncopied.
+// Entry names are kept to 255 characters.
 constexpr std::size_t kMaxEntryName = 255;
 
 void fillEntries(ParameterInfoTable& table, ParameterInfoNode* node, const EnumTable& entries) {
-    char text[kMaxEntryName + 1];
-    std::int32_t i = 0;
-    for (const EnumTableEntry& row : entries) {
-        const char* name = row.displayName;
-        if (std::strlen(name) > kMaxEntryName) {
-            std::memcpy(text, name, kMaxEntryName);
-            text[kMaxEntryName] = '\0';
-            name = text;
-        }
-        setEntry(table, node, i++, name, row.value, row.constantName);
+    if (table.setEnumEntries(node, entries.rows, static_cast<std::int32_t>(entries.count), kMaxEntryName) ==
+        ERR_NOT_ENOUGH_MEMORY) {
+        throw std::bad_alloc();
     }
 }
 

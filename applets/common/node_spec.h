@@ -11,11 +11,8 @@
 
 namespace orbi::common {
 
-struct EnumTableEntry {
-    const char* displayName;
-    std::int32_t value;
-    const char* constantName;
-};
+// A row of an enumeration table is the entry the parameter-information table takes.
+using EnumTableEntry = ParameterInfoEntry;
 
 struct EnumTable : TableSpan<EnumTableEntry> {
     bool contains(std::int32_t value) const;

@@ -248,6 +248,38 @@ TEST(ParameterInfoTable, EnumerationEntriesAreFilledOneByOne) {
     EXPECT_EQ(table.addEnumeration(parent, "Bad", "FG_BAD", -1, 3, 1, 1, nullptr, 7, 0), nullptr);
 }
 
+TEST(ParameterInfoTable, EnumerationEntriesAreFilledAtOnceWithNamesCut) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    ParameterInfoNode* node = table.addEnumeration(parent, "Mode", "FG_MODE", 3, 3, 1, 1, nullptr, 5, 0);
+    ASSERT_NE(node, nullptr);
+    const ParameterInfoEntry entries[] = {{"On", 1, "FG_ON"}, {"Lengthy", -2, nullptr}, {"X", 3, "FG_X"}};
+    EXPECT_EQ(table.setEnumEntries(node, entries, 2, 4), 0);
+    const EnumerationBlock& block = node->value.enumeration;
+    EXPECT_STREQ(block.entryNames[0], "On");
+    EXPECT_STREQ(block.entrySymbols[0], "FG_ON");
+    EXPECT_EQ(block.entryValues[0], 1);
+    EXPECT_STREQ(block.entryNames[1], "Leng");
+    EXPECT_EQ(block.entrySymbols[1], nullptr);
+    EXPECT_EQ(block.entryValues[1], -2);
+    EXPECT_EQ(block.entryNames[2], nullptr);
+    EXPECT_EQ(table.setEnumEntries(node, entries, 0, 4), 0);
+
+    // Refused as a whole: more entries than the node has, a missing name, a node of another kind.
+    const ParameterInfoEntry unnamed[] = {{"A", 1, nullptr}, {nullptr, 2, nullptr}};
+    ParameterInfoNode* leaf = table.addUInt32(parent, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 6, 0);
+    const struct {
+        ParameterInfoNode* node;
+        const ParameterInfoEntry* entries;
+        std::int32_t count;
+    } refused[] = {{node, entries, 4}, {node, unnamed, 2}, {leaf, entries, 1}, {node, nullptr, 1}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(table.setEnumEntries(r.node, r.entries, r.count, 255), ERR_INVALID_ARGUMENT);
+    }
+    EXPECT_STREQ(block.entryNames[0], "On");
+    EXPECT_STREQ(block.entryNames[1], "Leng");
+}
+
 TEST(ParameterInfoTable, ChildrenArrayAlwaysHoldsExactlyTheChildren) {
     ParameterInfoTable table(1);
     ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
@@ -403,6 +435,11 @@ TEST(ParameterInfoTable, EveryChangeOfTheTreeMovesTheGeneration) {
         {"category", [&] { c = table.addCategory(0, nullptr, "C"); }},
         {"leaf", [&] { e = table.addEnumeration(c, "E", "FG_E", 1, 3, 1, 1, nullptr, 1, 0); }},
         {"entry", [&] { table.setEnumEntry(e, 0, "On", 1, "FG_ON"); }},
+        {"entries",
+         [&] {
+             const ParameterInfoEntry entries[] = {{"Off", 0, "FG_OFF"}};
+             table.setEnumEntries(e, entries, 1, 255);
+         }},
         {"category name", [&] { table.setCategoryName(c, "C_NAME"); }},
         {"lock", [&] { table.lockPort(0); }},
         {"reset", [&] { table.resetPort(0); }},
