@@ -276,21 +276,25 @@ bool ParameterInfoTable::isEntryOf(const ParameterInfoNode* node, std::int32_t i
 }
 
 // Texts replaced here stay in the port's memory until the port is reset: the SDK library may still
-// be reading them.
+// be reading them. The name and the symbol share one piece of that memory.
 std::int32_t ParameterInfoTable::setEntryUnlocked(ParameterInfoNode* node, std::int32_t index,
                                                   const ParameterInfoEntry& entry, std::size_t nameLimit) {
     EnumerationBlock& block = node->value.enumeration;
-    orbi::memory::BlockArena& memory = portMemory_[node->port];
     block.entryNames[index] = nullptr;
     block.entrySymbols[index] = nullptr;
     const std::size_t nameLength = std::min(std::strlen(entry.displayName), nameLimit);
-    char* nameCopy = static_cast<char*>(memory.tryAllocate(nameLength + 1));
-    if (nameCopy == nullptr) return ERR_NOT_ENOUGH_MEMORY;
-    std::memcpy(nameCopy, entry.displayName, nameLength);
-    nameCopy[nameLength] = '\0';
-    block.entryNames[index] = nameCopy;
+    const std::size_t symbolSize = entry.constantName != nullptr ? std::strlen(entry.constantName) + 1 : 0;
+    char* text = static_cast<char*>(portMemory_[node->port].tryAllocate(nameLength + 1 + symbolSize));
+    if (text == nullptr) return ERR_NOT_ENOUGH_MEMORY;
+    std::memcpy(text, entry.displayName, nameLength);
+    text[nameLength] = '\0';
+    block.entryNames[index] = text;
     block.entryValues[index] = entry.value;
-    block.entrySymbols[index] = copyString(node->port, entry.constantName);
+    if (symbolSize != 0) {
+        char* symbol = text + nameLength + 1;
+        std::memcpy(symbol, entry.constantName, symbolSize);
+        block.entrySymbols[index] = symbol;
+    }
     return 0;
 }
 
