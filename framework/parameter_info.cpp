@@ -324,6 +324,25 @@ std::int32_t ParameterInfoTable::setEnumEntries(ParameterInfoNode* node, const P
     return 0;
 }
 
+std::int32_t ParameterInfoTable::shareEnumEntries(ParameterInfoNode* node, const ParameterInfoNode* from) {
+    WriteLock lock(lock_);
+    if (node == nullptr || from == nullptr || node->kind != NODE_ENUMERATION ||
+        from->kind != NODE_ENUMERATION || node->port != from->port || node->port < 0 ||
+        node->port >= portCount_ ||
+        node->value.enumeration.entryCount != from->value.enumeration.entryCount) {
+        return ERR_INVALID_ARGUMENT;
+    }
+    changed();
+    const EnumerationBlock& source = from->value.enumeration;
+    EnumerationBlock& target = node->value.enumeration;
+    for (std::int32_t i = 0; i < source.entryCount; ++i) {
+        target.entryNames[i] = source.entryNames[i];
+        target.entrySymbols[i] = source.entrySymbols[i];
+        target.entryValues[i] = source.entryValues[i];
+    }
+    return 0;
+}
+
 std::int32_t ParameterInfoTable::setCategoryName(ParameterInfoNode* node, const char* name) {
     WriteLock lock(lock_);
     if (!isCategory(node) || node->port < 0 || node->port >= portCount_) return ERR_INVALID_ARGUMENT;

@@ -206,6 +206,10 @@ public:
     // setEnumEntry, where -500 leaves the entries before the failed one set.
     std::int32_t setEnumEntries(ParameterInfoNode* node, const ParameterInfoEntry* entries,
                                 std::int32_t count, std::size_t nameLimit);
+    // Gives node the entries of from, an enumeration of the same port with as many entries: the values
+    // copied, the texts shared, as no text is changed in place and all live as long as the port.
+    // 0, or -2070 when the two are not such a pair.
+    std::int32_t shareEnumEntries(ParameterInfoNode* node, const ParameterInfoNode* from);
 
     // Gives a category an SDK name (the table keeps its own copy; null clears it). 0, or -2070 when
     // node is not a category.

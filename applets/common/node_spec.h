@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "applets/common/table_span.h"
 #include "framework/parameter_info.h"
@@ -69,8 +71,20 @@ ParameterInfoNode* created(ParameterInfoNode* node);
 void setEntry(ParameterInfoTable& table, ParameterInfoNode* node, std::int32_t index, const char* displayName,
               std::int32_t value, const char* symbol);
 
+// The enumerations of one tree by the table they were made from: a later enumeration of the same
+// table shares the first one's copies of the texts, since many list the same entries (every trigger
+// output offers the same signal sources).
+class EnumerationsMade {
+public:
+    const ParameterInfoNode* madeFrom(const EnumTable& entries) const;
+    void add(const EnumTable& entries, const ParameterInfoNode* node);
+
+private:
+    std::vector<std::pair<EnumTable, const ParameterInfoNode*>> made_;
+};
+
 // Creates the node under parent, with the entries of an enumeration; never null.
 ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent,
-                                    const NodeSpec& spec);
+                                    const NodeSpec& spec, EnumerationsMade& enumerations);
 
 }  // namespace orbi::common

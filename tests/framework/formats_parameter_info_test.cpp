@@ -280,6 +280,41 @@ TEST(ParameterInfoTable, EnumerationEntriesAreFilledAtOnceWithNamesCut) {
     EXPECT_STREQ(block.entryNames[1], "Leng");
 }
 
+TEST(ParameterInfoTable, AnEnumerationSharesTheTextsOfAnotherOnItsPort) {
+    ParameterInfoTable table(2);
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    ParameterInfoNode* first = table.addEnumeration(parent, "A", "FG_A", 2, 3, 1, 1, nullptr, 5, 0);
+    ParameterInfoNode* second = table.addEnumeration(parent, "B", "FG_B", 2, 3, 1, 1, nullptr, 6, 0);
+    const ParameterInfoEntry entries[] = {{"On", 1, "FG_ON"}, {"Off", 0, nullptr}};
+    ASSERT_EQ(table.setEnumEntries(first, entries, 2, 255), 0);
+    ASSERT_EQ(table.shareEnumEntries(second, first), 0);
+    const EnumerationBlock& a = first->value.enumeration;
+    const EnumerationBlock& b = second->value.enumeration;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(b.entryNames[i], a.entryNames[i]);
+        EXPECT_EQ(b.entrySymbols[i], a.entrySymbols[i]);
+        EXPECT_EQ(b.entryValues[i], a.entryValues[i]);
+    }
+    EXPECT_NE(b.entryNames, a.entryNames);  // the arrays stay each node's own
+
+    // Replacing an entry of one leaves the other as it was.
+    ASSERT_EQ(table.setEnumEntry(second, 0, "Yes", 7, "FG_YES"), 0);
+    EXPECT_STREQ(a.entryNames[0], "On");
+    EXPECT_EQ(a.entryValues[0], 1);
+
+    ParameterInfoNode* shorter = table.addEnumeration(parent, "C", "FG_C", 1, 3, 1, 1, nullptr, 7, 0);
+    ParameterInfoNode* leaf = table.addUInt32(parent, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 8, 0);
+    ParameterInfoNode* otherParent = table.addCategory(1, nullptr, "Q");
+    ParameterInfoNode* otherPort = table.addEnumeration(otherParent, "D", "FG_D", 2, 3, 1, 1, nullptr, 9, 1);
+    for (auto [node, from] : {std::pair{shorter, first},
+                              {leaf, first},
+                              {second, leaf},
+                              {otherPort, first},
+                              {second, static_cast<ParameterInfoNode*>(nullptr)}}) {
+        EXPECT_EQ(table.shareEnumEntries(node, from), ERR_INVALID_ARGUMENT);
+    }
+}
+
 TEST(ParameterInfoTable, ChildrenArrayAlwaysHoldsExactlyTheChildren) {
     ParameterInfoTable table(1);
     ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
@@ -440,6 +475,7 @@ TEST(ParameterInfoTable, EveryChangeOfTheTreeMovesTheGeneration) {
              const ParameterInfoEntry entries[] = {{"Off", 0, "FG_OFF"}};
              table.setEnumEntries(e, entries, 1, 255);
          }},
+        {"shared entries", [&] { table.shareEnumEntries(e, e); }},
         {"category name", [&] { table.setCategoryName(c, "C_NAME"); }},
         {"lock", [&] { table.lockPort(0); }},
         {"reset", [&] { table.resetPort(0); }},
