@@ -88,7 +88,7 @@ ParameterInfoNode* ParameterInfoTable::newNode(std::int32_t port) {
 char* ParameterInfoTable::copyString(std::int32_t port, const char* text) {
     if (text == nullptr) return nullptr;
     std::size_t size = std::strlen(text) + 1;
-    char* copy = static_cast<char*>(portMemory_[port].allocate(size));
+    char* copy = portMemory_[port].allocateText(size);
     std::memcpy(copy, text, size);
     return copy;
 }
@@ -284,7 +284,7 @@ std::int32_t ParameterInfoTable::setEntryUnlocked(ParameterInfoNode* node, std::
     block.entrySymbols[index] = nullptr;
     const std::size_t nameLength = std::min(std::strlen(entry.displayName), nameLimit);
     const std::size_t symbolSize = entry.constantName != nullptr ? std::strlen(entry.constantName) + 1 : 0;
-    char* text = static_cast<char*>(portMemory_[node->port].tryAllocate(nameLength + 1 + symbolSize));
+    char* text = portMemory_[node->port].tryAllocateText(nameLength + 1 + symbolSize);
     if (text == nullptr) return ERR_NOT_ENOUGH_MEMORY;
     std::memcpy(text, entry.displayName, nameLength);
     text[nameLength] = '\0';
