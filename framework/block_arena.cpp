@@ -26,7 +26,8 @@ char* BlockArena::tryAllocateText(std::size_t size) noexcept {
 }
 
 void* BlockArena::take(std::size_t size, std::size_t alignment) noexcept {
-    std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
+    // Alignments are powers of two: the padding is the address's remainder taken up to one.
+    std::size_t padding = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (alignment - 1);
     if (left_ < padding || left_ - padding < size) {
         // A request larger than a quarter block gets a block of its own, so the current one stays.
         const bool own = size > nextBlockSize_ / 4;

@@ -29,6 +29,7 @@ public:
     void release() noexcept;
 
 private:
+    // alignment is a power of two.
     void* take(std::size_t size, std::size_t alignment) noexcept;
 
     static constexpr std::size_t kAlignment = alignof(std::max_align_t);
