@@ -473,11 +473,42 @@ void ParameterInfoTable::lockPort(std::int32_t port) {
     portLocked_[port] = true;
 }
 
+std::size_t NodeIdTable::slotOf(std::int32_t id) const {
+    // Fibonacci hashing spreads the ids, which come in runs, over the array.
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>(static_cast<std::uint32_t>(id) * 2654435769u) & mask;
+    while (slots_[slot].used && slots_[slot].id != id) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void NodeIdTable::grow() {
+    std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2, Slot{false, 0, nullptr});
+    old.swap(slots_);
+    for (const Slot& s : old) {
+        if (s.used) slots_[slotOf(s.id)] = s;
+    }
+}
+
+void NodeIdTable::set(std::int32_t id, ParameterInfoNode* node) {
+    if (2 * (size_ + 1) > slots_.size()) grow();
+    Slot& slot = slots_[slotOf(id)];
+    if (!slot.used) ++size_;
+    slot = Slot{true, id, node};
+}
+
+bool NodeIdTable::get(std::int32_t id, ParameterInfoNode** node) const {
+    if (slots_.empty()) return false;
+    const Slot& slot = slots_[slotOf(id)];
+    if (!slot.used) return false;
+    *node = slot.node;
+    return true;
+}
+
 ParameterInfoNode* ParameterNodeIndex::find(std::int32_t port, std::int32_t id) const {
     auto byPort = ports_.find(port);
     if (byPort == ports_.end()) return nullptr;
-    auto byId = byPort->second.find(id);
-    return byId == byPort->second.end() ? nullptr : byId->second;
+    ParameterInfoNode* node = nullptr;
+    return byPort->second.get(id, &node) ? node : nullptr;
 }
 
 ParameterInfoNode& ParameterNodeIndex::at(std::int32_t port, std::int32_t id) const {

@@ -286,16 +286,39 @@ private:
     std::atomic<std::uint64_t> generation_{0};
 };
 
+// The nodes of one port by SDK parameter id, in one array with open addressing: a tree files a few
+// hundred ids at start-up, and a map would allocate for every one of them.
+class NodeIdTable {
+public:
+    // A later node with the same id replaces the entry.
+    void set(std::int32_t id, ParameterInfoNode* node);
+    // Whether the id was filed; *node receives what it was filed with.
+    bool get(std::int32_t id, ParameterInfoNode** node) const;
+    std::size_t size() const { return size_; }
+
+private:
+    struct Slot {
+        bool used;
+        std::int32_t id;
+        ParameterInfoNode* node;
+    };
+    std::size_t slotOf(std::int32_t id) const;
+    void grow();
+
+    std::vector<Slot> slots_;  // a power of two of them, at most half used
+    std::size_t size_ = 0;
+};
+
 // nodeIndex: port -> SDK parameter id -> node. Owns no node. A pair that was never filed (or was
 // filed with a null node) is never handed out as a node to write through: find() answers null and
 // at() throws ERR_INTERNAL (-2031), the code for design data that is not as expected.
 class ParameterNodeIndex {
 public:
-    using IdMap = std::map<std::int32_t, ParameterInfoNode*>;
+    using IdMap = NodeIdTable;
     using PortMap = std::map<std::int32_t, IdMap>;
 
     // A later node with the same port and id replaces the entry.
-    void file(std::int32_t port, std::int32_t id, ParameterInfoNode* node) { ports_[port][id] = node; }
+    void file(std::int32_t port, std::int32_t id, ParameterInfoNode* node) { ports_[port].set(id, node); }
     ParameterInfoNode* find(std::int32_t port, std::int32_t id) const;
     ParameterInfoNode& at(std::int32_t port, std::int32_t id) const;
     void clear() { ports_.clear(); }

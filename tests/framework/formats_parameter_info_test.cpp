@@ -403,6 +403,24 @@ TEST(ParameterNodeIndex, LookUpsNeverHandOutANullNode) {
     EXPECT_TRUE(index.ports().empty());
 }
 
+TEST(ParameterNodeIndex, ManyIdsStayFoundAsTheIndexGrows) {
+    // Ids of the kinds a tree uses (runs, large and negative ones); each filed node is a distinct
+    // address, never written through here.
+    std::vector<ParameterInfoNode> nodes(700);
+    std::vector<std::int32_t> ids;
+    for (std::int32_t i = 0; i < 300; ++i) ids.push_back(100 + i);
+    for (std::int32_t i = 0; i < 300; ++i) ids.push_back(1000000 + 4096 * i);
+    for (std::int32_t i = 0; i < 100; ++i) ids.push_back(-1 - i);
+    ParameterNodeIndex index;
+    for (std::size_t k = 0; k < ids.size(); ++k) index.file(0, ids[k], &nodes[(k + 1) % nodes.size()]);
+    for (std::size_t k = 0; k < ids.size(); k += 2) index.file(0, ids[k], &nodes[k]);
+    EXPECT_EQ(index.ports().at(0).size(), ids.size());
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        ASSERT_EQ(index.find(0, ids[k]), &nodes[k % 2 == 0 ? k : (k + 1) % nodes.size()]) << ids[k];
+    }
+    for (std::int32_t missing : {99, 400, 1000001, 0, -101}) EXPECT_EQ(index.find(0, missing), nullptr);
+}
+
 TEST(ParameterInfoTable, SettersChangeOnlyNodesOfTheirKind) {
     ParameterInfoTable table(1);
     ParameterInfoNode* c = table.addCategory(0, nullptr, "C");
