@@ -481,16 +481,22 @@ std::size_t NodeIdTable::slotOf(std::int32_t id) const {
     return slot;
 }
 
-void NodeIdTable::grow() {
-    std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2, Slot{false, 0, nullptr});
+void NodeIdTable::resize(std::size_t slotCount) {
+    std::vector<Slot> old(slotCount, Slot{false, 0, nullptr});
     old.swap(slots_);
     for (const Slot& s : old) {
         if (s.used) slots_[slotOf(s.id)] = s;
     }
 }
 
+void NodeIdTable::reserve(std::size_t count) {
+    std::size_t slotCount = slots_.empty() ? 16 : slots_.size();
+    while (slotCount < 2 * count) slotCount *= 2;
+    if (slotCount != slots_.size()) resize(slotCount);
+}
+
 void NodeIdTable::set(std::int32_t id, ParameterInfoNode* node) {
-    if (2 * (size_ + 1) > slots_.size()) grow();
+    if (2 * (size_ + 1) > slots_.size()) reserve(size_ + 1);
     Slot& slot = slots_[slotOf(id)];
     if (!slot.used) ++size_;
     slot = Slot{true, id, node};

@@ -295,6 +295,8 @@ public:
     // Whether the id was filed; *node receives what it was filed with.
     bool get(std::int32_t id, ParameterInfoNode** node) const;
     std::size_t size() const { return size_; }
+    // Room for count ids without growing on the way.
+    void reserve(std::size_t count);
 
 private:
     struct Slot {
@@ -303,7 +305,7 @@ private:
         ParameterInfoNode* node;
     };
     std::size_t slotOf(std::int32_t id) const;
-    void grow();
+    void resize(std::size_t slotCount);
 
     std::vector<Slot> slots_;  // a power of two of them, at most half used
     std::size_t size_ = 0;
@@ -321,6 +323,11 @@ public:
     void file(std::int32_t port, std::int32_t id, ParameterInfoNode* node) { ports_[port].set(id, node); }
     ParameterInfoNode* find(std::int32_t port, std::int32_t id) const;
     ParameterInfoNode& at(std::int32_t port, std::int32_t id) const;
+    // Room for count more ids of the port, for a builder that knows how many it files.
+    void reserve(std::int32_t port, std::size_t count) {
+        IdMap& ids = ports_[port];
+        ids.reserve(ids.size() + count);
+    }
     void clear() { ports_.clear(); }
     const PortMap& ports() const { return ports_; }
 

@@ -45,7 +45,9 @@ private:
 void buildFixedTree(ParameterInfoTable& table, ParameterNodeIndex& index, const NodeTableVariant& variant) {
     CategoryMaker categories(table);
     common::EnumerationsMade enumerations;
-    for (const NodeRow& row : nodeRows(variant)) {
+    const std::vector<NodeRow> rows = nodeRows(variant);
+    index.reserve(PORT, rows.size());
+    for (const NodeRow& row : rows) {
         ParameterInfoNode* node = addRow(table, categories.get(row.category), row, variant, enumerations);
         index.file(PORT, row.id, node);
     }

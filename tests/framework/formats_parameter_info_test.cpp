@@ -412,6 +412,8 @@ TEST(ParameterNodeIndex, ManyIdsStayFoundAsTheIndexGrows) {
     for (std::int32_t i = 0; i < 300; ++i) ids.push_back(1000000 + 4096 * i);
     for (std::int32_t i = 0; i < 100; ++i) ids.push_back(-1 - i);
     ParameterNodeIndex index;
+    index.reserve(0, 250);  // room for some of them; the rest make it grow
+    EXPECT_EQ(index.ports().at(0).size(), 0u);
     for (std::size_t k = 0; k < ids.size(); ++k) index.file(0, ids[k], &nodes[(k + 1) % nodes.size()]);
     for (std::size_t k = 0; k < ids.size(); k += 2) index.file(0, ids[k], &nodes[k]);
     EXPECT_EQ(index.ports().at(0).size(), ids.size());
