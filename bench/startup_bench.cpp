@@ -20,6 +20,7 @@
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/sim_control.h"
 #include "sim/tavrin5/tavrin5.h"
+#include "support/platform/os.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct ReplayedCall {
 struct Deliverable {
     std::string name;
     std::shared_ptr<AppletLibrary> library;  // loaded once: the library load is not start-up
-    std::string hapFile;
+    std::string hapFile;                     // the plain name the applet hands the SDK library
     std::string design;
     std::vector<ReplayedCall> calls;
     std::size_t unreplayed = 0;
@@ -53,6 +54,33 @@ std::vector<Deliverable>& deliverables() {
     return all;
 }
 
+// The applet image that lies beside this program (the build puts it there), whatever the working
+// directory: an empty or missing image would let the floor fail early and measure almost nothing.
+std::string readImageBeside(const std::string& fileName) {
+    const std::string path =
+        orbi::os::directoryOf(orbi::os::modulePathOf(reinterpret_cast<const void*>(&readImageBeside))) +
+        fileName;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot open the applet image " + path);
+    std::string image(std::istreambuf_iterator<char>(file), {});
+    if (image.empty()) throw std::runtime_error("the applet image " + path + " is empty");
+    return image;
+}
+
+// The floor's board on the applet image, as Std_entry starts it; refuses loudly when the runtime
+// or the SDK library turns the image down, since a floor without a board would measure nothing.
+void* openFloorBoard(const Deliverable& d, void** runtime) {
+    *runtime = morvik_openImage(d.design.data(), static_cast<std::uint32_t>(d.design.size()), 1);
+    if (*runtime == nullptr) throw std::runtime_error(d.name + ": the applet runtime refused the image");
+    void* sdk = Fg_InitHandleSlaveAware(d.hapFile.c_str(), sdkBoard, *runtime, skipDefaults);
+    if (sdk == nullptr) {
+        morvik_release(*runtime);
+        throw std::runtime_error(d.name + ": Fg_InitHandleSlaveAware failed with " +
+                                 std::to_string(Fg_getLastErrorNumber(nullptr)));
+    }
+    return sdk;
+}
+
 // One start-up with the journal on: what it asked of the SDK library, with ids resolved now so that
 // the replay makes no call the start-up did not make.
 void record(Deliverable& d) {
@@ -60,8 +88,7 @@ void record(Deliverable& d) {
     d.library = AppletLibrary::open(libraryBeside(d.name), &loadError);
     if (!d.library) throw std::runtime_error(loadError);
     d.hapFile = d.name + ".hap";
-    std::ifstream hap(d.hapFile, std::ios::binary);
-    d.design.assign(std::istreambuf_iterator<char>(hap), std::istreambuf_iterator<char>());
+    d.design = readImageBeside(d.hapFile);
     const std::uint64_t mark = tavrin5::sim::mark();
     std::int32_t error = 0;
     auto board = Board::open(d.library, appletBoard, skipDefaults, &error);
@@ -70,8 +97,8 @@ void record(Deliverable& d) {
     const std::vector<tavrin5::sim::JournalEntry> journal = tavrin5::sim::journalSince(mark);
     tavrin5_sim_reset();
 
-    void* runtime = morvik_openImage(d.design.data(), static_cast<std::uint32_t>(d.design.size()), 1);
-    void* sdk = Fg_InitHandleSlaveAware(d.hapFile.c_str(), sdkBoard, runtime, skipDefaults);
+    void* runtime = nullptr;
+    void* sdk = openFloorBoard(d, &runtime);
     for (const tavrin5::sim::JournalEntry& e : journal) {
         if (e.kind == TAVRIN5_SIM_CALL && e.name == "Fg_getParameterIdByName") {
             ReplayedCall call;
@@ -105,8 +132,8 @@ void startup(Deliverable& d) {
 }
 
 void replay(const Deliverable& d) {
-    void* runtime = morvik_openImage(d.design.data(), static_cast<std::uint32_t>(d.design.size()), 1);
-    void* sdk = Fg_InitHandleSlaveAware(d.hapFile.c_str(), sdkBoard, runtime, skipDefaults);
+    void* runtime = nullptr;
+    void* sdk = openFloorBoard(d, &runtime);
     char value[1024] = {};
     for (const ReplayedCall& call : d.calls) {
         if (call.kind == TAVRIN5_SIM_CALL) {
@@ -133,7 +160,12 @@ int main(int argc, char** argv) {
         deliverables().back().name = name;
     }
     for (Deliverable& d : deliverables()) {
-        record(d);
+        try {
+            record(d);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "bench_startup: %s\n", e.what());
+            return 1;
+        }
         // The journal would otherwise grow with every start-up; emptying it is not timed.
         orbi::bench::registerPair(
             "startup/" + d.name, [&d] { startup(d); }, [&d] { replay(d); }, [] { tavrin5_sim_reset(); });

@@ -1,5 +1,6 @@
 #include "framework/block_arena.h"
 
+#include <cstdint>
 #include <new>
 
 namespace orbi::memory {
@@ -11,12 +12,26 @@ void* BlockArena::allocate(std::size_t size) {
 }
 
 void* BlockArena::tryAllocate(std::size_t size) noexcept {
-    const std::size_t rounded = (size + kAlignment - 1) / kAlignment * kAlignment;
-    if (rounded < size) return nullptr;
-    if (rounded > left_) {
+    return take(size, kAlignment);
+}
+
+char* BlockArena::allocateText(std::size_t size) {
+    char* memory = tryAllocateText(size);
+    if (memory == nullptr) throw std::bad_alloc();
+    return memory;
+}
+
+char* BlockArena::tryAllocateText(std::size_t size) noexcept {
+    return static_cast<char*>(take(size, 1));
+}
+
+void* BlockArena::take(std::size_t size, std::size_t alignment) noexcept {
+    // Alignments are powers of two: the padding is the address's remainder taken up to one.
+    std::size_t padding = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (alignment - 1);
+    if (left_ < padding || left_ - padding < size) {
         // A request larger than a quarter block gets a block of its own, so the current one stays.
-        const bool own = rounded > nextBlockSize_ / 4;
-        const std::size_t blockSize = own ? rounded : nextBlockSize_;
+        const bool own = size > nextBlockSize_ / 4;
+        const std::size_t blockSize = own ? size : nextBlockSize_;
         char* block = new (std::nothrow) char[blockSize];
         if (block == nullptr) return nullptr;
         try {
@@ -26,13 +41,15 @@ void* BlockArena::tryAllocate(std::size_t size) noexcept {
             return nullptr;
         }
         if (own) return block;
+        // A new block starts on the boundary of any scalar type.
         next_ = block;
         left_ = blockSize;
+        padding = 0;
         if (nextBlockSize_ < kLargestBlock) nextBlockSize_ *= 2;
     }
-    char* memory = next_;
-    next_ += rounded;
-    left_ -= rounded;
+    char* memory = next_ + padding;
+    next_ = memory + size;
+    left_ -= padding + size;
     return memory;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/parameter_info.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -286,29 +287,76 @@ ParameterInfoNode* ParameterInfoTable::addDoubleArray(ParameterInfoNode* parent,
         &ParameterInfoValue::doubleArray, elementCount, min, max);
 }
 
+bool ParameterInfoTable::isEntryOf(const ParameterInfoNode* node, std::int32_t index) const {
+    return node != nullptr && node->kind == NODE_ENUMERATION && index >= 0 &&
+           index < node->value.enumeration.entryCount && node->port >= 0 && node->port < portCount_;
+}
+
 // Texts replaced here stay in the port's memory until the port is reset: the SDK library may still
-// be reading them.
-std::int32_t ParameterInfoTable::setEnumEntry(ParameterInfoNode* node, std::int32_t index,
-                                              const char* displayName, std::int32_t value,
-                                              const char* symbol) {
-    WriteLock lock(lock_);
-    if (node == nullptr || node->kind != NODE_ENUMERATION || index < 0 ||
-        index >= node->value.enumeration.entryCount || displayName == nullptr || node->port < 0 ||
-        node->port >= portCount_) {
-        return ERR_INVALID_ARGUMENT;
-    }
-    changed();
+// be reading them. The symbol is kept with its notes, since the XML builder reads them.
+std::int32_t ParameterInfoTable::setEntryUnlocked(ParameterInfoNode* node, std::int32_t index,
+                                                  const ParameterInfoEntry& entry, std::size_t nameLimit) {
     EnumerationBlock& block = node->value.enumeration;
     orbi::memory::BlockArena& memory = portMemory_[node->port];
     block.entryNames[index] = nullptr;
     block.entrySymbols[index] = nullptr;
-    const std::size_t nameSize = std::strlen(displayName) + 1;
-    char* nameCopy = static_cast<char*>(memory.tryAllocate(nameSize));
-    if (nameCopy == nullptr) return ERR_NOT_ENOUGH_MEMORY;
-    std::memcpy(nameCopy, displayName, nameSize);
-    block.entryNames[index] = nameCopy;
-    block.entryValues[index] = value;
-    block.entrySymbols[index] = copyString(node->port, symbol);
+    const std::size_t nameLength = std::min(std::strlen(entry.displayName), nameLimit);
+    char* name = memory.tryAllocateText(nameLength + 1);
+    if (name == nullptr) return ERR_NOT_ENOUGH_MEMORY;
+    std::memcpy(name, entry.displayName, nameLength);
+    name[nameLength] = '\0';
+    block.entryNames[index] = name;
+    block.entryValues[index] = entry.value;
+    if (entry.constantName != nullptr) {
+        char* symbol = keepText(memory, entry.constantName, false);
+        if (symbol == nullptr) return ERR_NOT_ENOUGH_MEMORY;
+        block.entrySymbols[index] = symbol;
+    }
+    return 0;
+}
+
+std::int32_t ParameterInfoTable::setEnumEntry(ParameterInfoNode* node, std::int32_t index,
+                                              const char* displayName, std::int32_t value,
+                                              const char* symbol) {
+    WriteLock lock(lock_);
+    if (!isEntryOf(node, index) || displayName == nullptr) return ERR_INVALID_ARGUMENT;
+    changed();
+    return setEntryUnlocked(node, index, {displayName, value, symbol}, static_cast<std::size_t>(-1));
+}
+
+// One lock for all entries: an enumeration has many, and they are set as the node is built.
+std::int32_t ParameterInfoTable::setEnumEntries(ParameterInfoNode* node, const ParameterInfoEntry* entries,
+                                                std::int32_t count, std::size_t nameLimit) {
+    if (count <= 0) return 0;
+    WriteLock lock(lock_);
+    if (!isEntryOf(node, count - 1) || entries == nullptr) return ERR_INVALID_ARGUMENT;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (entries[i].displayName == nullptr) return ERR_INVALID_ARGUMENT;
+    }
+    changed();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t result = setEntryUnlocked(node, i, entries[i], nameLimit);
+        if (result != 0) return result;
+    }
+    return 0;
+}
+
+std::int32_t ParameterInfoTable::shareEnumEntries(ParameterInfoNode* node, const ParameterInfoNode* from) {
+    WriteLock lock(lock_);
+    if (node == nullptr || from == nullptr || node->kind != NODE_ENUMERATION ||
+        from->kind != NODE_ENUMERATION || node->port != from->port || node->port < 0 ||
+        node->port >= portCount_ ||
+        node->value.enumeration.entryCount != from->value.enumeration.entryCount) {
+        return ERR_INVALID_ARGUMENT;
+    }
+    changed();
+    const EnumerationBlock& source = from->value.enumeration;
+    EnumerationBlock& target = node->value.enumeration;
+    for (std::int32_t i = 0; i < source.entryCount; ++i) {
+        target.entryNames[i] = source.entryNames[i];
+        target.entrySymbols[i] = source.entrySymbols[i];
+        target.entryValues[i] = source.entryValues[i];
+    }
     return 0;
 }
 
@@ -442,11 +490,48 @@ void ParameterInfoTable::lockPort(std::int32_t port) {
     portLocked_[port] = true;
 }
 
+std::size_t NodeIdTable::slotOf(std::int32_t id) const {
+    // Fibonacci hashing spreads the ids, which come in runs, over the array.
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>(static_cast<std::uint32_t>(id) * 2654435769u) & mask;
+    while (slots_[slot].used && slots_[slot].id != id) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void NodeIdTable::resize(std::size_t slotCount) {
+    std::vector<Slot> old(slotCount, Slot{false, 0, nullptr});
+    old.swap(slots_);
+    for (const Slot& s : old) {
+        if (s.used) slots_[slotOf(s.id)] = s;
+    }
+}
+
+void NodeIdTable::reserve(std::size_t count) {
+    std::size_t slotCount = slots_.empty() ? 16 : slots_.size();
+    while (slotCount < 2 * count) slotCount *= 2;
+    if (slotCount != slots_.size()) resize(slotCount);
+}
+
+void NodeIdTable::set(std::int32_t id, ParameterInfoNode* node) {
+    if (2 * (size_ + 1) > slots_.size()) reserve(size_ + 1);
+    Slot& slot = slots_[slotOf(id)];
+    if (!slot.used) ++size_;
+    slot = Slot{true, id, node};
+}
+
+bool NodeIdTable::get(std::int32_t id, ParameterInfoNode** node) const {
+    if (slots_.empty()) return false;
+    const Slot& slot = slots_[slotOf(id)];
+    if (!slot.used) return false;
+    *node = slot.node;
+    return true;
+}
+
 ParameterInfoNode* ParameterNodeIndex::find(std::int32_t port, std::int32_t id) const {
     auto byPort = ports_.find(port);
     if (byPort == ports_.end()) return nullptr;
-    auto byId = byPort->second.find(id);
-    return byId == byPort->second.end() ? nullptr : byId->second;
+    ParameterInfoNode* node = nullptr;
+    return byPort->second.get(id, &node) ? node : nullptr;
 }
 
 ParameterInfoNode& ParameterNodeIndex::at(std::int32_t port, std::int32_t id) const {

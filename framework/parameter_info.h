@@ -30,6 +30,13 @@ enum ParameterInfoKind : std::int32_t {
 
 struct ParameterInfoNode;
 
+// One enumeration entry as its creator gives it; the table copies the texts.
+struct ParameterInfoEntry {
+    const char* displayName;
+    std::int32_t value;
+    const char* constantName;  // null for none
+};
+
 // Node access flags: 1 readable, 2 writable and 4, which most writable parameters carry as well.
 constexpr std::int32_t ACCESS_READ = 1;
 constexpr std::int32_t ACCESS_READ_WRITE = 3;
@@ -213,6 +220,14 @@ public:
     // symbol); -2070 when node is not an enumeration or index is not one of its entries.
     std::int32_t setEnumEntry(ParameterInfoNode* node, std::int32_t index, const char* displayName,
                               std::int32_t value, const char* symbol);
+    // Entries 0 to count - 1 at once, each display name cut to nameLimit characters; the answers of
+    // setEnumEntry, where -500 leaves the entries before the failed one set.
+    std::int32_t setEnumEntries(ParameterInfoNode* node, const ParameterInfoEntry* entries,
+                                std::int32_t count, std::size_t nameLimit);
+    // Gives node the entries of from, an enumeration of the same port with as many entries: the values
+    // copied, the texts shared, as no text is changed in place and all live as long as the port.
+    // 0, or -2070 when the two are not such a pair.
+    std::int32_t shareEnumEntries(ParameterInfoNode* node, const ParameterInfoNode* from);
 
     // Gives a category an SDK name (the table keeps its own copy; null clears it). 0, or -2070 when
     // node is not a category.
@@ -273,6 +288,9 @@ private:
     ParameterInfoNode* newNode(std::int32_t port);
     // nodeName: the text is a leaf's name, to be checked for XML_TEXT_NODE_NAME.
     char* copyString(std::int32_t port, const char* text, bool nodeName = false);
+    bool isEntryOf(const ParameterInfoNode* node, std::int32_t index) const;
+    std::int32_t setEntryUnlocked(ParameterInfoNode* node, std::int32_t index,
+                                  const ParameterInfoEntry& entry, std::size_t nameLimit);
     void linkChild(ParameterInfoNode* parent, ParameterInfoNode* child);
     void changed() { generation_.fetch_add(1, std::memory_order_acq_rel); }
     template <typename Change>
@@ -287,18 +305,48 @@ private:
     std::atomic<std::uint64_t> generation_{0};
 };
 
+// The nodes of one port by SDK parameter id, in one array with open addressing: a tree files a few
+// hundred ids at start-up, and a map would allocate for every one of them.
+class NodeIdTable {
+public:
+    // A later node with the same id replaces the entry.
+    void set(std::int32_t id, ParameterInfoNode* node);
+    // Whether the id was filed; *node receives what it was filed with.
+    bool get(std::int32_t id, ParameterInfoNode** node) const;
+    std::size_t size() const { return size_; }
+    // Room for count ids without growing on the way.
+    void reserve(std::size_t count);
+
+private:
+    struct Slot {
+        bool used;
+        std::int32_t id;
+        ParameterInfoNode* node;
+    };
+    std::size_t slotOf(std::int32_t id) const;
+    void resize(std::size_t slotCount);
+
+    std::vector<Slot> slots_;  // a power of two of them, at most half used
+    std::size_t size_ = 0;
+};
+
 // nodeIndex: port -> SDK parameter id -> node. Owns no node. A pair that was never filed (or was
 // filed with a null node) is never handed out as a node to write through: find() answers null and
 // at() throws ERR_INTERNAL (-2031), the code for design data that is not as expected.
 class ParameterNodeIndex {
 public:
-    using IdMap = std::map<std::int32_t, ParameterInfoNode*>;
+    using IdMap = NodeIdTable;
     using PortMap = std::map<std::int32_t, IdMap>;
 
     // A later node with the same port and id replaces the entry.
-    void file(std::int32_t port, std::int32_t id, ParameterInfoNode* node) { ports_[port][id] = node; }
+    void file(std::int32_t port, std::int32_t id, ParameterInfoNode* node) { ports_[port].set(id, node); }
     ParameterInfoNode* find(std::int32_t port, std::int32_t id) const;
     ParameterInfoNode& at(std::int32_t port, std::int32_t id) const;
+    // Room for count more ids of the port, for a builder that knows how many it files.
+    void reserve(std::int32_t port, std::size_t count) {
+        IdMap& ids = ports_[port];
+        ids.reserve(ids.size() + count);
+    }
     void clear() { ports_.clear(); }
     const PortMap& ports() const { return ports_; }
 

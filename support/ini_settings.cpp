@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "support/platform/os.h"
+
 namespace orbi::tools {
 
 namespace {
@@ -45,6 +47,8 @@ std::string IniSettings::normalized(const std::string& key) const {
 
 bool IniSettings::load(const std::string& path, bool merge, bool overwrite) {
     templates::platform::RecursiveMutexGuard guard(&mutex_);
+    // Settings files are mostly absent; asking for the file's kind tells that for less than a stream.
+    if (orbi::os::fileKind(path.c_str()) == orbi::os::FileKind::Missing) return false;
     std::ifstream file(path);
     if (!file.is_open()) return false;
     // Read everything before touching the entries: some systems open a directory as a stream

@@ -2,6 +2,7 @@
 #include "applets/area/node_table.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "framework/error_codes.h"
@@ -10,12 +11,29 @@ namespace orbi::area {
 
 namespace {
 
-std::vector<NodeRow>::iterator findRow(std::vector<NodeRow>& rows, const char* sdkName) {
-    for (auto it = rows.begin(); it != rows.end(); ++it) {
-        if (std::strcmp(it->sdkName, sdkName) == 0) return it;
+// Finds rows by SDK name, looking on from the row found last: a variant names its rows in table
+// order, so each search is short. A name stands for one row only (the tables hold no name twice).
+class RowFinder {
+public:
+    explicit RowFinder(std::vector<NodeRow>& rows) : rows_(rows) {}
+
+    std::vector<NodeRow>::iterator operator()(const char* sdkName) {
+        const std::size_t count = rows_.size();
+        std::size_t i = last_;
+        for (std::size_t looked = 0; looked < count; ++looked, ++i) {
+            if (i >= count) i = 0;
+            if (std::strcmp(rows_[i].sdkName, sdkName) == 0) {
+                last_ = i;
+                return rows_.begin() + static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        throwError(ERR_INTERNAL);
     }
-    throwError(ERR_INTERNAL);
-}
+
+private:
+    std::vector<NodeRow>& rows_;
+    std::size_t last_ = 0;
+};
 
 std::uint64_t wholeNumber(double value) {
     if (!(value >= 0.0) || value > 18446744073709549568.0 || std::floor(value) != value)
@@ -53,21 +71,22 @@ std::vector<NodeRow> nodeRows(const NodeTableVariant& variant) {
     const TableSpan<NodeRow> base = baseNodeRows();
     std::vector<NodeRow> rows(base.begin(), base.end());
 
-    for (const char* removed : variant.removed) rows.erase(findRow(rows, removed));
+    RowFinder findRow(rows);
+    for (const char* removed : variant.removed) rows.erase(findRow(removed));
 
     for (const RowPlacement& placement : variant.placements) {
         NodeRow row;
         if (placement.row != nullptr) {
             row = *placement.row;
         } else {
-            auto moved = findRow(rows, placement.sdkName);
+            auto moved = findRow(placement.sdkName);
             row = *moved;
             rows.erase(moved);
         }
-        rows.insert(findRow(rows, placement.after) + 1, row);
+        rows.insert(findRow(placement.after) + 1, row);
     }
 
-    for (const LimitEdit& edit : variant.limitEdits) applyLimits(*findRow(rows, edit.sdkName), edit);
+    for (const LimitEdit& edit : variant.limitEdits) applyLimits(*findRow(edit.sdkName), edit);
     return rows;
 }
 

@@ -12,12 +12,12 @@ namespace {
 constexpr std::int32_t PORT = 0;
 
 ParameterInfoNode* addRow(ParameterInfoTable& table, ParameterInfoNode* parent, const NodeRow& row,
-                          const NodeTableVariant& variant) {
+                          const NodeTableVariant& variant, common::EnumerationsMade& enumerations) {
     const EnumTable* entries =
         row.kind == NODE_ENUMERATION ? &enumTableOf(row.enumeration, variant) : nullptr;
     const common::NodeSpec spec{row.kind,      row.displayName, row.sdkName, row.id,         row.access,
                                 row.rangeKind, row.limits,      row.unit,    row.fileFilter, entries};
-    return common::addParameterNode(table, parent, spec);
+    return common::addParameterNode(table, parent, spec, enumerations);
 }
 
 // Creates categories when their first member is due, parents first.
@@ -44,8 +44,11 @@ private:
 
 void buildFixedTree(ParameterInfoTable& table, ParameterNodeIndex& index, const NodeTableVariant& variant) {
     CategoryMaker categories(table);
-    for (const NodeRow& row : nodeRows(variant)) {
-        ParameterInfoNode* node = addRow(table, categories.get(row.category), row, variant);
+    common::EnumerationsMade enumerations;
+    const std::vector<NodeRow> rows = nodeRows(variant);
+    index.reserve(PORT, rows.size());
+    for (const NodeRow& row : rows) {
+        ParameterInfoNode* node = addRow(table, categories.get(row.category), row, variant, enumerations);
         index.file(PORT, row.id, node);
     }
 }

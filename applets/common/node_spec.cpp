@@ -31,26 +31,37 @@ namespace {
 constexpr std::int32_t PORT = 0;
 constexpr std::int32_t VISIBLE = 1;
 
-// Entry names are kept to 255 characters; the rows' names are far shorter and go in uncopied.
+// Entry names are kept to 255 characters.
 constexpr std::size_t kMaxEntryName = 255;
 
-void fillEntries(ParameterInfoTable& table, ParameterInfoNode* node, const EnumTable& entries) {
-    char text[kMaxEntryName + 1];
-    std::int32_t i = 0;
-    for (const EnumTableEntry& row : entries) {
-        const char* name = row.displayName;
-        if (std::strlen(name) > kMaxEntryName) {
-            std::memcpy(text, name, kMaxEntryName);
-            text[kMaxEntryName] = '\0';
-            name = text;
-        }
-        setEntry(table, node, i++, name, row.value, row.constantName);
+void fillEntries(ParameterInfoTable& table, ParameterInfoNode* node, const EnumTable& entries,
+                 EnumerationsMade& enumerations) {
+    if (const ParameterInfoNode* earlier = enumerations.madeFrom(entries)) {
+        if (table.shareEnumEntries(node, earlier) != 0) throwError(ERR_INTERNAL);
+        return;
     }
+    if (table.setEnumEntries(node, entries.rows, static_cast<std::int32_t>(entries.count), kMaxEntryName) ==
+        ERR_NOT_ENOUGH_MEMORY) {
+        throw std::bad_alloc();
+    }
+    enumerations.add(entries, node);
 }
 
 }  // namespace
 
-ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent, const NodeSpec& s) {
+const ParameterInfoNode* EnumerationsMade::madeFrom(const EnumTable& entries) const {
+    for (const auto& [table, node] : made_) {
+        if (table.rows == entries.rows && table.count == entries.count) return node;
+    }
+    return nullptr;
+}
+
+void EnumerationsMade::add(const EnumTable& entries, const ParameterInfoNode* node) {
+    made_.emplace_back(entries, node);
+}
+
+ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent, const NodeSpec& s,
+                                    EnumerationsMade& enumerations) {
     const NodeLimits& l = s.limits;
     const auto u32 = [](std::uint64_t v) { return static_cast<std::uint32_t>(v); };
     const auto i32 = [](std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); };
@@ -87,7 +98,7 @@ ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode
             ParameterInfoNode* node = created(table.addEnumeration(
                 parent, s.displayName, s.sdkName, static_cast<std::int32_t>(s.entries->count), s.access,
                 s.rangeKind, VISIBLE, s.unit, s.id, PORT));
-            fillEntries(table, node, *s.entries);
+            fillEntries(table, node, *s.entries, enumerations);
             return node;
         }
         default:

@@ -5,17 +5,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "applets/common/table_span.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::common {
 
-struct EnumTableEntry {
-    const char* displayName;
-    std::int32_t value;
-    const char* constantName;
-};
+// A row of an enumeration table is the entry the parameter-information table takes.
+using EnumTableEntry = ParameterInfoEntry;
 
 struct EnumTable : TableSpan<EnumTableEntry> {
     bool contains(std::int32_t value) const;
@@ -72,8 +71,20 @@ ParameterInfoNode* created(ParameterInfoNode* node);
 void setEntry(ParameterInfoTable& table, ParameterInfoNode* node, std::int32_t index, const char* displayName,
               std::int32_t value, const char* symbol);
 
+// The enumerations of one tree by the table they were made from: a later enumeration of the same
+// table shares the first one's copies of the texts, since many list the same entries (every trigger
+// output offers the same signal sources).
+class EnumerationsMade {
+public:
+    const ParameterInfoNode* madeFrom(const EnumTable& entries) const;
+    void add(const EnumTable& entries, const ParameterInfoNode* node);
+
+private:
+    std::vector<std::pair<EnumTable, const ParameterInfoNode*>> made_;
+};
+
 // Creates the node under parent, with the entries of an enumeration; never null.
 ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent,
-                                    const NodeSpec& spec);
+                                    const NodeSpec& spec, EnumerationsMade& enumerations);
 
 }  // namespace orbi::common

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,17 +73,17 @@ void registerEvents(ParameterRegistry& registry, TableSpan<EventRow> events, Reg
         registry.eventNames[mask] = names[j];
     }
 
+    // The design's paths share long prefixes, so rows find their event by hash, not by comparing
+    // each path with every name; a name listed twice stands for its first index.
+    std::unordered_map<std::string_view, std::size_t> indexByName(names.size());
+    for (std::size_t j = 0; j < names.size(); ++j) indexByName.emplace(names[j], j);
     for (const EventRow& row : events) {
-        bool found = false;
-        for (std::size_t j = 0; j < names.size(); ++j) {
-            if (names[j] != row.designPath) continue;
-            const std::uint64_t mask = std::uint64_t{1} << j;
+        const auto found = indexByName.find(row.designPath);
+        if (found != indexByName.end()) {
+            const std::uint64_t mask = std::uint64_t{1} << found->second;
             registry.eventMasks[row.sdkName] = mask;
             registry.eventNames[mask] = row.sdkName;
-            found = true;
-            break;
-        }
-        if (!found) {
+        } else {
             sources.logAtLevel4([&row] {
                 return std::string("cannot retrieve event id for internal event: '") + row.designPath + "'";
             });

@@ -56,11 +56,14 @@ const EnumTable* entriesOf(const LineNodeRow& row, const LineTreeProfile& profil
 
 void buildLineTree(ParameterInfoTable& table, ParameterNodeIndex& index, const LineTreeProfile& profile) {
     CategoryMaker categories(table);
+    common::EnumerationsMade enumerations;
+    index.reserve(PORT, lineNodeRows().size());
     for (const LineNodeRow& row : lineNodeRows()) {
         if (!builds(row, profile)) continue;
         common::NodeSpec spec = row.spec;
         spec.entries = entriesOf(row, profile);
-        index.file(PORT, spec.id, common::addParameterNode(table, categories.get(row.category), spec));
+        index.file(PORT, spec.id,
+                   common::addParameterNode(table, categories.get(row.category), spec, enumerations));
     }
 }
 

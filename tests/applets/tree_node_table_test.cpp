@@ -301,6 +301,29 @@ TEST(TreeLimits, ColourLookupTablesPerDeliverable) {
     }
 }
 
+// A variant names rows by SDK name, so a name must stand for one row.
+TEST(NodeTableVariant, NoTwoRowsShareAnSdkName) {
+    for (const NodeTableVariant* variant : {&velmoraNodeTable, &tresquinNodeTable, &durnastNodeTable}) {
+        std::map<std::string, int> seen;
+        for (const NodeRow& row : baseNodeRows()) ++seen[std::string("base ") + row.sdkName];
+        for (const NodeRow& row : nodeRows(*variant)) ++seen[row.sdkName];
+        for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
+    }
+}
+
+// Edits find their rows whatever order they come in, also ahead of a row edited before.
+TEST(NodeTableVariant, EditsInAnyOrderReachTheirRows) {
+    const LimitEdit edits[] = {setMax("FG_YOFFSET", 7), setMax("FG_WIDTH", 5), setMax("FG_YOFFSET", 9),
+                               setMax("FG_SENSORWIDTH", 6)};
+    NodeTableVariant edited = velmoraNodeTable;
+    edited.limitEdits = spanOf(edits);
+    std::map<std::string, std::uint64_t> max;
+    for (const NodeRow& row : nodeRows(edited)) max[row.sdkName] = row.limits.max;
+    EXPECT_EQ(max["FG_WIDTH"], 5u);
+    EXPECT_EQ(max["FG_YOFFSET"], 9u);
+    EXPECT_EQ(max["FG_SENSORWIDTH"], 6u);
+}
+
 TEST(NodeTableVariant, NamingARowTheTableLacksIsRefused) {
     const char* const removed[] = {"FG_NO_SUCH_PARAMETER"};
     NodeTableVariant broken = velmoraNodeTable;

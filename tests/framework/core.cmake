@@ -6,4 +6,5 @@ orbi_add_test(framework_core_tests
           ${CMAKE_CURRENT_LIST_DIR}/exports_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/error_codes_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/shared_records_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/block_arena_test.cpp
   LIBS orbi_framework morvik orbi_hw)

@@ -297,6 +297,73 @@ TEST(ParameterInfoTable, EnumerationEntriesAreFilledOneByOne) {
     EXPECT_EQ(table.addEnumeration(parent, "Bad", "FG_BAD", -1, 3, 1, 1, nullptr, 7, 0), nullptr);
 }
 
+TEST(ParameterInfoTable, EnumerationEntriesAreFilledAtOnceWithNamesCut) {
+    ParameterInfoTable table(1);
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    ParameterInfoNode* node = table.addEnumeration(parent, "Mode", "FG_MODE", 3, 3, 1, 1, nullptr, 5, 0);
+    ASSERT_NE(node, nullptr);
+    const ParameterInfoEntry entries[] = {{"On", 1, "FG_ON"}, {"Lengthy", -2, nullptr}, {"X", 3, "FG_X"}};
+    EXPECT_EQ(table.setEnumEntries(node, entries, 2, 4), 0);
+    const EnumerationBlock& block = node->value.enumeration;
+    EXPECT_STREQ(block.entryNames[0], "On");
+    EXPECT_STREQ(block.entrySymbols[0], "FG_ON");
+    EXPECT_EQ(block.entryValues[0], 1);
+    EXPECT_STREQ(block.entryNames[1], "Leng");
+    EXPECT_EQ(block.entrySymbols[1], nullptr);
+    EXPECT_EQ(block.entryValues[1], -2);
+    EXPECT_EQ(block.entryNames[2], nullptr);
+    EXPECT_EQ(table.setEnumEntries(node, entries, 0, 4), 0);
+
+    // Refused as a whole: more entries than the node has, a missing name, a node of another kind.
+    const ParameterInfoEntry unnamed[] = {{"A", 1, nullptr}, {nullptr, 2, nullptr}};
+    ParameterInfoNode* leaf = table.addUInt32(parent, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 6, 0);
+    const struct {
+        ParameterInfoNode* node;
+        const ParameterInfoEntry* entries;
+        std::int32_t count;
+    } refused[] = {{node, entries, 4}, {node, unnamed, 2}, {leaf, entries, 1}, {node, nullptr, 1}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(table.setEnumEntries(r.node, r.entries, r.count, 255), ERR_INVALID_ARGUMENT);
+    }
+    EXPECT_STREQ(block.entryNames[0], "On");
+    EXPECT_STREQ(block.entryNames[1], "Leng");
+}
+
+TEST(ParameterInfoTable, AnEnumerationSharesTheTextsOfAnotherOnItsPort) {
+    ParameterInfoTable table(2);
+    ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
+    ParameterInfoNode* first = table.addEnumeration(parent, "A", "FG_A", 2, 3, 1, 1, nullptr, 5, 0);
+    ParameterInfoNode* second = table.addEnumeration(parent, "B", "FG_B", 2, 3, 1, 1, nullptr, 6, 0);
+    const ParameterInfoEntry entries[] = {{"On", 1, "FG_ON"}, {"Off", 0, nullptr}};
+    ASSERT_EQ(table.setEnumEntries(first, entries, 2, 255), 0);
+    ASSERT_EQ(table.shareEnumEntries(second, first), 0);
+    const EnumerationBlock& a = first->value.enumeration;
+    const EnumerationBlock& b = second->value.enumeration;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(b.entryNames[i], a.entryNames[i]);
+        EXPECT_EQ(b.entrySymbols[i], a.entrySymbols[i]);
+        EXPECT_EQ(b.entryValues[i], a.entryValues[i]);
+    }
+    EXPECT_NE(b.entryNames, a.entryNames);  // the arrays stay each node's own
+
+    // Replacing an entry of one leaves the other as it was.
+    ASSERT_EQ(table.setEnumEntry(second, 0, "Yes", 7, "FG_YES"), 0);
+    EXPECT_STREQ(a.entryNames[0], "On");
+    EXPECT_EQ(a.entryValues[0], 1);
+
+    ParameterInfoNode* shorter = table.addEnumeration(parent, "C", "FG_C", 1, 3, 1, 1, nullptr, 7, 0);
+    ParameterInfoNode* leaf = table.addUInt32(parent, "W", "FG_W", 0, 1, 1, 3, 1, 1, nullptr, 8, 0);
+    ParameterInfoNode* otherParent = table.addCategory(1, nullptr, "Q");
+    ParameterInfoNode* otherPort = table.addEnumeration(otherParent, "D", "FG_D", 2, 3, 1, 1, nullptr, 9, 1);
+    for (auto [node, from] : {std::pair{shorter, first},
+                              {leaf, first},
+                              {second, leaf},
+                              {otherPort, first},
+                              {second, static_cast<ParameterInfoNode*>(nullptr)}}) {
+        EXPECT_EQ(table.shareEnumEntries(node, from), ERR_INVALID_ARGUMENT);
+    }
+}
+
 TEST(ParameterInfoTable, ChildrenArrayAlwaysHoldsExactlyTheChildren) {
     ParameterInfoTable table(1);
     ParameterInfoNode* parent = table.addCategory(0, nullptr, "P");
@@ -385,6 +452,26 @@ TEST(ParameterNodeIndex, LookUpsNeverHandOutANullNode) {
     EXPECT_TRUE(index.ports().empty());
 }
 
+TEST(ParameterNodeIndex, ManyIdsStayFoundAsTheIndexGrows) {
+    // Ids of the kinds a tree uses (runs, large and negative ones); each filed node is a distinct
+    // address, never written through here.
+    std::vector<ParameterInfoNode> nodes(700);
+    std::vector<std::int32_t> ids;
+    for (std::int32_t i = 0; i < 300; ++i) ids.push_back(100 + i);
+    for (std::int32_t i = 0; i < 300; ++i) ids.push_back(1000000 + 4096 * i);
+    for (std::int32_t i = 0; i < 100; ++i) ids.push_back(-1 - i);
+    ParameterNodeIndex index;
+    index.reserve(0, 250);  // room for some of them; the rest make it grow
+    EXPECT_EQ(index.ports().at(0).size(), 0u);
+    for (std::size_t k = 0; k < ids.size(); ++k) index.file(0, ids[k], &nodes[(k + 1) % nodes.size()]);
+    for (std::size_t k = 0; k < ids.size(); k += 2) index.file(0, ids[k], &nodes[k]);
+    EXPECT_EQ(index.ports().at(0).size(), ids.size());
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        ASSERT_EQ(index.find(0, ids[k]), &nodes[k % 2 == 0 ? k : (k + 1) % nodes.size()]) << ids[k];
+    }
+    for (std::int32_t missing : {99, 400, 1000001, 0, -101}) EXPECT_EQ(index.find(0, missing), nullptr);
+}
+
 TEST(ParameterInfoTable, SettersChangeOnlyNodesOfTheirKind) {
     ParameterInfoTable table(1);
     ParameterInfoNode* c = table.addCategory(0, nullptr, "C");
@@ -452,6 +539,12 @@ TEST(ParameterInfoTable, EveryChangeOfTheTreeMovesTheGeneration) {
         {"category", [&] { c = table.addCategory(0, nullptr, "C"); }},
         {"leaf", [&] { e = table.addEnumeration(c, "E", "FG_E", 1, 3, 1, 1, nullptr, 1, 0); }},
         {"entry", [&] { table.setEnumEntry(e, 0, "On", 1, "FG_ON"); }},
+        {"entries",
+         [&] {
+             const ParameterInfoEntry entries[] = {{"Off", 0, "FG_OFF"}};
+             table.setEnumEntries(e, entries, 1, 255);
+         }},
+        {"shared entries", [&] { table.shareEnumEntries(e, e); }},
         {"category name", [&] { table.setCategoryName(c, "C_NAME"); }},
         {"lock", [&] { table.lockPort(0); }},
         {"reset", [&] { table.resetPort(0); }},
