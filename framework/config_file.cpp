@@ -251,7 +251,7 @@ bool Fg_ConfigFileParser::close() {
     return closed && !writeFailed_;
 }
 
-const tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
+tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
     if (!indexed_) {
         // Lines kept for this stream belong in what is read back.
         if (keptSize_ != 0 && writeKept()) std::fflush(file_);
@@ -266,7 +266,7 @@ const tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
 bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value,
                                     std::int32_t port) {
     if (file_ == nullptr) return false;
-    const tf::ConfigKeyIndex& index = keyIndex();
+    tf::ConfigKeyIndex& index = keyIndex();
     std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
     if (port >= 0 && static_cast<std::uint32_t>(port) < kPortLetters) {
         std::size_t& known = portSectionPieces_[static_cast<std::size_t>(port)];
@@ -291,7 +291,7 @@ bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view k
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out, std::size_t outSize) {
     if (key == nullptr) return -1;
     if (file_ != nullptr) {
-        const tf::ConfigKeyIndex& index = keyIndex();
+        tf::ConfigKeyIndex& index = keyIndex();
         std::size_t found = index.firstPieceHolding(key);
         if (found != tf::ConfigKeyIndex::npos) {
             copyOut(tf::secondToken(std::string(index.piece(found)), "='"), out, outSize);

@@ -101,7 +101,7 @@ private:
     // port, when it has a section, names section, whose line is then looked for once per reading.
     bool findValue(std::string_view section, std::string_view key, std::string_view* value,
                    std::int32_t port = -1);
-    const orbi::textfile::ConfigKeyIndex& keyIndex();
+    orbi::textfile::ConfigKeyIndex& keyIndex();
     template <typename T>
     std::int32_t parseTypedKey(std::string_view section, const char* key, T* out, std::int32_t port = -1);
     template <typename T>
