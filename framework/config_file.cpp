@@ -18,15 +18,26 @@ constexpr bool isValueDelimiter(char c) {
     return c == '=' || c == ';' || c == '\'';
 }
 
-// The characters that end a value, as a table: a value is scanned once per look-up.
-struct Delimiters {
-    bool is[256] = {};
-    constexpr Delimiters() {
-        for (unsigned c = 0; c < 256; ++c) is[c] = isValueDelimiter(static_cast<char>(c));
-    }
-    bool operator()(char c) const { return is[static_cast<unsigned char>(c)]; }
+// What a character means in a value, as a table: a value is scanned once per look-up, and the scan
+// also tells whether a typed read must look closer at it.
+enum ValueChar : unsigned char {
+    kPlainChar = 0,
+    kDelimiterChar = 1,
+    // A zero byte ends the value as a C string; an "E" may start the missing-key marker.
+    kNoticeChar = 2,
 };
-constexpr Delimiters kDelimiter;
+struct ValueChars {
+    unsigned char kind[256] = {};
+    constexpr ValueChars() {
+        for (unsigned c = 0; c < 256; ++c) {
+            if (isValueDelimiter(static_cast<char>(c))) kind[c] = kDelimiterChar;
+        }
+        kind[0] = kNoticeChar;
+        kind[static_cast<unsigned char>(orbi::textfile::kMissingMarker[0])] = kNoticeChar;
+    }
+    unsigned operator()(char c) const { return kind[static_cast<unsigned char>(c)]; }
+};
+constexpr ValueChars kValueChar;
 
 // The first room for kept lines: a usual file fits without growing.
 constexpr std::size_t kFirstKeptBytes = 65536;
@@ -264,7 +275,7 @@ tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
 }
 
 bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value,
-                                    std::int32_t port) {
+                                    std::int32_t port, bool* plain) {
     if (file_ == nullptr) return false;
     tf::ConfigKeyIndex& index = keyIndex();
     std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
@@ -279,12 +290,15 @@ bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view k
     if (found == tf::ConfigKeyIndex::npos) return false;
     std::string_view piece = index.piece(found);
     std::size_t begin = key.size();
-    while (begin < piece.size() && kDelimiter(piece[begin])) ++begin;
+    while (begin < piece.size() && kValueChar(piece[begin]) == kDelimiterChar) ++begin;
     std::size_t end = begin;
+    unsigned seen = kPlainChar;
     if (begin < piece.size() && piece[begin] != '\n') {
-        while (end < piece.size() && !kDelimiter(piece[end])) ++end;
+        for (unsigned kind; end < piece.size() && (kind = kValueChar(piece[end])) != kDelimiterChar; ++end)
+            seen |= kind;
     }
     *value = piece.substr(begin, end - begin);
+    if (plain != nullptr) *plain = seen == kPlainChar;
     return true;
 }
 
@@ -332,15 +346,18 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
                                                 std::int32_t port) {
     if (key == nullptr) return -1;
     std::string_view found;
-    if (!findValue(section, key, &found, port)) return -1;
+    bool plain = false;
+    if (!findValue(section, key, &found, port, &plain)) return -1;
     char value[kValueBufferSize];
     copyOut(found, value, sizeof value);
-    // The value as the buffer holds it: cut to its size and at a zero byte.
-    found = found.substr(0, sizeof value - 1);
-    if (const void* zero = std::memchr(found.data(), '\0', found.size()); zero != nullptr)
-        found = found.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - found.data()));
-    // A value that holds the missing-key marker reads as missing.
-    if (found.find(tf::kMissingMarker) != std::string_view::npos) return -1;
+    if (!plain) {
+        // The value as the buffer holds it: cut to its size and at a zero byte.
+        found = found.substr(0, sizeof value - 1);
+        if (const void* zero = std::memchr(found.data(), '\0', found.size()); zero != nullptr)
+            found = found.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - found.data()));
+        // A value that holds the missing-key marker reads as missing.
+        if (found.find(tf::kMissingMarker) != std::string_view::npos) return -1;
+    }
     if (out == nullptr) return 0;
     if constexpr (std::is_same_v<T, double>)
         getDoubleValue(value, out);

@@ -99,8 +99,10 @@ private:
     bool writeKept() const;
     // The value of the first line of key after the first line holding section; false when none.
     // port, when it has a section, names section, whose line is then looked for once per reading.
+    // plain, when given, tells that the value holds neither a zero byte nor the start of the
+    // missing-key marker.
     bool findValue(std::string_view section, std::string_view key, std::string_view* value,
-                   std::int32_t port = -1);
+                   std::int32_t port = -1, bool* plain = nullptr);
     orbi::textfile::ConfigKeyIndex& keyIndex();
     template <typename T>
     std::int32_t parseTypedKey(std::string_view section, const char* key, T* out, std::int32_t port = -1);
