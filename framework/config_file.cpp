@@ -99,6 +99,9 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(orbi::tools::logging::LegacyLogFile* lo
                                          bool readOnly)
     : log_(log) {
     if (checkFileType(fileName)) file_ = tf::openForRead(fileName, readOnly, &size_);
+    // The file is read in one block and written in blocks of kept lines: a stream buffer would only
+    // copy them once more, and setting it up asks the system about the file again.
+    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
     fresh_ = file_ != nullptr;
     if (file_ != nullptr || log_ == nullptr) return;
     // Only a failed open asks why, so that a file that opens is opened once.
