@@ -66,6 +66,11 @@ char* copyLines(char* out, std::string_view text) {
     return out;
 }
 
+// A value as a double; text that is no number reads as zero.
+void readDouble(std::string_view text, double* out) {
+    if (!tf::parseDouble(text, out)) *out = 0.0;
+}
+
 // Copies text into out, cut to outSize bytes with the terminator.
 void copyOut(std::string_view text, char* out, std::size_t outSize) {
     if (out == nullptr || outSize == 0) return;
@@ -351,6 +356,13 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
     std::string_view found;
     bool plain = false;
     if (!findValue(section, key, &found, port, &plain)) return -1;
+    if constexpr (std::is_same_v<T, double>) {
+        // A plain value is read where it stands: it reads as its copy would.
+        if (plain) {
+            if (out != nullptr) readDouble(found, out);
+            return 0;
+        }
+    }
     char value[kValueBufferSize];
     copyOut(found, value, sizeof value);
     if (!plain) {
@@ -421,6 +433,6 @@ std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int64_t* ou
 }
 
 std::int32_t Fg_ConfigFileParser::getDoubleValue(const char* text, double* out) {
-    if (!tf::parseDouble(text, out)) *out = 0.0;
+    readDouble(text, out);
     return 0;
 }
