@@ -25,15 +25,38 @@ inline std::uint64_t holdsByte(std::uint64_t word, char c) {
 
 // First c in [begin, end), or end.
 inline const char* findByte(const char* begin, const char* end, char c) {
-    while (end - begin >= 8 && holdsByte(loadWord(begin), c) == 0) begin += 8;
+    for (; end - begin >= 8; begin += 8) {
+        const std::uint64_t found = holdsByte(loadWord(begin), c);
+        if (found == 0) continue;
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // The first character is the lowest byte, and the lowest flag is always a true one.
+        return begin + __builtin_ctzll(found) / 8;
+#else
+        break;
+#endif
+    }
     while (begin != end && *begin != c) ++begin;
     return begin;
 }
 
-// True when the length characters at a and b are the same.
+inline std::uint32_t loadHalfWord(const char* text) {
+    std::uint32_t half = 0;
+    std::memcpy(&half, text, 4);
+    return half;
+}
+
+// True when the length characters at a and b are the same. The last word is compared where it
+// ends with the text, over characters already compared when the length is no multiple of eight.
 inline bool sameBytes(const char* a, const char* b, std::size_t length) {
-    for (; length >= 8; length -= 8, a += 8, b += 8) {
-        if (loadWord(a) != loadWord(b)) return false;
+    if (length >= 8) {
+        for (std::size_t at = 0; at + 8 < length; at += 8) {
+            if (loadWord(a + at) != loadWord(b + at)) return false;
+        }
+        return loadWord(a + length - 8) == loadWord(b + length - 8);
+    }
+    if (length >= 4) {
+        return loadHalfWord(a) == loadHalfWord(b) &&
+               loadHalfWord(a + length - 4) == loadHalfWord(b + length - 4);
     }
     for (; length != 0; --length, ++a, ++b) {
         if (*a != *b) return false;
