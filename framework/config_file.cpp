@@ -39,8 +39,10 @@ struct ValueChars {
 };
 constexpr ValueChars kValueChar;
 
-// The first room for kept lines: a usual file fits without growing.
-constexpr std::size_t kFirstKeptBytes = 65536;
+// Room for kept lines: a full block goes to the stream. Large enough that a usual file takes a few
+// writes, small enough that the memory stays with the process from one save to the next instead
+// of being handed back and faulted in again.
+constexpr std::size_t kKeptBlockBytes = 32768;
 
 // Copies text to out with every "\n" as "\r\n"; the end of the copy. Keys and values are short:
 // eight characters are copied and looked through at a time.
@@ -151,12 +153,13 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
 char* Fg_ConfigFileParser::keepRoom(std::size_t length) {
     indexed_ = false;
     fresh_ = false;
+    if (keptCapacity_ - keptSize_ < length && keptSize_ != 0) writeKept();
     if (keptCapacity_ - keptSize_ < length) growKept(length);
     return kept_.get() + keptSize_;
 }
 
 void Fg_ConfigFileParser::growKept(std::size_t length) {
-    std::size_t capacity = keptCapacity_ == 0 ? kFirstKeptBytes : keptCapacity_ * 2;
+    std::size_t capacity = keptCapacity_ == 0 ? kKeptBlockBytes : keptCapacity_ * 2;
     while (capacity - keptSize_ < length) capacity *= 2;
     std::unique_ptr<char[]> grown(new char[capacity]);
     if (keptSize_ != 0) std::memcpy(grown.get(), kept_.get(), keptSize_);

@@ -55,8 +55,9 @@ public:
     void writeConfigFileUInt64Key(const char* key, std::int64_t value);
     void wrtiteConfigFileDoubleKey(const char* key, double value);
     void writePortHeader(std::int32_t port);
-    // True once any write of this parser failed or was refused. Lines are kept until the file is
-    // closed; asking hands the kept lines to the file first, so the answer covers every write.
+    // True once any write of this parser failed or was refused. Lines are kept until a block of them
+    // is full or the file is closed; asking hands the kept lines to the file first, so the answer
+    // covers every write.
     bool writeFailed() const;
     // Writes the kept lines, flushes and closes the stream, and after a save puts the file in
     // place; false when a write, the flush, the close or the replacement failed.
@@ -92,7 +93,8 @@ private:
     // Keeps the line of key and text, the text in quotes when quoted; marks the save failed without
     // a stream or a key.
     void writeLine(const char* key, std::string_view text, bool quoted);
-    // Room for length more kept bytes, where they start; marks the stream as written to.
+    // Room for length more kept bytes, where they start, after handing a full block to the stream;
+    // marks the stream as written to.
     char* keepRoom(std::size_t length);
     void growKept(std::size_t length);
     // Hands the kept lines to the stream; false when that fails.

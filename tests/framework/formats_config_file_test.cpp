@@ -99,6 +99,34 @@ TEST(ConfigFileParser, WrittenNumbersAndLineFeedsKeepTheirBytes) {
     EXPECT_EQ(readBytes(file.path()), expected);
 }
 
+// Files larger than the block of kept lines reach the file in several blocks, and a line larger than
+// the block in one piece: the bytes are those of the lines one after the other.
+TEST(ConfigFileParser, FilesOfManyBlocksKeepTheirBytes) {
+    ScratchFile file(".tcf");
+    std::string expected;
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(file.c_str()));
+        parser.writePortHeader(0);
+        expected += "\r\n[Port A]\r\n";
+        for (int i = 0; i < 20000; ++i) {
+            const std::string key = "FG_KEY_" + std::to_string(i);
+            if (i % 5000 == 4999) {
+                // longer than a block, with a line feed that becomes two characters
+                const std::string text = std::string(70000, 'v') + "\n" + std::to_string(i);
+                parser.writeConfigFileValue(key.c_str(), text.c_str());
+                expected += key + "=" + std::string(70000, 'v') + "\r\n" + std::to_string(i) + ";\r\n";
+            } else {
+                parser.writeConfigFileIntKey(key.c_str(), i);
+                expected += key + "=" + std::to_string(i) + ";\r\n";
+            }
+        }
+        EXPECT_FALSE(parser.writeFailed());
+        EXPECT_TRUE(parser.close());
+    }
+    EXPECT_EQ(readBytes(file.path()), expected);
+}
+
 TEST(ConfigFileParser, FileNamesMustContainTheExtension) {
     struct Case {
         const char* name;
