@@ -98,7 +98,7 @@ bool ConfigKeyIndex::takeNewKeyLine(const Wanted& wanted, std::size_t* found) {
         !sameBytes(line, wanted.key.data(), keyLength))
         return false;
     // The key holds no line feed, so the line goes on after it.
-    const char* lineFeed = findByte(line + keyLength + 1, end, '\n');
+    const char* const lineFeed = findByte(line + keyLength + 1, end, '\n');
     const bool ended = lineFeed != end;
     const bool crLf = ended && lineFeed[-1] == '\r';
     // The piece ends after the line feed, or after the carriage return read as one.
@@ -224,9 +224,11 @@ std::size_t ConfigKeyIndex::firstPieceHolding(std::string_view text) {
 }
 
 std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t after) {
-    if (after == npos) return npos;
+    const char* const keyEnd = key.data() + key.size();
+    // A piece ends at its line feed: no piece starts with a key that holds one, then "=".
+    if (after == npos || findByte(key.data(), keyEnd, '\n') != keyEnd) return npos;
     std::size_t found = npos;
-    if (findByte(key.data(), key.data() + key.size(), '=') != key.data() + key.size()) {
+    if (findByte(key.data(), keyEnd, '=') != keyEnd) {
         // Not a key the index files: the key line is told by the "=" right after the key.
         for (std::size_t p = after + 1; found == npos; ++p) {
             if (p == pieces_.size() && !cutLine(nullptr, &found)) break;

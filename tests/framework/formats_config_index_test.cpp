@@ -165,7 +165,8 @@ TEST(ConfigKeyIndex, AnswersAsAScanInAnyOrderOfLookUps) {
         "[Kamerasektion]\r\n\r\nConfigFileVersion=2.0;\r\n\r\n[Port A]\r\nFG_A=1;\r\nFG_AB=2;\r\n"
         "FG_B=3;\r\nFG_A=4;\r\n; FG_C=5;\r\nFG_C =6;\r\nFG_C=7\r\nFG_D=" +
         std::string(300, 'd') +
-        ";\r\nFG_E=8\r\n\r\n[Port B]\r\nFG_A=9;\r\nFG_B=10;\r\nFG_F=11;\r\n"
+        ";\r\nFG_E=8\r\n\r\n[Port B]\r\nFG_A=9;\r\nFG_X\r\nFG_Y=15;\r\nFG_Z\nFG_W=16;\r\nFG_B=10;\r\n"
+        "FG_F=11;\r\n"
         "FG_B=12;\rFG_G=13;\r\nFG_H=14;";
     const std::vector<std::string> keys = {"FG_A", "FG_AB", "FG_B", "FG_C", "FG_D",      "FG_E",
                                            "FG_F", "FG_G",  "FG_H", "FG_",  "FG_MISSING"};
@@ -184,6 +185,8 @@ TEST(ConfigKeyIndex, AnswersAsAScanInAnyOrderOfLookUps) {
         inPort(0, reversed),
         inPort(0, repeated),
         inPort(1, keys),
+        // keys that run over a line end, asked where the next line starts with them: no piece holds them
+        inPort(1, {"FG_A", "FG_X\r\nFG_Y", "FG_X\nFG_Y", "FG_Y", "FG_Z\nFG_W", "FG_W"}),
         // the second port first, then the first: its keys come before the second port's lines
         [&] {
             std::vector<LookUp> both = inPort(1, keys);
