@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,41 @@ TEST(ConfigKeyIndex, ManyKeysInAndOutOfOrder) {
     }
     expectScannedAnswers(scratch.path(), inOrder);
     expectScannedAnswers(scratch.path(), everyThird);
+}
+
+TEST(ConfigKeyIndex, RandomFilesAndLookUpsAnswerAsAScan) {
+    // Files put together from the pieces that make the rules matter, looked up in random orders.
+    const std::vector<std::string> parts = {"[Port A]", "[Port B]",    "K",
+                                            "KK",       "L",           "=",
+                                            ";",        "'",           "\r",
+                                            "\n",       "\r\n",        "\r\n",
+                                            "1",        " ",           std::string(120, 'x'),
+                                            "\r\nK=1;", "\r\nK\nK=2;", "\r\nK\r\nK=3;"};
+    const std::vector<std::string> keys = {"K", "KK", "L", "KL", "K\nK", "", "K=K", "x"};
+    std::mt19937 random(20261213);
+    ScratchFile scratch(".tcf");
+    for (int round = 0; round < 500; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string file;
+        for (int n = static_cast<int>(random() % 60); n > 0; --n) file += parts[random() % parts.size()];
+        writeBytes(scratch.path(), file);
+        std::vector<LookUp> lookUps;
+        for (int n = static_cast<int>(random() % 16); n > 0; --n) {
+            const std::string& key = keys[random() % keys.size()];
+            switch (random() % 4) {
+                case 0:
+                    lookUps.push_back({LookUp::kLine, 0, "", key});
+                    break;
+                case 1:
+                    lookUps.push_back({LookUp::kSection, 0, "=", key});
+                    break;
+                default:
+                    lookUps.push_back({LookUp::kPort, static_cast<std::int32_t>(random() % 2), "", key});
+            }
+        }
+        expectScannedAnswers(scratch.path(), lookUps);
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
+    }
 }
 
 TEST(ConfigKeyIndex, ReadsWhatTheSameParserWroteBefore) {
