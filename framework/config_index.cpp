@@ -9,7 +9,7 @@ namespace orbi::textfile {
 
 namespace {
 
-std::uint64_t hashKey(std::string_view key) {
+inline std::uint64_t hashKey(std::string_view key) {
     std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ key.size();
     const char* p = key.data();
     std::size_t left = key.size();

@@ -57,22 +57,25 @@ private:
         Number first;
     };
 
+    // The steps of a look-up in the file's order are small and made for every key: those marked
+    // inline are defined where they are used, so that the look-up runs as one function.
+
     // Cuts the next line into pieces and indexes them ("\r\n" read as "\n" in place); false at the
     // end of the text. The first new piece of wanted's key, if any, goes to found.
     bool cutLine(const Wanted* wanted, std::size_t* found);
     // When the next line is one piece starting with the key of wanted, which has no piece yet: cuts
     // and files it, its number going to found.
-    bool takeNewKeyLine(const Wanted& wanted, std::size_t* found);
+    inline bool takeNewKeyLine(const Wanted& wanted, std::size_t* found);
     // Files piece p under the key before its first "=", if it has one; true when that is wanted's key.
     bool indexPiece(std::size_t p, const Wanted* wanted);
     // The first piece of key among those cut, or kNone.
-    Number firstOfKey(std::string_view key, std::uint64_t hash);
+    inline Number firstOfKey(std::string_view key, std::uint64_t hash);
     // Files piece p after the pieces of the key whose first piece is first, or as a new key.
     void fileUnder(std::size_t p, Number first, std::uint64_t hash);
-    void addKey(std::size_t p, std::uint64_t hash);
+    inline void addKey(std::size_t p, std::uint64_t hash);
     void growBuckets();
     // The filter word of hash and its bit in it.
-    std::uint64_t& filterWord(std::uint64_t hash, std::uint64_t* bit);
+    inline std::uint64_t& filterWord(std::uint64_t hash, std::uint64_t* bit);
     std::string_view keyOf(std::size_t piece) const {
         return std::string_view(text_.get() + pieces_[piece].start, pieces_[piece].keyLength);
     }
