@@ -18,18 +18,31 @@ constexpr bool isValueDelimiter(char c) {
     return c == '=' || c == ';' || c == '\'';
 }
 
-// The characters that end a value, as a table: a value is scanned once per look-up.
-struct Delimiters {
-    bool is[256] = {};
-    constexpr Delimiters() {
-        for (unsigned c = 0; c < 256; ++c) is[c] = isValueDelimiter(static_cast<char>(c));
-    }
-    bool operator()(char c) const { return is[static_cast<unsigned char>(c)]; }
+// What a character means in a value, as a table: a value is scanned once per look-up, and the scan
+// also tells whether a typed read must look closer at it.
+enum ValueChar : unsigned char {
+    kPlainChar = 0,
+    kDelimiterChar = 1,
+    // A zero byte ends the value as a C string; an "E" may start the missing-key marker.
+    kNoticeChar = 2,
 };
-constexpr Delimiters kDelimiter;
+struct ValueChars {
+    unsigned char kind[256] = {};
+    constexpr ValueChars() {
+        for (unsigned c = 0; c < 256; ++c) {
+            if (isValueDelimiter(static_cast<char>(c))) kind[c] = kDelimiterChar;
+        }
+        kind[0] = kNoticeChar;
+        kind[static_cast<unsigned char>(orbi::textfile::kMissingMarker[0])] = kNoticeChar;
+    }
+    unsigned operator()(char c) const { return kind[static_cast<unsigned char>(c)]; }
+};
+constexpr ValueChars kValueChar;
 
-// The first room for kept lines: a usual file fits without growing.
-constexpr std::size_t kFirstKeptBytes = 65536;
+// Room for kept lines: a full block goes to the stream. Large enough that a usual file takes a few
+// writes, small enough that the memory stays with the process from one save to the next instead
+// of being handed back and faulted in again.
+constexpr std::size_t kKeptBlockBytes = 32768;
 
 // Copies text to out with every "\n" as "\r\n"; the end of the copy. Keys and values are short:
 // eight characters are copied and looked through at a time.
@@ -53,6 +66,11 @@ char* copyLines(char* out, std::string_view text) {
         *out++ = *in;
     }
     return out;
+}
+
+// A value as a double; text that is no number reads as zero.
+void readDouble(std::string_view text, double* out) {
+    if (!tf::parseDouble(text, out)) *out = 0.0;
 }
 
 // Copies text into out, cut to outSize bytes with the terminator.
@@ -88,6 +106,9 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(orbi::tools::logging::LegacyLogFile* lo
                                          bool readOnly)
     : log_(log) {
     if (checkFileType(fileName)) file_ = tf::openForRead(fileName, readOnly, &size_);
+    // The file is read in one block and written in blocks of kept lines: a stream buffer would only
+    // copy them once more, and setting it up asks the system about the file again.
+    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
     fresh_ = file_ != nullptr;
     if (file_ != nullptr || log_ == nullptr) return;
     // Only a failed open asks why, so that a file that opens is opened once.
@@ -132,12 +153,13 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
 char* Fg_ConfigFileParser::keepRoom(std::size_t length) {
     indexed_ = false;
     fresh_ = false;
+    if (keptCapacity_ - keptSize_ < length && keptSize_ != 0) writeKept();
     if (keptCapacity_ - keptSize_ < length) growKept(length);
     return kept_.get() + keptSize_;
 }
 
 void Fg_ConfigFileParser::growKept(std::size_t length) {
-    std::size_t capacity = keptCapacity_ == 0 ? kFirstKeptBytes : keptCapacity_ * 2;
+    std::size_t capacity = keptCapacity_ == 0 ? kKeptBlockBytes : keptCapacity_ * 2;
     while (capacity - keptSize_ < length) capacity *= 2;
     std::unique_ptr<char[]> grown(new char[capacity]);
     if (keptSize_ != 0) std::memcpy(grown.get(), kept_.get(), keptSize_);
@@ -251,7 +273,7 @@ bool Fg_ConfigFileParser::close() {
     return closed && !writeFailed_;
 }
 
-const tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
+tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
     if (!indexed_) {
         // Lines kept for this stream belong in what is read back.
         if (keptSize_ != 0 && writeKept()) std::fflush(file_);
@@ -264,9 +286,9 @@ const tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
 }
 
 bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value,
-                                    std::int32_t port) {
+                                    std::int32_t port, bool* plain) {
     if (file_ == nullptr) return false;
-    const tf::ConfigKeyIndex& index = keyIndex();
+    tf::ConfigKeyIndex& index = keyIndex();
     std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
     if (port >= 0 && static_cast<std::uint32_t>(port) < kPortLetters) {
         std::size_t& known = portSectionPieces_[static_cast<std::size_t>(port)];
@@ -279,19 +301,22 @@ bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view k
     if (found == tf::ConfigKeyIndex::npos) return false;
     std::string_view piece = index.piece(found);
     std::size_t begin = key.size();
-    while (begin < piece.size() && kDelimiter(piece[begin])) ++begin;
+    while (begin < piece.size() && kValueChar(piece[begin]) == kDelimiterChar) ++begin;
     std::size_t end = begin;
+    unsigned seen = kPlainChar;
     if (begin < piece.size() && piece[begin] != '\n') {
-        while (end < piece.size() && !kDelimiter(piece[end])) ++end;
+        for (unsigned kind; end < piece.size() && (kind = kValueChar(piece[end])) != kDelimiterChar; ++end)
+            seen |= kind;
     }
     *value = piece.substr(begin, end - begin);
+    if (plain != nullptr) *plain = seen == kPlainChar;
     return true;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out, std::size_t outSize) {
     if (key == nullptr) return -1;
     if (file_ != nullptr) {
-        const tf::ConfigKeyIndex& index = keyIndex();
+        tf::ConfigKeyIndex& index = keyIndex();
         std::size_t found = index.firstPieceHolding(key);
         if (found != tf::ConfigKeyIndex::npos) {
             copyOut(tf::secondToken(std::string(index.piece(found)), "='"), out, outSize);
@@ -332,15 +357,25 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
                                                 std::int32_t port) {
     if (key == nullptr) return -1;
     std::string_view found;
-    if (!findValue(section, key, &found, port)) return -1;
+    bool plain = false;
+    if (!findValue(section, key, &found, port, &plain)) return -1;
+    if constexpr (std::is_same_v<T, double>) {
+        // A plain value is read where it stands: it reads as its copy would.
+        if (plain) {
+            if (out != nullptr) readDouble(found, out);
+            return 0;
+        }
+    }
     char value[kValueBufferSize];
     copyOut(found, value, sizeof value);
-    // The value as the buffer holds it: cut to its size and at a zero byte.
-    found = found.substr(0, sizeof value - 1);
-    if (const void* zero = std::memchr(found.data(), '\0', found.size()); zero != nullptr)
-        found = found.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - found.data()));
-    // A value that holds the missing-key marker reads as missing.
-    if (found.find(tf::kMissingMarker) != std::string_view::npos) return -1;
+    if (!plain) {
+        // The value as the buffer holds it: cut to its size and at a zero byte.
+        found = found.substr(0, sizeof value - 1);
+        if (const void* zero = std::memchr(found.data(), '\0', found.size()); zero != nullptr)
+            found = found.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - found.data()));
+        // A value that holds the missing-key marker reads as missing.
+        if (found.find(tf::kMissingMarker) != std::string_view::npos) return -1;
+    }
     if (out == nullptr) return 0;
     if constexpr (std::is_same_v<T, double>)
         getDoubleValue(value, out);
@@ -401,6 +436,6 @@ std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int64_t* ou
 }
 
 std::int32_t Fg_ConfigFileParser::getDoubleValue(const char* text, double* out) {
-    if (!tf::parseDouble(text, out)) *out = 0.0;
+    readDouble(text, out);
     return 0;
 }

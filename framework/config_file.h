@@ -55,8 +55,9 @@ public:
     void writeConfigFileUInt64Key(const char* key, std::int64_t value);
     void wrtiteConfigFileDoubleKey(const char* key, double value);
     void writePortHeader(std::int32_t port);
-    // True once any write of this parser failed or was refused. Lines are kept until the file is
-    // closed; asking hands the kept lines to the file first, so the answer covers every write.
+    // True once any write of this parser failed or was refused. Lines are kept until a block of them
+    // is full or the file is closed; asking hands the kept lines to the file first, so the answer
+    // covers every write.
     bool writeFailed() const;
     // Writes the kept lines, flushes and closes the stream, and after a save puts the file in
     // place; false when a write, the flush, the close or the replacement failed.
@@ -92,16 +93,19 @@ private:
     // Keeps the line of key and text, the text in quotes when quoted; marks the save failed without
     // a stream or a key.
     void writeLine(const char* key, std::string_view text, bool quoted);
-    // Room for length more kept bytes, where they start; marks the stream as written to.
+    // Room for length more kept bytes, where they start, after handing a full block to the stream;
+    // marks the stream as written to.
     char* keepRoom(std::size_t length);
     void growKept(std::size_t length);
     // Hands the kept lines to the stream; false when that fails.
     bool writeKept() const;
     // The value of the first line of key after the first line holding section; false when none.
     // port, when it has a section, names section, whose line is then looked for once per reading.
+    // plain, when given, tells that the value holds neither a zero byte nor the start of the
+    // missing-key marker.
     bool findValue(std::string_view section, std::string_view key, std::string_view* value,
-                   std::int32_t port = -1);
-    const orbi::textfile::ConfigKeyIndex& keyIndex();
+                   std::int32_t port = -1, bool* plain = nullptr);
+    orbi::textfile::ConfigKeyIndex& keyIndex();
     template <typename T>
     std::int32_t parseTypedKey(std::string_view section, const char* key, T* out, std::int32_t port = -1);
     template <typename T>

@@ -2,13 +2,14 @@
 
 #include <cstring>
 
+#include "framework/byte_scan.h"
 #include "framework/text_file.h"
 
 namespace orbi::textfile {
 
 namespace {
 
-std::uint64_t hashKey(std::string_view key) {
+inline std::uint64_t hashKey(std::string_view key) {
     std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ key.size();
     const char* p = key.data();
     std::size_t left = key.size();
@@ -33,21 +34,22 @@ std::uint64_t hashKey(std::string_view key) {
                std::uint64_t{static_cast<unsigned char>(p[left - 1])} << 16;
     }
     // One more multiply spreads the tail; folding the high half in reaches the low bits that pick
-    // the slot.
+    // the bucket, while the high half picks the filter's bit.
     hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
-    hash ^= hash >> 32;
-    return hash;
+    return hash ^ (hash >> 32);
 }
 
 }  // namespace
 
 void ConfigKeyIndex::clear() {
     text_.reset();
+    size_ = 0;
+    cut_ = 0;
     pieces_.clear();
-    slots_.clear();
+    buckets_.clear();
+    filter_.clear();
+    keys_ = 0;
     holding_.clear();
-    lastFound_ = npos;
-    lastAfter_ = npos;
 }
 
 bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
@@ -75,97 +77,161 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
     }
     if (std::ferror(file) != 0 || size >= ConfigKeyIndex::kNone) return false;
     text_ = std::move(buffer);
-    cut(size);
-    index();
+    size_ = size;
+    pieces_.reserve(size / 16 + 1);
+    // A bucket per thirty-two characters, grown for files of shorter lines; a filter bit per
+    // character, so that few keys share a bit.
+    std::size_t buckets = 16;
+    while (buckets < size / 32) buckets *= 2;
+    buckets_.assign(buckets, kNone);
+    std::size_t filterBits = 512;
+    while (filterBits < size) filterBits *= 2;
+    filter_.assign(filterBits / 64, 0);
     return true;
 }
 
-void ConfigKeyIndex::cut(std::size_t size) {
+bool ConfigKeyIndex::takeNewKeyLine(const Wanted& wanted, std::size_t* found) {
+    const std::size_t keyLength = wanted.key.size();
+    char* const line = text_.get() + cut_;
+    const char* const end = text_.get() + size_;
+    if (static_cast<std::size_t>(end - line) <= keyLength || line[keyLength] != '=' ||
+        !sameBytes(line, wanted.key.data(), keyLength))
+        return false;
+    // The key holds no line feed, so the line goes on after it.
+    const char* const lineFeed = findByte(line + keyLength + 1, end, '\n');
+    const bool ended = lineFeed != end;
+    const bool crLf = ended && lineFeed[-1] == '\r';
+    // The piece ends after the line feed, or after the carriage return read as one.
+    const std::size_t length = static_cast<std::size_t>(lineFeed - line) + (ended && !crLf ? 1 : 0);
+    // A line longer than one piece is cut by the general path.
+    if (length > kMaxPiece) return false;
+    if (crLf) line[length - 1] = '\n';
+    const std::size_t lineEnd = cut_ + static_cast<std::size_t>(lineFeed - line) + (ended ? 1 : 0);
+    Piece& piece = pieces_.emplace_back();
+    piece.start = static_cast<Number>(cut_);
+    piece.length = static_cast<Number>(length);
+    piece.keyLength = static_cast<Number>(keyLength);
+    const std::size_t p = pieces_.size() - 1;
+    addKey(p, wanted.hash);
+    cut_ = lineEnd;
+    *found = p;
+    return true;
+}
+
+bool ConfigKeyIndex::cutLine(const Wanted* wanted, std::size_t* found) {
+    if (cut_ >= size_) return false;
     char* text = text_.get();
-    pieces_.reserve(size / 16 + 1);
-    std::size_t read = 0;
-    while (read < size) {
-        const void* found = std::memchr(text + read, '\n', size - read);
-        std::size_t lineEnd =
-            found == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(found) - text) + 1;
-        std::size_t length = lineEnd - read;
-        // Only a carriage return right before the line feed belongs to the line end; the line
-        // keeps its place and ends one character earlier.
-        if (found != nullptr && length >= 2 && text[lineEnd - 2] == '\r') {
-            --length;
-            text[lineEnd - 2] = '\n';
-        }
-        for (std::size_t offset = 0; offset < length; offset += kMaxPiece) {
-            pieces_.emplace_back();
-            pieces_.back().start = static_cast<Number>(read + offset);
-            pieces_.back().length =
-                static_cast<Number>(length - offset < kMaxPiece ? length - offset : kMaxPiece);
-        }
-        read = lineEnd;
+    const char* lineFeed = findByte(text + cut_, text + size_, '\n');
+    const bool ended = lineFeed != text + size_;
+    const std::size_t lineEnd = static_cast<std::size_t>(lineFeed - text) + (ended ? 1 : 0);
+    std::size_t length = lineEnd - cut_;
+    // Only a carriage return right before the line feed belongs to the line end; the line keeps its
+    // place and ends one character earlier.
+    if (ended && length >= 2 && text[lineEnd - 2] == '\r') {
+        --length;
+        text[lineEnd - 2] = '\n';
+    }
+    for (std::size_t offset = 0; offset < length; offset += kMaxPiece) {
+        // Filled in place: a piece put together aside and copied in is read back in one piece
+        // right after its fields were stored one by one, which stalls the processor.
+        Piece& piece = pieces_.emplace_back();
+        piece.start = static_cast<Number>(cut_ + offset);
+        piece.length = static_cast<Number>(length - offset < kMaxPiece ? length - offset : kMaxPiece);
+        const std::size_t p = pieces_.size() - 1;
+        if (indexPiece(p, *found == npos ? wanted : nullptr)) *found = p;
+    }
+    cut_ = lineEnd;
+    return true;
+}
+
+bool ConfigKeyIndex::indexPiece(std::size_t p, const Wanted* wanted) {
+    Piece& piece = pieces_[p];
+    const char* text = text_.get() + piece.start;
+    // The wanted key holds no "=": a piece that starts with it and "=" has it as its key, and the
+    // look-up already knows its first piece (kNone while it has none).
+    if (wanted != nullptr && piece.length > wanted->key.size() && text[wanted->key.size()] == '=' &&
+        sameBytes(text, wanted->key.data(), wanted->key.size())) {
+        piece.keyLength = static_cast<Number>(wanted->key.size());
+        fileUnder(p, wanted->first, wanted->hash);
+        return true;
+    }
+    const char* equals = findByte(text, text + piece.length, '=');
+    if (equals == text + piece.length) return false;
+    piece.keyLength = static_cast<Number>(equals - text);
+    const std::uint64_t hash = hashKey(keyOf(p));
+    fileUnder(p, firstOfKey(keyOf(p), hash), hash);
+    return false;
+}
+
+void ConfigKeyIndex::fileUnder(std::size_t p, Number first, std::uint64_t hash) {
+    if (first == kNone) {
+        addKey(p, hash);
+        return;
+    }
+    Piece& firstPiece = pieces_[first];
+    pieces_[firstPiece.lastSame].nextSame = static_cast<Number>(p);
+    firstPiece.lastSame = static_cast<Number>(p);
+}
+
+std::uint64_t& ConfigKeyIndex::filterWord(std::uint64_t hash, std::uint64_t* bit) {
+    const std::size_t index = static_cast<std::size_t>(hash >> 32) & (filter_.size() * 64 - 1);
+    *bit = std::uint64_t{1} << (index % 64);
+    return filter_[index / 64];
+}
+
+ConfigKeyIndex::Number ConfigKeyIndex::firstOfKey(std::string_view key, std::uint64_t hash) {
+    std::uint64_t bit = 0;
+    // Most keys are new: their bit is not set, and their bucket is not looked at.
+    if ((filterWord(hash, &bit) & bit) == 0) return kNone;
+    Number p = buckets_[static_cast<std::size_t>(hash) & (buckets_.size() - 1)];
+    while (p != kNone && keyOf(p) != key) p = pieces_[p].nextKey;
+    return p;
+}
+
+void ConfigKeyIndex::addKey(std::size_t p, std::uint64_t hash) {
+    std::uint64_t bit = 0;
+    filterWord(hash, &bit) |= bit;
+    Number& bucket = buckets_[static_cast<std::size_t>(hash) & (buckets_.size() - 1)];
+    pieces_[p].nextKey = bucket;
+    pieces_[p].lastSame = static_cast<Number>(p);
+    bucket = static_cast<Number>(p);
+    if (++keys_ > buckets_.size()) growBuckets();
+}
+
+void ConfigKeyIndex::growBuckets() {
+    buckets_.assign(buckets_.size() * 2, kNone);
+    const std::size_t mask = buckets_.size() - 1;
+    // The first piece of each key holds its last piece; the key goes back into its new bucket.
+    for (std::size_t p = 0; p < pieces_.size(); ++p) {
+        if (pieces_[p].lastSame == kNone) continue;
+        Number& bucket = buckets_[static_cast<std::size_t>(hashKey(keyOf(p))) & mask];
+        pieces_[p].nextKey = bucket;
+        bucket = static_cast<Number>(p);
     }
 }
 
-void ConfigKeyIndex::index() {
-    const std::size_t pieces = pieceCount();
-    std::size_t capacity = 16;
-    while (capacity < pieces * 2) capacity *= 2;
-    slots_.assign(capacity, Slot{});
-    const std::size_t mask = capacity - 1;
-    for (std::size_t p = 0; p < pieces; ++p) {
-        const std::string_view text = piece(p);
-        const void* equals = std::memchr(text.data(), '=', text.size());
-        if (equals == nullptr) continue;
-        pieces_[p].keyLength = static_cast<Number>(static_cast<const char*>(equals) - text.data());
-        const std::string_view key = keyOf(p);
-        const std::uint64_t hash = hashKey(key);
-        const Number shortHash = static_cast<Number>(hash >> 32);
-        for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
-            Slot& slot = slots_[i];
-            if (slot.first == kNone) {
-                slot = Slot{shortHash, static_cast<Number>(p)};
-                pieces_[p].lastSame = static_cast<Number>(p);
-                break;
-            }
-            if (slot.hash == shortHash && keyOf(slot.first) == key) {
-                Piece& first = pieces_[slot.first];
-                pieces_[first.lastSame].nextSame = static_cast<Number>(p);
-                pieces_[p].previousSame = first.lastSame;
-                first.lastSame = static_cast<Number>(p);
-                break;
-            }
-        }
-    }
-}
-
-std::size_t ConfigKeyIndex::firstPieceHolding(std::string_view text) const {
+std::size_t ConfigKeyIndex::firstPieceHolding(std::string_view text) {
     for (const auto& [known, found] : holding_) {
         if (known == text) return found;
     }
     std::size_t found = npos;
-    for (std::size_t p = 0; p < pieceCount() && found == npos; ++p) {
+    for (std::size_t p = 0; found == npos; ++p) {
+        if (p == pieces_.size() && !cutLine(nullptr, &found)) break;
         if (piece(p).find(text) != std::string_view::npos) found = p;
     }
     holding_.emplace_back(std::string(text), found);
     return found;
 }
 
-std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t after) const {
-    if (after == npos || slots_.empty()) return npos;
-    // The piece after the last answer is the answer when it holds the key and no piece of the
-    // same key lies between it and `after`.
-    if (after == lastAfter_ && lastFound_ + 1 < pieceCount()) {
-        const std::size_t next = lastFound_ + 1;
-        const Piece& candidate = pieces_[next];
-        if (candidate.keyLength == key.size() &&
-            (candidate.previousSame == kNone || candidate.previousSame <= after) && keyOf(next) == key) {
-            lastFound_ = next;
-            return next;
-        }
-    }
+std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t after) {
+    const char* const keyEnd = key.data() + key.size();
+    // A piece ends at its line feed: no piece starts with a key that holds one, then "=".
+    if (after == npos || findByte(key.data(), keyEnd, '\n') != keyEnd) return npos;
     std::size_t found = npos;
-    if (key.find('=') != std::string_view::npos) {
+    if (findByte(key.data(), keyEnd, '=') != keyEnd) {
         // Not a key the index files: the key line is told by the "=" right after the key.
-        for (std::size_t p = after + 1; p < pieceCount() && found == npos; ++p) {
+        for (std::size_t p = after + 1; found == npos; ++p) {
+            if (p == pieces_.size() && !cutLine(nullptr, &found)) break;
             const std::string_view text = piece(p);
             if (text.size() > key.size() && text.compare(0, key.size(), key) == 0 && text[key.size()] == '=')
                 found = p;
@@ -173,20 +239,14 @@ std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t
         return found;
     }
     const std::uint64_t hash = hashKey(key);
-    const Number shortHash = static_cast<Number>(hash >> 32);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.first == kNone) return npos;
-        if (slot.hash != shortHash || keyOf(slot.first) != key) continue;
-        Number next = slot.first;
-        while (next != kNone && next <= after) next = pieces_[next].nextSame;
-        if (next != kNone) found = next;
-        break;
+    const Wanted wanted{key, hash, firstOfKey(key, hash)};
+    for (Number next = wanted.first; next != kNone; next = pieces_[next].nextSame) {
+        if (next > after) return next;
     }
-    if (found != npos) {
-        lastFound_ = found;
-        lastAfter_ = after;
+    // No piece of the key after `after` among those cut so far: the next one cut is the answer.
+    // Asked in the file's order, it is on the next line.
+    if (wanted.first == kNone && takeNewKeyLine(wanted, &found)) return found;
+    while (found == npos && cutLine(&wanted, &found)) {
     }
     return found;
 }

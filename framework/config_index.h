@@ -2,6 +2,9 @@
 // every look-up answers what a scan of the file from its start would answer without the scan.
 // Pieces are cut as orbi::textfile::readPiece cuts them: "\r\n" read as "\n", at most kMaxPiece
 // characters, a piece ending after its "\n".
+// Keys are mostly asked in the order the file holds them, so the file is cut and indexed only as far
+// as the look-ups need: a key asked in order is found on the next line, with one hash of the key that
+// both looks for an earlier line of it and files the new line.
 #pragma once
 
 #include <cstddef>
@@ -24,48 +27,70 @@ public:
     bool load(std::FILE* file, bool atStart = false, std::size_t sizeHint = 0);
     void clear();
 
-    std::size_t pieceCount() const { return pieces_.size(); }
+    // Pieces are numbered in file order; a number handed out by a look-up stays valid until clear().
     std::string_view piece(std::size_t index) const {
         return std::string_view(text_.get() + pieces_[index].start, pieces_[index].length);
     }
     // First piece that holds text anywhere in it; npos when none does.
-    std::size_t firstPieceHolding(std::string_view text) const;
+    std::size_t firstPieceHolding(std::string_view text);
     // First piece after the piece `after` that starts with key and "="; npos when none does.
-    std::size_t firstKeyPieceAfter(std::string_view key, std::size_t after) const;
+    std::size_t firstKeyPieceAfter(std::string_view key, std::size_t after);
 
 private:
     // Offsets and piece numbers fit 32 bits (a longer stream is refused), which keeps the tables
-    // small enough to stay in the cache while they are built.
+    // small enough to stay in the cache.
     using Number = std::uint32_t;
     static constexpr Number kNone = static_cast<Number>(-1);
     struct Piece {
         Number start = 0;
         Number length = 0;
         Number keyLength = kNone;  // characters before the piece's first "=", or kNone
-        Number nextSame = kNone;   // next and previous piece of the same key, or kNone
-        Number previousSame = kNone;
-        Number lastSame = kNone;  // on the first piece of a key: its last piece
+        Number nextSame = kNone;   // next piece of the same key, or kNone
+        Number lastSame = kNone;   // on the first piece of a key: its last piece; kNone on the others
+        Number nextKey = kNone;    // on the first piece of a key: the next key of its bucket
     };
-    struct Slot {
-        Number hash = 0;
-        Number first = kNone;  // first piece of the key; kNone while the slot is free
+    // A key that a look-up wants, with its hash and its first piece so far (kNone when it has none),
+    // so that cutting can tell and file its next piece at once.
+    struct Wanted {
+        std::string_view key;
+        std::uint64_t hash;
+        Number first;
     };
 
-    // Reads "\r\n" as "\n" in place and cuts the pieces.
-    void cut(std::size_t size);
-    void index();
+    // The steps of a look-up in the file's order are small and made for every key: those marked
+    // inline are defined where they are used, so that the look-up runs as one function.
+
+    // Cuts the next line into pieces and indexes them ("\r\n" read as "\n" in place); false at the
+    // end of the text. The first new piece of wanted's key, if any, goes to found.
+    bool cutLine(const Wanted* wanted, std::size_t* found);
+    // When the next line is one piece starting with the key of wanted, which has no piece yet: cuts
+    // and files it, its number going to found.
+    inline bool takeNewKeyLine(const Wanted& wanted, std::size_t* found);
+    // Files piece p under the key before its first "=", if it has one; true when that is wanted's key.
+    bool indexPiece(std::size_t p, const Wanted* wanted);
+    // The first piece of key among those cut, or kNone.
+    inline Number firstOfKey(std::string_view key, std::uint64_t hash);
+    // Files piece p after the pieces of the key whose first piece is first, or as a new key.
+    void fileUnder(std::size_t p, Number first, std::uint64_t hash);
+    inline void addKey(std::size_t p, std::uint64_t hash);
+    void growBuckets();
+    // The filter word of hash and its bit in it.
+    inline std::uint64_t& filterWord(std::uint64_t hash, std::uint64_t* bit);
     std::string_view keyOf(std::size_t piece) const {
         return std::string_view(text_.get() + pieces_[piece].start, pieces_[piece].keyLength);
     }
 
     std::unique_ptr<char[]> text_;  // the content; a "\r\n" is read as its "\r" made "\n"
+    std::size_t size_ = 0;
+    std::size_t cut_ = 0;  // where the first line not yet cut starts
     std::vector<Piece> pieces_;
-    std::vector<Slot> slots_;  // open addressing over the keys, a power of two
+    // The keys: chained in buckets (a power of two, at most one key per bucket on average), and a
+    // bit per hash in the filter, set for every key filed, that answers most look-ups of new keys.
+    std::vector<Number> buckets_;
+    std::vector<std::uint64_t> filter_;
+    std::size_t keys_ = 0;
     // Look-ups by content: few distinct texts (section headers, header keys) per file.
-    mutable std::vector<std::pair<std::string, std::size_t>> holding_;
-    // Keys are mostly asked in the order they were written: the last answer and what it followed.
-    mutable std::size_t lastFound_ = npos;
-    mutable std::size_t lastAfter_ = npos;
+    std::vector<std::pair<std::string, std::size_t>> holding_;
 };
 
 }  // namespace orbi::textfile

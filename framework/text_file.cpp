@@ -171,34 +171,70 @@ char* formatTwelveDigits(double value, char* out) {
 }
 
 #if FLT_EVAL_METHOD == 0
+// Adds the eight decimal digits at p to digits when they are all digits; false otherwise. The
+// characters are read as one word and converted in three multiplications, not one at a time.
+bool takeEightDigits(const char* p, std::uint64_t* digits) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    // Each character within '0' to '9' has high half 3, and so has its value plus six.
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0ull;
+    if (((word & kHighHalves) | (((word + 0x0606060606060606ull) & kHighHalves) >> 4)) !=
+        0x3333333333333333ull)
+        return false;
+    // The first character is the lowest byte: pairs, then fours, then all eight.
+    word -= 0x3030303030303030ull;
+    word = word * 10 + (word >> 8);
+    word = ((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+            ((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+           32;
+    *digits = *digits * 100000000 + word;
+    return true;
+#else
+    (void)p;
+    (void)digits;
+    return false;
+#endif
+}
+
 // Plain decimal text of digits that form an exact double and a scale within the exact powers of ten,
 // as written for nearly every value: the digits are an exact integer and one multiplication or
 // division by an exact power rounds once, giving the correctly rounded value. False for any other
 // text, which the general parser reads.
-bool parseShortDecimal(const char* text, double* out) {
-    const bool negative = *text == '-';
-    const char* p = negative ? text + 1 : text;
+bool parseShortDecimal(const char* p, const char* end, double* out) {
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
     // Nineteen digits, leading zeros included, cannot overflow; the value must then be exact.
     constexpr int kMostDigits = 19;
     constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
     std::uint64_t digits = 0;
     int count = 0;
-    for (unsigned digit; (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) {
-        if (++count > kMostDigits) return false;
-        digits = digits * 10 + digit;
-    }
-    int scale = 0;
-    if (*p == '.') {
-        for (unsigned digit; (digit = static_cast<unsigned char>(*++p) - unsigned{'0'}) < 10;) {
+    // Digits are taken eight at a time while they fit, then one at a time.
+    auto takeDigits = [&](int* taken) {
+        for (; end - p >= 8 && count + 8 <= kMostDigits && takeEightDigits(p, &digits); p += 8) {
+            count += 8;
+            *taken += 8;
+        }
+        for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) {
             if (++count > kMostDigits) return false;
             digits = digits * 10 + digit;
-            --scale;
+            ++*taken;
         }
+        return true;
+    };
+    int integral = 0;
+    if (!takeDigits(&integral)) return false;
+    int fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        if (!takeDigits(&fraction)) return false;
     }
     // An exponent is left to the general parser.
-    if (count == 0 || *p == 'e' || *p == 'E' || scale < -kExactPowers || digits > kLargestExact) return false;
+    if (count == 0 || (p != end && (*p == 'e' || *p == 'E')) || fraction > kExactPowers ||
+        digits > kLargestExact)
+        return false;
     double value = static_cast<double>(digits);
-    if (scale < 0) value /= kPowersOfTen[-scale];
+    if (fraction > 0) value /= kPowersOfTen[fraction];
     *out = negative ? -value : value;
     return true;
 }
@@ -406,13 +442,18 @@ bool parseUInt64(const char* text, std::uint64_t* out) {
 }
 
 bool parseDouble(const char* text, double* out) {
-    text = skipSpace(text);
-    if (text[0] == '+' && text[1] != '-') ++text;
+    return parseDouble(std::string_view(text), out);
+}
+
+bool parseDouble(std::string_view whole, double* out) {
+    const char* text = whole.data();
+    const char* const end = text + whole.size();
+    while (text != end && isSpace(*text)) ++text;
+    if (text != end && *text == '+' && !(end - text >= 2 && text[1] == '-')) ++text;
 #if FLT_EVAL_METHOD == 0
     // Only where doubles are computed in double precision: wider registers would round twice.
-    if (parseShortDecimal(text, out)) return true;
+    if (parseShortDecimal(text, end, out)) return true;
 #endif
-    const char* end = text + std::strlen(text);
     double value = 0;
     auto result = std::from_chars(text, end, value, std::chars_format::general);
     if (result.ec == std::errc::invalid_argument) return false;

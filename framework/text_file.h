@@ -85,5 +85,7 @@ bool parseInt64(const char* text, std::int64_t* out);
 bool parseUInt64(const char* text, std::uint64_t* out);
 // Leading white space, then the longest number in the classic form; false when there is none.
 bool parseDouble(const char* text, double* out);
+// The same for the characters of text, which holds no zero byte.
+bool parseDouble(std::string_view text, double* out);
 
 }  // namespace orbi::textfile

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "framework/config_file.h"
@@ -92,6 +94,34 @@ TEST(ConfigFileParser, WrittenNumbersAndLineFeedsKeepTheirBytes) {
             stored.replace(at, 1, "\r\n");
             expected += "KEY_" + stored + "=" + stored + ";\r\n";
         }
+        EXPECT_TRUE(parser.close());
+    }
+    EXPECT_EQ(readBytes(file.path()), expected);
+}
+
+// Files larger than the block of kept lines reach the file in several blocks, and a line larger than
+// the block in one piece: the bytes are those of the lines one after the other.
+TEST(ConfigFileParser, FilesOfManyBlocksKeepTheirBytes) {
+    ScratchFile file(".tcf");
+    std::string expected;
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(file.c_str()));
+        parser.writePortHeader(0);
+        expected += "\r\n[Port A]\r\n";
+        for (int i = 0; i < 20000; ++i) {
+            const std::string key = "FG_KEY_" + std::to_string(i);
+            if (i % 5000 == 4999) {
+                // longer than a block, with a line feed that becomes two characters
+                const std::string text = std::string(70000, 'v') + "\n" + std::to_string(i);
+                parser.writeConfigFileValue(key.c_str(), text.c_str());
+                expected += key + "=" + std::string(70000, 'v') + "\r\n" + std::to_string(i) + ";\r\n";
+            } else {
+                parser.writeConfigFileIntKey(key.c_str(), i);
+                expected += key + "=" + std::to_string(i) + ";\r\n";
+            }
+        }
+        EXPECT_FALSE(parser.writeFailed());
         EXPECT_TRUE(parser.close());
     }
     EXPECT_EQ(readBytes(file.path()), expected);
@@ -414,6 +444,8 @@ TEST(ConfigFileValues, DecimalsReadAsTheGeneralParserReadsThem) {
                              "-.5",
                              "00000012.5000",
                              "4503599627370497.5",
+                             "184467440737.09551616",
+                             "1234567890.123456789",
                              "1e5",
                              "7.25E-3",
                              "1.5;",
@@ -424,6 +456,59 @@ TEST(ConfigFileValues, DecimalsReadAsTheGeneralParserReadsThem) {
         double out = 9;
         Fg_ConfigFileParser::getDoubleValue(text, &out);
         EXPECT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
+    }
+}
+
+// Decimals of every length around the runs of eight digits that are read at once, with the characters
+// next to the digits in the code table after them.
+std::vector<std::string> generatedDecimals() {
+    std::mt19937_64 random(20261213);
+    const char* const ends[] = {"", "x", "/", ":", "e5", "E-3", " ", "5", ".", "\x80"};
+    std::vector<std::string> texts;
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int n = static_cast<int>(random() % 22); n > 0; --n)
+            text += static_cast<char>('0' + random() % 10);
+        if (random() % 3 != 0) {
+            text += '.';
+            for (int n = static_cast<int>(random() % 22); n > 0; --n)
+                text += static_cast<char>('0' + random() % 10);
+        }
+        text += ends[random() % std::size(ends)];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(ConfigFileValues, GeneratedDecimalsReadAsTheGeneralParserReadsThem) {
+    for (const std::string& text : generatedDecimals()) {
+        SCOPED_TRACE(text);
+        double expected = 9;
+        // Text without a number reads as zero.
+        if (std::from_chars(text.data(), text.data() + text.size(), expected).ec ==
+            std::errc::invalid_argument)
+            expected = 0;
+        double out = 9;
+        Fg_ConfigFileParser::getDoubleValue(text.c_str(), &out);
+        ASSERT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
+    }
+}
+
+TEST(ConfigFileValues, DecimalsInAFileReadAsTheirText) {
+    // A typed read takes a plain value where it stands in the file, without copying it out.
+    const std::vector<std::string> texts = generatedDecimals();
+    std::string file = "[Port A]\r\n";
+    for (std::size_t i = 0; i < texts.size(); ++i) file += "V" + std::to_string(i) + "=" + texts[i] + ";\r\n";
+    ScratchFile scratch(".tcf");
+    writeBytes(scratch.path(), file);
+    Fg_ConfigFileParser parser(nullptr, scratch.c_str(), true);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        double expected = 9;
+        Fg_ConfigFileParser::getDoubleValue(texts[i].c_str(), &expected);
+        double out = 9;
+        ASSERT_EQ(parser.parseDoubleKeyFromPort(0, ("V" + std::to_string(i)).c_str(), &out), 0);
+        ASSERT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,160 @@ TEST(ConfigKeyIndex, AnswersAsAScanFromTheStart) {
                 EXPECT_EQ(parser.parseIntKey(section.c_str(), key.c_str(), &number), missing ? -1 : 0);
             }
         }
+    }
+}
+
+// A look-up of one kind, as the configuration loader and the tools make them.
+struct LookUp {
+    enum Kind { kPort, kSection, kLine } kind;
+    std::int32_t port;    // for kPort
+    std::string section;  // for kSection
+    std::string key;
+};
+
+// Every answer of a parser against the scan, the look-ups made in the order given.
+void expectScannedAnswers(const std::string& path, const std::vector<LookUp>& lookUps) {
+    const std::vector<std::string> pieces = scannedPieces(path);
+    Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+    ASSERT_TRUE(parser.isOpen());
+    for (const LookUp& lookUp : lookUps) {
+        SCOPED_TRACE("key " + lookUp.key.substr(0, 20) + " section " + lookUp.section + " port " +
+                     std::to_string(lookUp.port));
+        char value[Fg_ConfigFileParser::kValueBufferSize];
+        bool found = false;
+        if (lookUp.kind == LookUp::kLine) {
+            const std::string expected = scannedLineValue(pieces, lookUp.key, &found);
+            EXPECT_EQ(parser.parseKeyFromLine(lookUp.key.c_str(), value, sizeof value),
+                      found ? 0 : ERR_KEY_NOT_FOUND);
+            EXPECT_STREQ(value, expected.c_str());
+            continue;
+        }
+        const std::string section =
+            lookUp.kind == LookUp::kPort ? Fg_ConfigFileParser::portSectionName(lookUp.port) : lookUp.section;
+        const std::string expected = scannedValue(pieces, section, lookUp.key, &found);
+        const std::int32_t result =
+            lookUp.kind == LookUp::kPort
+                ? parser.parseKeyFromPort(lookUp.port, lookUp.key.c_str(), value, sizeof value)
+                : parser.parseKey(section.c_str(), lookUp.key.c_str(), value, sizeof value);
+        EXPECT_EQ(result, found ? 0 : ERR_KEY_NOT_FOUND);
+        EXPECT_STREQ(value, expected.c_str());
+    }
+}
+
+TEST(ConfigKeyIndex, AnswersAsAScanInAnyOrderOfLookUps) {
+    // Keys are mostly asked in the order of the file, which the index answers from the next line;
+    // every other order, repeated and missing keys, and keys of other sections must give the scan's
+    // answers all the same.
+    const std::string file =
+        "[Kamerasektion]\r\n\r\nConfigFileVersion=2.0;\r\n\r\n[Port A]\r\nFG_A=1;\r\nFG_AB=2;\r\n"
+        "FG_B=3;\r\nFG_A=4;\r\n; FG_C=5;\r\nFG_C =6;\r\nFG_C=7\r\nFG_D=" +
+        std::string(300, 'd') +
+        ";\r\nFG_E=8\r\n\r\n[Port B]\r\nFG_A=9;\r\nFG_X\r\nFG_Y=15;\r\nFG_Z\nFG_W=16;\r\nFG_B=10;\r\n"
+        "FG_F=11;\r\n"
+        "FG_B=12;\rFG_G=13;\r\nFG_H=14;";
+    const std::vector<std::string> keys = {"FG_A", "FG_AB", "FG_B", "FG_C", "FG_D",      "FG_E",
+                                           "FG_F", "FG_G",  "FG_H", "FG_",  "FG_MISSING"};
+    auto inPort = [&](std::int32_t port, const std::vector<std::string>& order) {
+        std::vector<LookUp> lookUps;
+        for (const std::string& key : order) lookUps.push_back({LookUp::kPort, port, "", key});
+        return lookUps;
+    };
+    std::vector<std::string> reversed(keys.rbegin(), keys.rend());
+    // Each key asked twice in a row, then the same keys in the file order once more.
+    std::vector<std::string> repeated;
+    for (const std::string& key : keys) repeated.insert(repeated.end(), {key, key});
+    repeated.insert(repeated.end(), keys.begin(), keys.end());
+    const std::vector<std::vector<LookUp>> orders = {
+        inPort(0, keys),
+        inPort(0, reversed),
+        inPort(0, repeated),
+        inPort(1, keys),
+        // keys that run over a line end, asked where the next line starts with them: no piece holds them
+        inPort(1, {"FG_A", "FG_X\r\nFG_Y", "FG_X\nFG_Y", "FG_Y", "FG_Z\nFG_W", "FG_W"}),
+        // the second port first, then the first: its keys come before the second port's lines
+        [&] {
+            std::vector<LookUp> both = inPort(1, keys);
+            for (const LookUp& lookUp : inPort(0, keys)) both.push_back(lookUp);
+            return both;
+        }(),
+        // a missing key first reads the whole file; keys in order after it
+        inPort(0, {"FG_MISSING", "FG_A", "FG_AB", "FG_B", "FG_C", "FG_E"}),
+        // a key from the middle first, then the keys before and after it
+        inPort(0, {"FG_C", "FG_A", "FG_AB", "FG_B", "FG_D", "FG_E", "FG_F"}),
+        // look-ups by content and by other sections between the keys of a port
+        {{LookUp::kPort, 0, "", "FG_A"},
+         {LookUp::kLine, 0, "", "FG_C"},
+         {LookUp::kPort, 0, "", "FG_AB"},
+         {LookUp::kSection, 0, "[Kamerasektion]\n", "ConfigFileVersion"},
+         {LookUp::kPort, 0, "", "FG_B"},
+         {LookUp::kSection, 0, "FG_A=4", "FG_C"},
+         {LookUp::kPort, 0, "", "FG_C"},
+         {LookUp::kLine, 0, "", "FG_H"},
+         {LookUp::kPort, 0, "", "FG_D"},
+         {LookUp::kPort, 1, "", "FG_G"},
+         {LookUp::kPort, 0, "", "FG_E"}},
+    };
+    ScratchFile scratch(".tcf");
+    writeBytes(scratch.path(), file);
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        SCOPED_TRACE("order " + std::to_string(o));
+        expectScannedAnswers(scratch.path(), orders[o]);
+    }
+}
+
+TEST(ConfigKeyIndex, ManyKeysInAndOutOfOrder) {
+    // Enough keys that the index grows while it is read, some of them twice.
+    std::string file = "[Port A]\r\n";
+    std::vector<std::string> keys;
+    for (int i = 0; i < 3000; ++i) {
+        keys.push_back("K" + std::to_string(i * 7919 % 3001));
+        file += keys.back() + "=" + std::to_string(i) + ";\r\n";
+        if (i % 500 == 0) file += keys.back() + "=again;\r\n";
+    }
+    ScratchFile scratch(".tcf");
+    writeBytes(scratch.path(), file);
+    std::vector<LookUp> inOrder;
+    std::vector<LookUp> everyThird;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        inOrder.push_back({LookUp::kPort, 0, "", keys[i]});
+        everyThird.push_back({LookUp::kPort, 0, "", keys[(i * 3) % keys.size()]});
+    }
+    expectScannedAnswers(scratch.path(), inOrder);
+    expectScannedAnswers(scratch.path(), everyThird);
+}
+
+TEST(ConfigKeyIndex, RandomFilesAndLookUpsAnswerAsAScan) {
+    // Files put together from the pieces that make the rules matter, looked up in random orders.
+    const std::vector<std::string> parts = {"[Port A]", "[Port B]",    "K",
+                                            "KK",       "L",           "=",
+                                            ";",        "'",           "\r",
+                                            "\n",       "\r\n",        "\r\n",
+                                            "1",        " ",           std::string(120, 'x'),
+                                            "\r\nK=1;", "\r\nK\nK=2;", "\r\nK\r\nK=3;"};
+    const std::vector<std::string> keys = {"K", "KK", "L", "KL", "K\nK", "", "K=K", "x"};
+    std::mt19937 random(20261213);
+    ScratchFile scratch(".tcf");
+    for (int round = 0; round < 500; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string file;
+        for (int n = static_cast<int>(random() % 60); n > 0; --n) file += parts[random() % parts.size()];
+        writeBytes(scratch.path(), file);
+        std::vector<LookUp> lookUps;
+        for (int n = static_cast<int>(random() % 16); n > 0; --n) {
+            const std::string& key = keys[random() % keys.size()];
+            switch (random() % 4) {
+                case 0:
+                    lookUps.push_back({LookUp::kLine, 0, "", key});
+                    break;
+                case 1:
+                    lookUps.push_back({LookUp::kSection, 0, "=", key});
+                    break;
+                default:
+                    lookUps.push_back({LookUp::kPort, static_cast<std::int32_t>(random() % 2), "", key});
+            }
+        }
+        expectScannedAnswers(scratch.path(), lookUps);
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
 }
 
