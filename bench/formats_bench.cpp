@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,16 +122,25 @@ void registerRepeatedCall(StartedBoard& started) {
 }
 
 // Configuration files live on a memory file system where there is one, so that both sides measure
-// the library and the system calls, not a disk.
+// the library and the system calls, not a disk. Names carry a tag of this run, so that runs at the
+// same time on one machine do not remove each other's files.
 std::string scratchPath(const std::string& name) {
+    static const std::string tag = "orbi_bench_" + std::to_string(std::random_device{}()) + "_";
     static const std::string folder = [] {
-        std::FILE* probe = std::fopen("/dev/shm/orbi_bench_probe", "wb");
+        const std::string probePath = "/dev/shm/" + tag + "probe";
+        std::FILE* probe = std::fopen(probePath.c_str(), "wb");
         if (probe == nullptr) return std::string();
         std::fclose(probe);
-        std::remove("/dev/shm/orbi_bench_probe");
+        std::remove(probePath.c_str());
         return std::string("/dev/shm/");
     }();
-    return folder + name;
+    return folder + tag + name;
+}
+
+std::FILE* openOrThrow(const std::string& path, const char* mode) {
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (file == nullptr) throw std::runtime_error("cannot open " + path);
+    return file;
 }
 
 struct ConfigSet {
@@ -142,11 +152,11 @@ struct ConfigSet {
 
     explicit ConfigSet(int keyCount)
         : keys(keyCount),
-          path(scratchPath("orbi_bench_" + std::to_string(keyCount) + ".tcf")),
-          blockPath(scratchPath("orbi_bench_block_" + std::to_string(keyCount) + ".tcf")) {
+          path(scratchPath(std::to_string(keyCount) + ".tcf")),
+          blockPath(scratchPath("block_" + std::to_string(keyCount) + ".tcf")) {
         for (int i = 0; i < keys; ++i) names.push_back("FG_KEY_" + std::to_string(i));
         if (!save()) throw std::runtime_error("save failed: " + path);
-        std::FILE* file = std::fopen(path.c_str(), "rb");
+        std::FILE* file = openOrThrow(path, "rb");
         char chunk[4096];
         for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
         std::fclose(file);
@@ -184,12 +194,12 @@ struct ConfigSet {
         benchmark::DoNotOptimize(real);
     }
     void writeBlock() const {
-        std::FILE* file = std::fopen(blockPath.c_str(), "wb");
+        std::FILE* file = openOrThrow(blockPath, "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
     void readBlock(std::vector<char>& buffer) const {
-        std::FILE* file = std::fopen(blockPath.c_str(), "rb");
+        std::FILE* file = openOrThrow(blockPath, "rb");
         benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), file));
         std::fclose(file);
     }
