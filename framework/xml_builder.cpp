@@ -10,7 +10,6 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,12 +101,12 @@ char* put(char* to, std::string_view text) {
 struct Decimal {
     std::int64_t value;
 };
-constexpr std::size_t kDecimalChars = 20;  // "-9223372036854775808"
+constexpr std::size_t kDecimalChars = kXmlDecimalChars;
 constexpr std::size_t bound(Decimal) {
     return kDecimalChars;
 }
 char* put(char* to, Decimal number) {
-    return std::to_chars(to, to + kDecimalChars, number.value).ptr;
+    return putXmlDecimal(to, number.value);
 }
 
 // Like the general conversion with precision 12; infinities and NaN in the spelling of the XML
@@ -118,7 +117,16 @@ struct Real {
 constexpr std::size_t bound(Real) {
     return orbi::textfile::kNumberChars;
 }
+// Whole numbers of up to twelve digits, which most limits are, are written as such by the general
+// conversion too; negative zero is not one of them (it keeps its sign there).
+constexpr double kWholeBelow = 1e12;
+bool isSmallWhole(double value) {
+    return value > -kWholeBelow && value < kWholeBelow &&
+           static_cast<double>(static_cast<std::int64_t>(value)) == value &&
+           (value != 0 || !std::signbit(value));
+}
 char* put(char* to, Real number) {
+    if (isSmallWhole(number.value)) return putXmlDecimal(to, static_cast<std::int64_t>(number.value));
     if (std::isnan(number.value)) return put(to, "NaN");
     if (std::isinf(number.value)) return number.value < 0 ? put(to, "-INF") : put(to, "INF");
     char buffer[orbi::textfile::kNumberChars];
@@ -303,13 +311,24 @@ std::string escapeXml(const std::string& text) {
     return std::string(escaped.view());
 }
 
-std::string toXmlName(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (isAsciiLetter(c) || (i > 0 && (isAsciiDigit(c) || c == '_'))) out += c;
+namespace {
+
+// toXmlName of the length bytes at text, written to out (room for length bytes); returns the
+// length of the name.
+std::size_t cleanXmlName(const char* text, std::size_t length, char* out) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (isAsciiLetter(c) || (i > 0 && (isAsciiDigit(c) || c == '_'))) out[kept++] = c;
     }
+    return kept;
+}
+
+}  // namespace
+
+std::string toXmlName(const std::string& text) {
+    std::string out(text.size(), '\0');
+    out.resize(cleanXmlName(text.data(), text.size(), out.data()));
     return out;
 }
 
@@ -326,7 +345,9 @@ struct Holder {
 constexpr std::size_t kNoFeature = static_cast<std::size_t>(-1);
 
 struct DocumentCategory {
-    std::string_view name;
+    std::size_t nameStart;  // in the build's category names
+    std::size_t nameLength;
+    std::uint32_t hash;
     std::size_t firstFeature = kNoFeature;
     std::size_t lastFeature = kNoFeature;
 };
@@ -336,6 +357,18 @@ struct Feature {
     std::size_t next;
 };
 
+std::uint32_t hashOf(std::string_view name) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+// A document has a few dozen categories: their names and the table that finds them by name are
+// made once per build, not one string and one map node per category.
+constexpr std::size_t kFirstCategories = 64;
+constexpr std::size_t kFirstCategoryNameBytes = 1024;
+constexpr char kRoot[] = "Root";
+
 }  // namespace
 
 struct ParameterInfoBuilderXML::Private {
@@ -343,15 +376,24 @@ struct ParameterInfoBuilderXML::Private {
     std::string appletName;
     std::int32_t port;
 
-    // Per build: categories by first feature (0 is "Root"), their features as chains in one array.
+    // Per build: categories by first feature (0 is "Root", found by no name), their cleaned names
+    // back to back, an open-addressed table of their indices by name (0 for a free slot), and
+    // their features as chains in one array.
     std::vector<DocumentCategory> categories;
-    std::unordered_map<std::string, std::size_t> categoryByName;
+    std::string categoryNames;
+    std::vector<std::uint32_t> categorySlots;
     std::vector<Feature> features;
     std::vector<std::uint64_t> entries;  // entryKey of each entry with a symbol
 
+    void startBuild(std::size_t nodeCount);
     void writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder);
     void writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder);
     void addFeature(Holder& holder, const char* name);
+    std::size_t categoryNamed(const char* displayName);
+    void growCategorySlots();
+    std::string_view nameOf(const DocumentCategory& category) const {
+        return {categoryNames.data() + category.nameStart, category.nameLength};
+    }
     void writeCategory(Sink& out, const DocumentCategory& category, bool withChildren);
 };
 
@@ -467,22 +509,24 @@ ParameterInfoBuilderXML::ParameterInfoBuilderXML(ParameterInfoTable* table, FgZo
 ParameterInfoBuilderXML::ParameterInfoBuilderXML(ParameterInfoTable* table, const char* appletName,
                                                  std::int32_t port)
     : d(new Private{
-          table, appletName == nullptr ? std::string() : std::string(appletName), port, {}, {}, {}, {}}) {}
+          table, appletName == nullptr ? std::string() : std::string(appletName), port, {}, {}, {}, {}, {}}) {
+}
 
 ParameterInfoBuilderXML::~ParameterInfoBuilderXML() {
     delete d;
 }
 
 XmlText ParameterInfoBuilderXML::build() {
-    d->categories.assign(1, DocumentCategory{"Root"});
-    d->categoryByName.clear();
-    d->features.clear();
     Sink out(kDocumentFrame);
     writeHeader(out, d->appletName);
-    if (d->table != nullptr) {
+    if (d->table == nullptr) {
+        d->startBuild(0);
+    } else {
         auto reading = d->table->lockForReading();
+        const std::size_t nodeCount = reading.nodeCount(d->port);
+        d->startBuild(nodeCount);
         // Memory reserved but never written costs no more than its address range.
-        out.reserve(reading.nodeCount(d->port) * kBytesPerNode + kDocumentFrame);
+        out.reserve(nodeCount * kBytesPerNode + kDocumentFrame);
         Holder topLevel;
         d->writeNodes(out, reading.topLevel(d->port), topLevel);
     }
@@ -495,6 +539,16 @@ void ParameterInfoBuilderXML::build(std::string& text) {
     text.clear();
     const XmlText built = build();
     text.assign(built.data(), built.size());
+}
+
+void ParameterInfoBuilderXML::Private::startBuild(std::size_t nodeCount) {
+    categoryNames.reserve(kFirstCategoryNameBytes);
+    categoryNames.assign(kRoot);
+    categories.reserve(kFirstCategories);
+    categories.assign(1, DocumentCategory{0, categoryNames.size(), 0});
+    categorySlots.assign(2 * kFirstCategories, 0);
+    features.clear();
+    features.reserve(nodeCount);
 }
 
 void ParameterInfoBuilderXML::Private::writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder) {
@@ -543,13 +597,7 @@ void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoN
 void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* name) {
     if (holder.category == static_cast<std::size_t>(-1)) {
         const char* display = holder.node != nullptr ? holder.node->displayName : nullptr;
-        if (display == nullptr || *display == '\0') {
-            holder.category = 0;
-        } else {
-            auto [place, added] = categoryByName.emplace(toXmlName(display), categories.size());
-            if (added) categories.push_back(DocumentCategory{place->first});
-            holder.category = place->second;
-        }
+        holder.category = display == nullptr || *display == '\0' ? 0 : categoryNamed(display);
     }
     // A node name is its own cleaned name.
     DocumentCategory& category = categories[holder.category];
@@ -562,15 +610,52 @@ void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* na
     category.lastFeature = added;
 }
 
+// The document category of a tree category's display name, made when it is not there yet.
+std::size_t ParameterInfoBuilderXML::Private::categoryNamed(const char* displayName) {
+    const Kept display(displayName);
+    const std::size_t start = categoryNames.size();
+    categoryNames.resize(start + display.notes.length);
+    const std::size_t length = cleanXmlName(display.text, display.notes.length, &categoryNames[start]);
+    categoryNames.resize(start + length);
+    const std::string_view name(categoryNames.data() + start, length);
+    const std::uint32_t hash = hashOf(name);
+    const std::size_t mask = categorySlots.size() - 1;
+    std::size_t slot = hash & mask;
+    for (; categorySlots[slot] != 0; slot = (slot + 1) & mask) {
+        const DocumentCategory& known = categories[categorySlots[slot]];
+        if (known.hash == hash && nameOf(known) == name) {
+            categoryNames.resize(start);
+            return categorySlots[slot];
+        }
+    }
+    const std::size_t added = categories.size();
+    if (added > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    categories.push_back(DocumentCategory{start, length, hash});
+    categorySlots[slot] = static_cast<std::uint32_t>(added);
+    // At most half the slots taken keeps the probes short.
+    if (2 * categories.size() > categorySlots.size()) growCategorySlots();
+    return added;
+}
+
+void ParameterInfoBuilderXML::Private::growCategorySlots() {
+    categorySlots.assign(2 * categorySlots.size(), 0);
+    const std::size_t mask = categorySlots.size() - 1;
+    for (std::size_t i = 1; i < categories.size(); ++i) {
+        std::size_t slot = categories[i].hash & mask;
+        while (categorySlots[slot] != 0) slot = (slot + 1) & mask;
+        categorySlots[slot] = static_cast<std::uint32_t>(i);
+    }
+}
+
 void ParameterInfoBuilderXML::Private::writeCategory(Sink& out, const DocumentCategory& category,
                                                      bool withChildren) {
-    if (category.name == "Root")
+    if (nameOf(category) == kRoot)
         write(out, "<Category Name='Root' NameSpace='Standard' >\n");
     else
-        write(out, "<Category Name='", category.name, "'  >\n");
+        write(out, "<Category Name='", nameOf(category), "'  >\n");
     if (withChildren) {
         for (std::size_t i = 1; i < categories.size(); ++i)
-            write(out, "<pFeature>", categories[i].name, "</pFeature>\n");
+            write(out, "<pFeature>", nameOf(categories[i]), "</pFeature>\n");
     }
     for (std::size_t f = category.firstFeature; f != kNoFeature; f = features[f].next)
         write(out, "<pFeature>", Kept(features[f].name), "</pFeature>\n");

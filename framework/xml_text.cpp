@@ -40,3 +40,20 @@ std::uint32_t xmlTextTraits(const char* text, std::size_t length, bool nodeName)
     }
     return XML_TEXT_PLAIN | XML_TEXT_NODE_NAME;
 }
+
+char* putXmlLargeDecimal(char* to, std::uint64_t magnitude) {
+    std::size_t digits = 3;
+    for (std::uint64_t bound = 1000; digits < 20 && magnitude >= bound; bound *= 10) ++digits;
+    char* end = to + digits;
+    char* at = end;
+    for (; magnitude >= 100; magnitude /= 100) {
+        at -= 2;
+        std::memcpy(at, kXmlDigitPairs + 2 * (magnitude % 100), 2);
+    }
+    if (magnitude >= 10) {
+        std::memcpy(at - 2, kXmlDigitPairs + 2 * magnitude, 2);
+    } else {
+        at[-1] = static_cast<char>('0' + magnitude);
+    }
+    return end;
+}

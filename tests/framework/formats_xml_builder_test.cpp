@@ -3,8 +3,11 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "framework/text_file.h"
 #include "framework/xml_builder.h"
+#include "framework/xml_text.h"
 #include "tests/framework/formats_sample_tree.h"
 
 namespace {
@@ -212,6 +215,71 @@ TEST(ParameterInfoBuilderXML, WritesEachKindAsItsElements) {
     }
 }
 
+TEST(ParameterInfoBuilderXML, IntegersOfEveryDigitCountAreWrittenAsToStringDoes) {
+    std::vector<std::int64_t> values = {0, std::numeric_limits<std::int64_t>::max(),
+                                        std::numeric_limits<std::int64_t>::min()};
+    for (std::int64_t power = 1; power <= std::numeric_limits<std::int64_t>::max() / 10; power *= 10) {
+        for (const std::int64_t v : {power, power - 1, 2 * power - 1, 7 * power + 3, 10 * power - 1}) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    }
+    for (const std::int64_t v : values) {
+        char text[kXmlDecimalChars];
+        const char* end = putXmlDecimal(text, v);
+        EXPECT_EQ(std::string(text, static_cast<std::size_t>(end - text)), std::to_string(v)) << v;
+    }
+    // Through the document: the 32-bit limits of both integer kinds.
+    ParameterInfoTable table(1);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
+    table.addInt32(category, "S", "FG_S", std::numeric_limits<std::int32_t>::min(),
+                   std::numeric_limits<std::int32_t>::max(), -100, 3, 1, 1, "", 123456789, 0);
+    table.addUInt32(category, "U", "FG_U", 10, std::numeric_limits<std::uint32_t>::max(), 99, 3, 1, 1, "", -7,
+                    0);
+    const std::string xml = buildXml(table);
+    EXPECT_NE(xml.find("<Min>-2147483648</Min>\n<Max>2147483647</Max>\n<Inc>-100</Inc>"), std::string::npos);
+    EXPECT_NE(xml.find("<Min>10</Min>\n<Max>4294967295</Max>\n<Inc>99</Inc>"), std::string::npos);
+    EXPECT_NE(xml.find("<Address>123456789</Address>"), std::string::npos);
+    EXPECT_NE(xml.find("<Address>-7</Address>"), std::string::npos);
+}
+
+TEST(ParameterInfoBuilderXML, FloatLimitsAreWrittenAsTheGeneralConversionWritesThem) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -1.5,
+                                  1e-5,
+                                  3.9990234375,
+                                  999999999999.0,
+                                  999999999999.5,
+                                  1e12,
+                                  -1e12,
+                                  1e15,
+                                  123456789012345.0,
+                                  9.5e18,
+                                  1e300,
+                                  -1e300,
+                                  std::numeric_limits<double>::denorm_min()};
+    for (double power = 1; power < 1e13; power *= 10) {
+        for (const double v : {power, power - 1, 7 * power + 3}) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    }
+    ParameterInfoTable table(1);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string name = "FG_F" + std::to_string(i);
+        table.addDouble(category, "F", name.c_str(), values[i], values[i], 0, 3, 1, 1, "",
+                        static_cast<std::int32_t>(i + 1), 0);
+    }
+    const std::string xml = buildXml(table);
+    for (const double v : values) {
+        const std::string text = orbi::textfile::formatDouble(v);
+        EXPECT_NE(xml.find("<Min>" + text + "</Min>\n<Max>" + text + "</Max>"), std::string::npos) << text;
+    }
+}
+
 TEST(ParameterInfoBuilderXML, TextsOfEveryLengthAndEntriesGivenAgainAreWrittenAsTheyAreNow) {
     ParameterInfoTable table(1);
     ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
@@ -268,6 +336,38 @@ TEST(ParameterInfoBuilderXML, GroupsFeaturesBySanitisedCategoryAndSkipsDirectReg
     EXPECT_EQ(xml.find("<IntReg Name=\"FG_T_Reg\">"), std::string(kHeader).size());
     EXPECT_LT(xml.find("FG_B_Reg"), xml.find("FG_N_Reg"));
     EXPECT_LT(xml.find("FG_N_Reg"), xml.find("FG_A_Reg"));
+}
+
+TEST(ParameterInfoBuilderXML, ManyCategoriesKeepTheirOrderAndShareByCleanedName) {
+    // Top-level categories are walked newest first, so the one added last opens the document.
+    constexpr int kCategories = 300;
+    ParameterInfoTable table(1);
+    std::string expectedRoot = "<Category Name='Root' NameSpace='Standard' >\n";
+    std::string expectedSections;
+    for (int c = kCategories - 1; c >= 0; --c) {
+        const std::string clean = "Group" + std::to_string(c);
+        expectedRoot += "<pFeature>" + clean + "</pFeature>\n";
+        expectedSections += "<Category Name='" + clean + "'  >\n<pFeature>FG_A" + std::to_string(c) +
+                            "</pFeature>\n<pFeature>FG_B" + std::to_string(c) + "</pFeature>\n</Category>\n";
+    }
+    expectedRoot += "<pFeature></pFeature>\n";
+    expectedSections += "<Category Name=''  >\n<pFeature>FG_BANG</pFeature>\n</Category>\n";
+    // "!!!" cleans to nothing; it is added first, so walked last.
+    table.addUInt32(table.addCategory(0, nullptr, "!!!"), "X", "FG_BANG", 0, 1, 1, 3, 1, 1, "", 1, 0);
+    std::vector<ParameterInfoNode*> second;
+    for (int c = 0; c < kCategories; ++c) {
+        // "Group-7 " written after "Group 7" (older, walked later) still lands in "Group7".
+        second.push_back(table.addCategory(0, nullptr, ("Group-" + std::to_string(c) + " ").c_str()));
+        ParameterInfoNode* first = table.addCategory(0, nullptr, ("Group " + std::to_string(c)).c_str());
+        table.addUInt32(first, "A", ("FG_A" + std::to_string(c)).c_str(), 0, 1, 1, 3, 1, 1, "", 2, 0);
+    }
+    for (int c = 0; c < kCategories; ++c)
+        table.addUInt32(second[c], "B", ("FG_B" + std::to_string(c)).c_str(), 0, 1, 1, 3, 1, 1, "", 3, 0);
+    const std::string xml = buildXml(table);
+    EXPECT_NE(xml.find(expectedRoot + "</Category>\n" + expectedSections +
+                       "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n"),
+              std::string::npos)
+        << xml.substr(xml.find("<Category Name='Root'"));
 }
 
 TEST(ParameterInfoBuilderXML, NamesAndTextsAreMadeFitForXml) {
