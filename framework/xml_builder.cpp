@@ -357,6 +357,19 @@ struct Feature {
     std::size_t next;
 };
 
+// The entries of an enumeration as they are written: in value order, of entries that share a
+// value the last one given, entries without a symbol left out. Its arrays serve every
+// enumeration of a build.
+struct EntryOrder {
+    static constexpr std::int32_t kNoEntry = -1;
+    std::vector<std::int32_t> indices;
+    std::vector<std::int32_t> slots;  // entry index by value, from the lowest value on
+    std::vector<std::uint64_t> keys;  // entryKey of each entry, for values spread wide
+
+    void collect(const EnumerationBlock& block);
+    void orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high);
+};
+
 std::uint32_t hashOf(std::string_view name) {
     std::uint32_t hash = 2166136261u;  // FNV-1a
     for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -383,7 +396,7 @@ struct ParameterInfoBuilderXML::Private {
     std::string categoryNames;
     std::vector<std::uint32_t> categorySlots;
     std::vector<Feature> features;
-    std::vector<std::uint64_t> entries;  // entryKey of each entry with a symbol
+    EntryOrder entryOrder;
 
     void startBuild(std::size_t nodeCount);
     void writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder);
@@ -453,23 +466,57 @@ std::int32_t indexOf(std::uint64_t key) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
 }
 
-// Entries in value order; of entries that share a value the last one given counts, and entries
-// without a symbol are left out.
-void writeEnumeration(Sink& out, const ParameterInfoNode& node, const Kept& name,
-                      std::vector<std::uint64_t>& entries) {
-    const EnumerationBlock& block = node.value.enumeration;
-    entries.clear();
-    for (std::int32_t i = 0; i < block.entryCount; ++i) {
-        if (block.entrySymbols[i] != nullptr) entries.push_back(entryKey(block.entryValues[i], i));
+// Values spread over at most this many per entry (and a few more) are put in order by placing
+// each entry at its value, in one pass: the entry values of a design are small and close.
+constexpr std::int64_t kSpanPerEntry = 4;
+constexpr std::int64_t kSmallSpan = 64;
+
+void EntryOrder::orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high) {
+    const std::int64_t span = std::int64_t{high} - low + 1;
+    if (span <= kSmallSpan + kSpanPerEntry * static_cast<std::int64_t>(indices.size())) {
+        slots.assign(static_cast<std::size_t>(span), kNoEntry);
+        // Given in index order, so a later entry of the same value takes the slot.
+        for (const std::int32_t i : indices) slots[static_cast<std::size_t>(block.entryValues[i] - low)] = i;
+        indices.clear();
+        for (const std::int32_t i : slots) {
+            if (i != kNoEntry) indices.push_back(i);
+        }
+        return;
     }
-    if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
+    keys.clear();
+    for (const std::int32_t i : indices) keys.push_back(entryKey(block.entryValues[i], i));
+    std::sort(keys.begin(), keys.end());
+    indices.clear();
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k + 1 < keys.size() && valueOf(keys[k + 1]) == valueOf(keys[k])) continue;
+        indices.push_back(indexOf(keys[k]));
+    }
+}
+
+void EntryOrder::collect(const EnumerationBlock& block) {
+    indices.clear();
+    bool increasing = true;
+    std::int32_t low = std::numeric_limits<std::int32_t>::max();
+    std::int32_t high = std::numeric_limits<std::int32_t>::min();
+    for (std::int32_t i = 0; i < block.entryCount; ++i) {
+        if (block.entrySymbols[i] == nullptr) continue;
+        const std::int32_t value = block.entryValues[i];
+        if (!indices.empty() && value <= high) increasing = false;
+        low = std::min(low, value);
+        high = std::max(high, value);
+        indices.push_back(i);
+    }
+    if (!increasing) orderByValue(block, low, high);
+}
+
+void writeEnumeration(Sink& out, const ParameterInfoNode& node, const Kept& name, EntryOrder& order) {
+    const EnumerationBlock& block = node.value.enumeration;
+    order.collect(block);
     write(out, "<Enumeration Name='", name, "'>\n");
     writeDescription(out, node);
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const std::int32_t value = valueOf(entries[k]);
-        if (k + 1 < entries.size() && valueOf(entries[k + 1]) == value) continue;
-        write(out, "<EnumEntry Name=\"", Kept(block.entrySymbols[indexOf(entries[k])]), "\">\n<Value>",
-              Decimal{value}, "</Value>\n</EnumEntry>\n");
+    for (const std::int32_t i : order.indices) {
+        write(out, "<EnumEntry Name=\"", Kept(block.entrySymbols[i]), "\">\n<Value>",
+              Decimal{block.entryValues[i]}, "</Value>\n</EnumEntry>\n");
     }
     write(out, "<pValue>", name, "_Reg</pValue>\n</Enumeration>\n\n<IntReg Name=\"", name, "_Reg\">\n",
           Address{node.id}, "<Length>4</Length>\n<AccessMode>", AccessMode{node.access},
@@ -580,7 +627,7 @@ void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoN
             writeInteger(out, node, name, v.int32Range.min, v.int32Range.max, v.int32Range.inc);
             break;
         case NODE_ENUMERATION:
-            writeEnumeration(out, node, name, entries);
+            writeEnumeration(out, node, name, entryOrder);
             break;
         case NODE_STRING:
             writeString(out, node, name);

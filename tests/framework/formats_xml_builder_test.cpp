@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,46 @@ TEST(ParameterInfoBuilderXML, FloatLimitsAreWrittenAsTheGeneralConversionWritesT
     for (const double v : values) {
         const std::string text = orbi::textfile::formatDouble(v);
         EXPECT_NE(xml.find("<Min>" + text + "</Min>\n<Max>" + text + "</Max>"), std::string::npos) << text;
+    }
+}
+
+TEST(ParameterInfoBuilderXML, EntriesOfAnySpreadAreWrittenByValueTheLastOfAValueCounting) {
+    struct Case {
+        const char* label;
+        std::vector<std::int32_t> values;
+    };
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const Case cases[] = {
+        {"increasing", {-3, 0, 1, 5, 900}},
+        {"close, out of order, repeated", {5, 4, 50, 10, 20, 4, 0, 63, 5, 9}},
+        {"close around the lowest value", {kMin + 2, kMin, kMin + 1, kMin}},
+        {"close around the highest value", {kMax, kMax - 3, kMax - 1, kMax}},
+        {"wide", {1000000, -7, 3, 1000000, kMin, kMax, 0, -7}},
+        {"one", {42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParameterInfoTable table(1);
+        const auto count = static_cast<std::int32_t>(c.values.size());
+        ParameterInfoNode* e = table.addEnumeration(table.addCategory(0, nullptr, "Cat"), "E", "FG_E",
+                                                    count + 1, 3, 1, 1, "", 1, 0);
+        std::map<std::int32_t, std::string> expected;
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::string symbol = "FG_V" + std::to_string(i);
+            table.setEnumEntry(e, i, "v", c.values[i], symbol.c_str());
+            expected[c.values[i]] = symbol;
+        }
+        // An entry without a symbol is left out, whatever its value.
+        table.setEnumEntry(e, count, "none", -1000, nullptr);
+        std::string entries;
+        for (const auto& [value, symbol] : expected) {
+            entries += "<EnumEntry Name=\"" + symbol + "\">\n<Value>" + std::to_string(value) +
+                       "</Value>\n</EnumEntry>\n";
+        }
+        const std::string xml = buildXml(table);
+        EXPECT_NE(xml.find("<Description>E</Description>\n" + entries + "<pValue>"), std::string::npos)
+            << xml;
     }
 }
 
