@@ -363,17 +363,23 @@ struct Feature {
 struct EntryOrder {
     static constexpr std::int32_t kNoEntry = -1;
     std::vector<std::int32_t> indices;
-    std::vector<std::int32_t> slots;  // entry index by value, from the lowest value on
+    std::vector<std::int32_t> slots;  // entry index by value, from the lowest value on; kNoEntry between uses
     std::vector<std::uint64_t> keys;  // entryKey of each entry, for values spread wide
 
     void collect(const EnumerationBlock& block);
     void orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high);
 };
 
+// Of the first and the last eight bytes and the length: names of a document differ there, and
+// names that do not are still told apart by comparing them.
 std::uint32_t hashOf(std::string_view name) {
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min(name.size(), kWord));
+    if (name.size() > kWord) std::memcpy(&tail, name.data() + name.size() - kWord, kWord);
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^
+                                (name.size() * 0x165667B19E3779F9ull);
+    return static_cast<std::uint32_t>(mixed >> 32);
 }
 
 // A document has a few dozen categories: their names and the table that finds them by name are
@@ -474,12 +480,15 @@ constexpr std::int64_t kSmallSpan = 64;
 void EntryOrder::orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high) {
     const std::int64_t span = std::int64_t{high} - low + 1;
     if (span <= kSmallSpan + kSpanPerEntry * static_cast<std::int64_t>(indices.size())) {
-        slots.assign(static_cast<std::size_t>(span), kNoEntry);
+        const auto used = static_cast<std::size_t>(span);
+        if (slots.size() < used) slots.resize(used, kNoEntry);
         // Given in index order, so a later entry of the same value takes the slot.
         for (const std::int32_t i : indices) slots[static_cast<std::size_t>(block.entryValues[i] - low)] = i;
         indices.clear();
-        for (const std::int32_t i : slots) {
-            if (i != kNoEntry) indices.push_back(i);
+        for (std::size_t v = 0; v < used; ++v) {
+            if (slots[v] == kNoEntry) continue;
+            indices.push_back(slots[v]);
+            slots[v] = kNoEntry;
         }
         return;
     }
