@@ -158,7 +158,7 @@ struct Kept {
 std::size_t bound(const Kept& text) {
     return text.plain() ? text.notes.length + kKeptTextPiece : bound(Escaped{text.view()});
 }
-char* put(char* to, const Kept& text) {
+inline char* put(char* to, const Kept& text) {
     if (!text.plain()) return put(to, Escaped{text.view()});
     for (std::size_t i = 0; i < text.notes.length; i += kKeptTextPiece)
         std::memcpy(to + i, text.text + i, kKeptTextPiece);

@@ -61,16 +61,31 @@ char* putDigitsBefore(char* end, Unsigned magnitude) {
 }  // namespace
 
 char* putXmlLargeDecimal(char* to, std::uint64_t magnitude) {
-    // Most values fit 32 bits: their digits are counted by comparisons that do not wait for each
-    // other and written with 32-bit divisions.
-    if (magnitude <= UINT32_MAX) {
-        std::size_t digits = 3;
-        for (const std::uint32_t power :
-             {1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u})
-            digits += magnitude >= power ? 1 : 0;
-        return putDigitsBefore(to + digits, static_cast<std::uint32_t>(magnitude));
-    }
-    std::size_t digits = 10;
-    for (std::uint64_t power = 10000000000ull; digits < 20 && magnitude >= power; power *= 10) ++digits;
+    // The digit count from the bit length, which gives it or one less, and one comparison.
+    constexpr std::uint64_t kPowers[] = {1ull,
+                                         10ull,
+                                         100ull,
+                                         1000ull,
+                                         10000ull,
+                                         100000ull,
+                                         1000000ull,
+                                         10000000ull,
+                                         100000000ull,
+                                         1000000000ull,
+                                         10000000000ull,
+                                         100000000000ull,
+                                         1000000000000ull,
+                                         10000000000000ull,
+                                         100000000000000ull,
+                                         1000000000000000ull,
+                                         10000000000000000ull,
+                                         100000000000000000ull,
+                                         1000000000000000000ull,
+                                         10000000000000000000ull};
+    const auto bits = static_cast<std::size_t>(64 - __builtin_clzll(magnitude));
+    const std::size_t guess = bits * 1233 >> 12;  // 1233 / 4096 is just above log10(2)
+    const std::size_t digits = guess + (magnitude >= kPowers[guess] ? 1 : 0);
+    // Most values fit 32 bits, whose divisions are cheaper.
+    if (magnitude <= UINT32_MAX) return putDigitsBefore(to + digits, static_cast<std::uint32_t>(magnitude));
     return putDigitsBefore(to + digits, magnitude);
 }
