@@ -58,33 +58,26 @@ char* putDigitsBefore(char* end, Unsigned magnitude) {
     return end;
 }
 
+// of[n] is ten to the n-th.
+struct PowersOfTen {
+    std::uint64_t of[20] = {};
+    constexpr PowersOfTen() {
+        std::uint64_t power = 1;
+        for (std::uint64_t& entry : of) {
+            entry = power;
+            power *= 10;  // past the last entry it wraps, unused
+        }
+    }
+};
+constexpr PowersOfTen kPowersOfTen;
+
 }  // namespace
 
 char* putXmlLargeDecimal(char* to, std::uint64_t magnitude) {
     // The digit count from the bit length, which gives it or one less, and one comparison.
-    constexpr std::uint64_t kPowers[] = {1ull,
-                                         10ull,
-                                         100ull,
-                                         1000ull,
-                                         10000ull,
-                                         100000ull,
-                                         1000000ull,
-                                         10000000ull,
-                                         100000000ull,
-                                         1000000000ull,
-                                         10000000000ull,
-                                         100000000000ull,
-                                         1000000000000ull,
-                                         10000000000000ull,
-                                         100000000000000ull,
-                                         1000000000000000ull,
-                                         10000000000000000ull,
-                                         100000000000000000ull,
-                                         1000000000000000000ull,
-                                         10000000000000000000ull};
     const auto bits = static_cast<std::size_t>(64 - __builtin_clzll(magnitude));
     const std::size_t guess = bits * 1233 >> 12;  // 1233 / 4096 is just above log10(2)
-    const std::size_t digits = guess + (magnitude >= kPowers[guess] ? 1 : 0);
+    const std::size_t digits = guess + (magnitude >= kPowersOfTen.of[guess] ? 1 : 0);
     // Most values fit 32 bits, whose divisions are cheaper.
     if (magnitude <= UINT32_MAX) return putDigitsBefore(to + digits, static_cast<std::uint32_t>(magnitude));
     return putDigitsBefore(to + digits, magnitude);
