@@ -348,6 +348,18 @@ TEST(ParameterInfoBuilderXML, TextsOfEveryLengthAndEntriesGivenAgainAreWrittenAs
     EXPECT_EQ(text.view(), xml);
     EXPECT_EQ(text.data()[text.size()], '\0');
     EXPECT_EQ(XmlText().view(), "");
+    // Symbols of every length over a few whole pieces.
+    constexpr std::int32_t kLongest = 3 * static_cast<std::int32_t>(kKeptTextPiece) + 1;
+    ParameterInfoNode* lengths = table.addEnumeration(category, "L", "FG_L", kLongest, 3, 1, 1, "", 2, 0);
+    std::string entries;
+    for (std::int32_t length = 1; length <= kLongest; ++length) {
+        const std::string symbol = "S" + std::string(static_cast<std::size_t>(length - 1), 'x');
+        table.setEnumEntry(lengths, length - 1, "l", length, symbol.c_str());
+        entries += "<EnumEntry Name=\"" + symbol + "\">\n<Value>" + std::to_string(length) +
+                   "</Value>\n</EnumEntry>\n";
+    }
+    EXPECT_NE(buildXml(table).find("<Description>L</Description>\n" + entries + "<pValue>"),
+              std::string::npos);
 }
 
 TEST(ParameterInfoBuilderXML, GroupsFeaturesBySanitisedCategoryAndSkipsDirectRegisterAccess) {
