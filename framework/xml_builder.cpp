@@ -362,12 +362,17 @@ struct Feature {
 // enumeration of a build.
 struct EntryOrder {
     static constexpr std::int32_t kNoEntry = -1;
+    // The first count are written; there is always room for one more, so that the entries can be
+    // taken from the slots without a branch on each.
     std::vector<std::int32_t> indices;
+    std::size_t count = 0;
     std::vector<std::int32_t> slots;  // entry index by value, from the lowest value on; kNoEntry between uses
     std::vector<std::uint64_t> keys;  // entryKey of each entry, for values spread wide
 
     void collect(const EnumerationBlock& block);
     void orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high);
+    const std::int32_t* begin() const { return indices.data(); }
+    const std::int32_t* end() const { return indices.data() + count; }
 };
 
 // Of the first and the last eight bytes and the length: names of a document differ there, and
@@ -478,42 +483,47 @@ constexpr std::int64_t kSpanPerEntry = 4;
 constexpr std::int64_t kSmallSpan = 64;
 
 void EntryOrder::orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high) {
+    std::int32_t* kept = indices.data();
     const std::int64_t span = std::int64_t{high} - low + 1;
-    if (span <= kSmallSpan + kSpanPerEntry * static_cast<std::int64_t>(indices.size())) {
+    if (span <= kSmallSpan + kSpanPerEntry * static_cast<std::int64_t>(count)) {
         const auto used = static_cast<std::size_t>(span);
         if (slots.size() < used) slots.resize(used, kNoEntry);
         // Given in index order, so a later entry of the same value takes the slot.
-        for (const std::int32_t i : indices) slots[static_cast<std::size_t>(block.entryValues[i] - low)] = i;
-        indices.clear();
+        for (std::size_t k = 0; k < count; ++k)
+            slots[static_cast<std::size_t>(block.entryValues[kept[k]] - low)] = kept[k];
+        count = 0;
         for (std::size_t v = 0; v < used; ++v) {
-            if (slots[v] == kNoEntry) continue;
-            indices.push_back(slots[v]);
+            kept[count] = slots[v];
+            count += slots[v] != kNoEntry ? 1 : 0;
             slots[v] = kNoEntry;
         }
         return;
     }
     keys.clear();
-    for (const std::int32_t i : indices) keys.push_back(entryKey(block.entryValues[i], i));
+    for (std::size_t k = 0; k < count; ++k) keys.push_back(entryKey(block.entryValues[kept[k]], kept[k]));
     std::sort(keys.begin(), keys.end());
-    indices.clear();
+    count = 0;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         if (k + 1 < keys.size() && valueOf(keys[k + 1]) == valueOf(keys[k])) continue;
-        indices.push_back(indexOf(keys[k]));
+        kept[count++] = indexOf(keys[k]);
     }
 }
 
 void EntryOrder::collect(const EnumerationBlock& block) {
-    indices.clear();
+    const auto entries = static_cast<std::size_t>(block.entryCount);
+    if (indices.size() <= entries) indices.resize(entries + 1);
+    std::int32_t* kept = indices.data();
+    count = 0;
     bool increasing = true;
     std::int32_t low = std::numeric_limits<std::int32_t>::max();
     std::int32_t high = std::numeric_limits<std::int32_t>::min();
     for (std::int32_t i = 0; i < block.entryCount; ++i) {
         if (block.entrySymbols[i] == nullptr) continue;
         const std::int32_t value = block.entryValues[i];
-        if (!indices.empty() && value <= high) increasing = false;
+        increasing = increasing && (count == 0 || value > high);
         low = std::min(low, value);
         high = std::max(high, value);
-        indices.push_back(i);
+        kept[count++] = i;
     }
     if (!increasing) orderByValue(block, low, high);
 }
@@ -523,7 +533,7 @@ void writeEnumeration(Sink& out, const ParameterInfoNode& node, const Kept& name
     order.collect(block);
     write(out, "<Enumeration Name='", name, "'>\n");
     writeDescription(out, node);
-    for (const std::int32_t i : order.indices) {
+    for (const std::int32_t i : order) {
         write(out, "<EnumEntry Name=\"", Kept(block.entrySymbols[i]), "\">\n<Value>",
               Decimal{block.entryValues[i]}, "</Value>\n</EnumEntry>\n");
     }
