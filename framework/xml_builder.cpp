@@ -409,6 +409,7 @@ struct ParameterInfoBuilderXML::Private {
     std::vector<Feature> features;
     EntryOrder entryOrder;
 
+    XmlText writeDocument(const ParameterInfoNode* topLevel, std::size_t nodeCount);
     void startBuild(std::size_t nodeCount);
     void writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder);
     void writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder);
@@ -583,28 +584,29 @@ ParameterInfoBuilderXML::~ParameterInfoBuilderXML() {
 }
 
 XmlText ParameterInfoBuilderXML::build() {
-    Sink out(kDocumentFrame);
-    writeHeader(out, d->appletName);
-    if (d->table == nullptr) {
-        d->startBuild(0);
-    } else {
-        auto reading = d->table->lockForReading();
-        const std::size_t nodeCount = reading.nodeCount(d->port);
-        d->startBuild(nodeCount);
-        // Memory reserved but never written costs no more than its address range.
-        out.reserve(nodeCount * kBytesPerNode + kDocumentFrame);
-        Holder topLevel;
-        d->writeNodes(out, reading.topLevel(d->port), topLevel);
-    }
-    d->writeCategory(out, d->categories[0], true);
-    write(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
-    return out.finish();
+    if (d->table == nullptr) return d->writeDocument(nullptr, 0);
+    // Held until the category lists are written too: they name the nodes by the tree's own texts.
+    auto reading = d->table->lockForReading();
+    return d->writeDocument(reading.topLevel(d->port), reading.nodeCount(d->port));
 }
 
 void ParameterInfoBuilderXML::build(std::string& text) {
     text.clear();
     const XmlText built = build();
     text.assign(built.data(), built.size());
+}
+
+XmlText ParameterInfoBuilderXML::Private::writeDocument(const ParameterInfoNode* topLevel,
+                                                        std::size_t nodeCount) {
+    startBuild(nodeCount);
+    // Memory reserved but never written costs no more than its address range.
+    Sink out(nodeCount * kBytesPerNode + kDocumentFrame);
+    writeHeader(out, appletName);
+    Holder topHolder;
+    writeNodes(out, topLevel, topHolder);
+    writeCategory(out, categories[0], true);
+    write(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
+    return out.finish();
 }
 
 void ParameterInfoBuilderXML::Private::startBuild(std::size_t nodeCount) {
