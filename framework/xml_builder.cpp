@@ -368,8 +368,15 @@ struct EntryOrder {
     std::size_t count = 0;
     std::vector<std::int32_t> slots;  // entry index by value, from the lowest value on; kNoEntry between uses
     std::vector<std::uint64_t> keys;  // entryKey of each entry, for values spread wide
+    // Trigger outputs choose among the same sources, so an enumeration often repeats the values
+    // of one before it: the last order worked out in this build for entries that all have a
+    // symbol, with a copy of their values, is taken again for the same values.
+    std::vector<std::int32_t> orderedValues;
+    std::vector<std::int32_t> ordered;
 
+    void startBuild() { orderedValues.clear(); }
     void collect(const EnumerationBlock& block);
+    bool takeOrdered(const EnumerationBlock& block);
     void orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high);
     const std::int32_t* begin() const { return indices.data(); }
     const std::int32_t* end() const { return indices.data() + count; }
@@ -526,7 +533,23 @@ void EntryOrder::collect(const EnumerationBlock& block) {
         high = std::max(high, value);
         kept[count++] = i;
     }
-    if (!increasing) orderByValue(block, low, high);
+    if (increasing) return;
+    const bool everySymbol = count == entries;
+    if (everySymbol && takeOrdered(block)) return;
+    orderByValue(block, low, high);
+    if (!everySymbol) return;
+    orderedValues.assign(block.entryValues, block.entryValues + entries);
+    ordered.assign(begin(), end());
+}
+
+bool EntryOrder::takeOrdered(const EnumerationBlock& block) {
+    const auto entries = static_cast<std::size_t>(block.entryCount);
+    if (orderedValues.size() != entries ||
+        std::memcmp(orderedValues.data(), block.entryValues, entries * sizeof(std::int32_t)) != 0)
+        return false;
+    std::copy(ordered.begin(), ordered.end(), indices.begin());
+    count = ordered.size();
+    return true;
 }
 
 void writeEnumeration(Sink& out, const ParameterInfoNode& node, const Kept& name, EntryOrder& order) {
@@ -617,6 +640,7 @@ void ParameterInfoBuilderXML::Private::startBuild(std::size_t nodeCount) {
     categorySlots.assign(2 * kFirstCategories, 0);
     features.clear();
     features.reserve(nodeCount);
+    entryOrder.startBuild();
 }
 
 void ParameterInfoBuilderXML::Private::writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -318,6 +319,47 @@ TEST(ParameterInfoBuilderXML, EntriesOfAnySpreadAreWrittenByValueTheLastOfAValue
         const std::string xml = buildXml(table);
         EXPECT_NE(xml.find("<Description>E</Description>\n" + entries + "<pValue>"), std::string::npos)
             << xml;
+    }
+}
+
+TEST(ParameterInfoBuilderXML, EnumerationsRepeatingTheValuesOfOneBeforeAreWrittenByTheirOwnEntries) {
+    struct List {
+        std::vector<std::int32_t> values;
+        std::int32_t withoutSymbol;  // index of an entry left without a symbol, or -1
+    };
+    const List lists[] = {
+        {{5, 4, 50, 10, 4}, -1}, {{5, 4, 50, 10, 4}, -1}, {{5, 4, 50, 10, 4}, 1},
+        {{5, 4, 50, 60, 4}, -1}, {{5, 4, 50, 10, 4}, -1}, {{5, 4, 50, 10}, -1},
+    };
+    ParameterInfoTable table(1);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
+    std::vector<std::string> expected;
+    for (std::size_t n = 0; n < std::size(lists); ++n) {
+        const List& list = lists[n];
+        const std::string name = "FG_E" + std::to_string(n);
+        const auto count = static_cast<std::int32_t>(list.values.size());
+        ParameterInfoNode* e = table.addEnumeration(category, "E", name.c_str(), count, 3, 1, 1, "",
+                                                    static_cast<std::int32_t>(n + 1), 0);
+        std::map<std::int32_t, std::string> byValue;
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::string symbol = name + "_" + std::to_string(i);
+            const bool given = i != list.withoutSymbol;
+            table.setEnumEntry(e, i, "v", list.values[i], given ? symbol.c_str() : nullptr);
+            if (given) byValue[list.values[i]] = symbol;
+        }
+        std::string entries = "<Enumeration Name='" + name + "'>\n<Description>E</Description>\n";
+        for (const auto& [value, symbol] : byValue) {
+            entries += "<EnumEntry Name=\"" + symbol + "\">\n<Value>" + std::to_string(value) +
+                       "</Value>\n</EnumEntry>\n";
+        }
+        expected.push_back(entries + "<pValue>");
+    }
+    // Twice from one builder: each build works its orders out afresh.
+    ParameterInfoBuilderXML builder(&table, "Velmora", 0);
+    for (int build = 0; build < 2; ++build) {
+        const XmlText xml = builder.build();
+        for (const std::string& entries : expected)
+            EXPECT_NE(xml.view().find(entries), std::string::npos) << entries;
     }
 }
 
