@@ -152,7 +152,7 @@ struct KeptTextNotes {
     std::uint32_t length;
     std::uint32_t xmlTraits;
 };
-constexpr std::size_t kKeptTextPiece = 8;
+constexpr std::size_t kKeptTextPiece = 16;
 
 // The notes of a text that a node of a ParameterInfoTable points to.
 inline KeptTextNotes keptTextNotes(const char* text) {

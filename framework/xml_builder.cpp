@@ -10,7 +10,6 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,12 +101,12 @@ char* put(char* to, std::string_view text) {
 struct Decimal {
     std::int64_t value;
 };
-constexpr std::size_t kDecimalChars = 20;  // "-9223372036854775808"
+constexpr std::size_t kDecimalChars = kXmlDecimalChars;
 constexpr std::size_t bound(Decimal) {
     return kDecimalChars;
 }
 char* put(char* to, Decimal number) {
-    return std::to_chars(to, to + kDecimalChars, number.value).ptr;
+    return putXmlDecimal(to, number.value);
 }
 
 // Like the general conversion with precision 12; infinities and NaN in the spelling of the XML
@@ -118,7 +117,16 @@ struct Real {
 constexpr std::size_t bound(Real) {
     return orbi::textfile::kNumberChars;
 }
+// Whole numbers of up to twelve digits, which most limits are, are written as such by the general
+// conversion too; negative zero is not one of them (it keeps its sign there).
+constexpr double kWholeBelow = 1e12;
+bool isSmallWhole(double value) {
+    return value > -kWholeBelow && value < kWholeBelow &&
+           static_cast<double>(static_cast<std::int64_t>(value)) == value &&
+           (value != 0 || !std::signbit(value));
+}
 char* put(char* to, Real number) {
+    if (isSmallWhole(number.value)) return putXmlDecimal(to, static_cast<std::int64_t>(number.value));
     if (std::isnan(number.value)) return put(to, "NaN");
     if (std::isinf(number.value)) return number.value < 0 ? put(to, "-INF") : put(to, "INF");
     char buffer[orbi::textfile::kNumberChars];
@@ -150,7 +158,7 @@ struct Kept {
 std::size_t bound(const Kept& text) {
     return text.plain() ? text.notes.length + kKeptTextPiece : bound(Escaped{text.view()});
 }
-char* put(char* to, const Kept& text) {
+inline char* put(char* to, const Kept& text) {
     if (!text.plain()) return put(to, Escaped{text.view()});
     for (std::size_t i = 0; i < text.notes.length; i += kKeptTextPiece)
         std::memcpy(to + i, text.text + i, kKeptTextPiece);
@@ -303,13 +311,24 @@ std::string escapeXml(const std::string& text) {
     return std::string(escaped.view());
 }
 
-std::string toXmlName(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (isAsciiLetter(c) || (i > 0 && (isAsciiDigit(c) || c == '_'))) out += c;
+namespace {
+
+// toXmlName of the length bytes at text, written to out (room for length bytes); returns the
+// length of the name.
+std::size_t cleanXmlName(const char* text, std::size_t length, char* out) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (isAsciiLetter(c) || (i > 0 && (isAsciiDigit(c) || c == '_'))) out[kept++] = c;
     }
+    return kept;
+}
+
+}  // namespace
+
+std::string toXmlName(const std::string& text) {
+    std::string out(text.size(), '\0');
+    out.resize(cleanXmlName(text.data(), text.size(), out.data()));
     return out;
 }
 
@@ -326,7 +345,9 @@ struct Holder {
 constexpr std::size_t kNoFeature = static_cast<std::size_t>(-1);
 
 struct DocumentCategory {
-    std::string_view name;
+    std::size_t nameStart;  // in the build's category names
+    std::size_t nameLength;
+    std::uint32_t hash;
     std::size_t firstFeature = kNoFeature;
     std::size_t lastFeature = kNoFeature;
 };
@@ -336,6 +357,49 @@ struct Feature {
     std::size_t next;
 };
 
+// The entries of an enumeration as they are written: in value order, of entries that share a
+// value the last one given, entries without a symbol left out. Its arrays serve every
+// enumeration of a build.
+struct EntryOrder {
+    static constexpr std::int32_t kNoEntry = -1;
+    // The first count are written; there is always room for one more, so that the entries can be
+    // taken from the slots without a branch on each.
+    std::vector<std::int32_t> indices;
+    std::size_t count = 0;
+    std::vector<std::int32_t> slots;  // entry index by value, from the lowest value on; kNoEntry between uses
+    std::vector<std::uint64_t> keys;  // entryKey of each entry, for values spread wide
+    // Trigger outputs choose among the same sources, so an enumeration often repeats the values
+    // of one before it: the last order worked out in this build for entries that all have a
+    // symbol, with a copy of their values, is taken again for the same values.
+    std::vector<std::int32_t> orderedValues;
+    std::vector<std::int32_t> ordered;
+
+    void startBuild() { orderedValues.clear(); }
+    void collect(const EnumerationBlock& block);
+    bool takeOrdered(const EnumerationBlock& block);
+    void orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high);
+    const std::int32_t* begin() const { return indices.data(); }
+    const std::int32_t* end() const { return indices.data() + count; }
+};
+
+// Of the first and the last eight bytes and the length: names of a document differ there, and
+// names that do not are still told apart by comparing them.
+std::uint32_t hashOf(std::string_view name) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min(name.size(), kWord));
+    if (name.size() > kWord) std::memcpy(&tail, name.data() + name.size() - kWord, kWord);
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^
+                                (name.size() * 0x165667B19E3779F9ull);
+    return static_cast<std::uint32_t>(mixed >> 32);
+}
+
+// A document has a few dozen categories: their names and the table that finds them by name are
+// made once per build, not one string and one map node per category.
+constexpr std::size_t kFirstCategories = 64;
+constexpr std::size_t kFirstCategoryNameBytes = 1024;
+constexpr char kRoot[] = "Root";
+
 }  // namespace
 
 struct ParameterInfoBuilderXML::Private {
@@ -343,15 +407,25 @@ struct ParameterInfoBuilderXML::Private {
     std::string appletName;
     std::int32_t port;
 
-    // Per build: categories by first feature (0 is "Root"), their features as chains in one array.
+    // Per build: categories by first feature (0 is "Root", found by no name), their cleaned names
+    // back to back, an open-addressed table of their indices by name (0 for a free slot), and
+    // their features as chains in one array.
     std::vector<DocumentCategory> categories;
-    std::unordered_map<std::string, std::size_t> categoryByName;
+    std::string categoryNames;
+    std::vector<std::uint32_t> categorySlots;
     std::vector<Feature> features;
-    std::vector<std::uint64_t> entries;  // entryKey of each entry with a symbol
+    EntryOrder entryOrder;
 
+    XmlText writeDocument(const ParameterInfoNode* topLevel, std::size_t nodeCount);
+    void startBuild(std::size_t nodeCount);
     void writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder);
     void writeNode(Sink& out, const ParameterInfoNode& node, Holder& holder);
     void addFeature(Holder& holder, const char* name);
+    std::size_t categoryNamed(const char* displayName);
+    void growCategorySlots();
+    std::string_view nameOf(const DocumentCategory& category) const {
+        return {categoryNames.data() + category.nameStart, category.nameLength};
+    }
     void writeCategory(Sink& out, const DocumentCategory& category, bool withChildren);
 };
 
@@ -411,23 +485,81 @@ std::int32_t indexOf(std::uint64_t key) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
 }
 
-// Entries in value order; of entries that share a value the last one given counts, and entries
-// without a symbol are left out.
-void writeEnumeration(Sink& out, const ParameterInfoNode& node, const Kept& name,
-                      std::vector<std::uint64_t>& entries) {
-    const EnumerationBlock& block = node.value.enumeration;
-    entries.clear();
-    for (std::int32_t i = 0; i < block.entryCount; ++i) {
-        if (block.entrySymbols[i] != nullptr) entries.push_back(entryKey(block.entryValues[i], i));
+// Values spread over at most this many per entry (and a few more) are put in order by placing
+// each entry at its value, in one pass: the entry values of a design are small and close.
+constexpr std::int64_t kSpanPerEntry = 4;
+constexpr std::int64_t kSmallSpan = 64;
+
+void EntryOrder::orderByValue(const EnumerationBlock& block, std::int32_t low, std::int32_t high) {
+    std::int32_t* kept = indices.data();
+    const std::int64_t span = std::int64_t{high} - low + 1;
+    if (span <= kSmallSpan + kSpanPerEntry * static_cast<std::int64_t>(count)) {
+        const auto used = static_cast<std::size_t>(span);
+        if (slots.size() < used) slots.resize(used, kNoEntry);
+        // Given in index order, so a later entry of the same value takes the slot.
+        for (std::size_t k = 0; k < count; ++k)
+            slots[static_cast<std::size_t>(block.entryValues[kept[k]] - low)] = kept[k];
+        count = 0;
+        for (std::size_t v = 0; v < used; ++v) {
+            kept[count] = slots[v];
+            count += slots[v] != kNoEntry ? 1 : 0;
+            slots[v] = kNoEntry;
+        }
+        return;
     }
-    if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
+    keys.clear();
+    for (std::size_t k = 0; k < count; ++k) keys.push_back(entryKey(block.entryValues[kept[k]], kept[k]));
+    std::sort(keys.begin(), keys.end());
+    count = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k + 1 < keys.size() && valueOf(keys[k + 1]) == valueOf(keys[k])) continue;
+        kept[count++] = indexOf(keys[k]);
+    }
+}
+
+void EntryOrder::collect(const EnumerationBlock& block) {
+    const auto entries = static_cast<std::size_t>(block.entryCount);
+    if (indices.size() <= entries) indices.resize(entries + 1);
+    std::int32_t* kept = indices.data();
+    count = 0;
+    bool increasing = true;
+    std::int32_t low = std::numeric_limits<std::int32_t>::max();
+    std::int32_t high = std::numeric_limits<std::int32_t>::min();
+    for (std::int32_t i = 0; i < block.entryCount; ++i) {
+        if (block.entrySymbols[i] == nullptr) continue;
+        const std::int32_t value = block.entryValues[i];
+        increasing = increasing && (count == 0 || value > high);
+        low = std::min(low, value);
+        high = std::max(high, value);
+        kept[count++] = i;
+    }
+    if (increasing) return;
+    const bool everySymbol = count == entries;
+    if (everySymbol && takeOrdered(block)) return;
+    orderByValue(block, low, high);
+    if (!everySymbol) return;
+    orderedValues.assign(block.entryValues, block.entryValues + entries);
+    ordered.assign(begin(), end());
+}
+
+bool EntryOrder::takeOrdered(const EnumerationBlock& block) {
+    const auto entries = static_cast<std::size_t>(block.entryCount);
+    if (orderedValues.size() != entries ||
+        std::memcmp(orderedValues.data(), block.entryValues, entries * sizeof(std::int32_t)) != 0)
+        return false;
+    std::copy(ordered.begin(), ordered.end(), indices.begin());
+    count = ordered.size();
+    return true;
+}
+
+void writeEnumeration(Sink& out, const ParameterInfoNode& node, const Kept& name, EntryOrder& order) {
+    const EnumerationBlock& block = node.value.enumeration;
+    order.collect(block);
     write(out, "<Enumeration Name='", name, "'>\n");
     writeDescription(out, node);
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const std::int32_t value = valueOf(entries[k]);
-        if (k + 1 < entries.size() && valueOf(entries[k + 1]) == value) continue;
-        write(out, "<EnumEntry Name=\"", Kept(block.entrySymbols[indexOf(entries[k])]), "\">\n<Value>",
-              Decimal{value}, "</Value>\n</EnumEntry>\n");
+    for (const std::int32_t i : order) {
+        write(out, "<EnumEntry Name=\"", Kept(block.entrySymbols[i]), "\">\n<Value>",
+              Decimal{block.entryValues[i]}, "</Value>\n</EnumEntry>\n");
     }
     write(out, "<pValue>", name, "_Reg</pValue>\n</Enumeration>\n\n<IntReg Name=\"", name, "_Reg\">\n",
           Address{node.id}, "<Length>4</Length>\n<AccessMode>", AccessMode{node.access},
@@ -467,34 +599,48 @@ ParameterInfoBuilderXML::ParameterInfoBuilderXML(ParameterInfoTable* table, FgZo
 ParameterInfoBuilderXML::ParameterInfoBuilderXML(ParameterInfoTable* table, const char* appletName,
                                                  std::int32_t port)
     : d(new Private{
-          table, appletName == nullptr ? std::string() : std::string(appletName), port, {}, {}, {}, {}}) {}
+          table, appletName == nullptr ? std::string() : std::string(appletName), port, {}, {}, {}, {}, {}}) {
+}
 
 ParameterInfoBuilderXML::~ParameterInfoBuilderXML() {
     delete d;
 }
 
 XmlText ParameterInfoBuilderXML::build() {
-    d->categories.assign(1, DocumentCategory{"Root"});
-    d->categoryByName.clear();
-    d->features.clear();
-    Sink out(kDocumentFrame);
-    writeHeader(out, d->appletName);
-    if (d->table != nullptr) {
-        auto reading = d->table->lockForReading();
-        // Memory reserved but never written costs no more than its address range.
-        out.reserve(reading.nodeCount(d->port) * kBytesPerNode + kDocumentFrame);
-        Holder topLevel;
-        d->writeNodes(out, reading.topLevel(d->port), topLevel);
-    }
-    d->writeCategory(out, d->categories[0], true);
-    write(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
-    return out.finish();
+    if (d->table == nullptr) return d->writeDocument(nullptr, 0);
+    // Held until the category lists are written too: they name the nodes by the tree's own texts.
+    auto reading = d->table->lockForReading();
+    return d->writeDocument(reading.topLevel(d->port), reading.nodeCount(d->port));
 }
 
 void ParameterInfoBuilderXML::build(std::string& text) {
     text.clear();
     const XmlText built = build();
     text.assign(built.data(), built.size());
+}
+
+XmlText ParameterInfoBuilderXML::Private::writeDocument(const ParameterInfoNode* topLevel,
+                                                        std::size_t nodeCount) {
+    startBuild(nodeCount);
+    // Memory reserved but never written costs no more than its address range.
+    Sink out(nodeCount * kBytesPerNode + kDocumentFrame);
+    writeHeader(out, appletName);
+    Holder topHolder;
+    writeNodes(out, topLevel, topHolder);
+    writeCategory(out, categories[0], true);
+    write(out, "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
+    return out.finish();
+}
+
+void ParameterInfoBuilderXML::Private::startBuild(std::size_t nodeCount) {
+    categoryNames.reserve(kFirstCategoryNameBytes);
+    categoryNames.assign(kRoot);
+    categories.reserve(kFirstCategories);
+    categories.assign(1, DocumentCategory{0, categoryNames.size(), 0});
+    categorySlots.assign(2 * kFirstCategories, 0);
+    features.clear();
+    features.reserve(nodeCount);
+    entryOrder.startBuild();
 }
 
 void ParameterInfoBuilderXML::Private::writeNodes(Sink& out, const ParameterInfoNode* first, Holder& holder) {
@@ -526,7 +672,7 @@ void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoN
             writeInteger(out, node, name, v.int32Range.min, v.int32Range.max, v.int32Range.inc);
             break;
         case NODE_ENUMERATION:
-            writeEnumeration(out, node, name, entries);
+            writeEnumeration(out, node, name, entryOrder);
             break;
         case NODE_STRING:
             writeString(out, node, name);
@@ -543,13 +689,7 @@ void ParameterInfoBuilderXML::Private::writeNode(Sink& out, const ParameterInfoN
 void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* name) {
     if (holder.category == static_cast<std::size_t>(-1)) {
         const char* display = holder.node != nullptr ? holder.node->displayName : nullptr;
-        if (display == nullptr || *display == '\0') {
-            holder.category = 0;
-        } else {
-            auto [place, added] = categoryByName.emplace(toXmlName(display), categories.size());
-            if (added) categories.push_back(DocumentCategory{place->first});
-            holder.category = place->second;
-        }
+        holder.category = display == nullptr || *display == '\0' ? 0 : categoryNamed(display);
     }
     // A node name is its own cleaned name.
     DocumentCategory& category = categories[holder.category];
@@ -562,15 +702,52 @@ void ParameterInfoBuilderXML::Private::addFeature(Holder& holder, const char* na
     category.lastFeature = added;
 }
 
+// The document category of a tree category's display name, made when it is not there yet.
+std::size_t ParameterInfoBuilderXML::Private::categoryNamed(const char* displayName) {
+    const Kept display(displayName);
+    const std::size_t start = categoryNames.size();
+    categoryNames.resize(start + display.notes.length);
+    const std::size_t length = cleanXmlName(display.text, display.notes.length, &categoryNames[start]);
+    categoryNames.resize(start + length);
+    const std::string_view name(categoryNames.data() + start, length);
+    const std::uint32_t hash = hashOf(name);
+    const std::size_t mask = categorySlots.size() - 1;
+    std::size_t slot = hash & mask;
+    for (; categorySlots[slot] != 0; slot = (slot + 1) & mask) {
+        const DocumentCategory& known = categories[categorySlots[slot]];
+        if (known.hash == hash && nameOf(known) == name) {
+            categoryNames.resize(start);
+            return categorySlots[slot];
+        }
+    }
+    const std::size_t added = categories.size();
+    if (added > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    categories.push_back(DocumentCategory{start, length, hash});
+    categorySlots[slot] = static_cast<std::uint32_t>(added);
+    // At most half the slots taken keeps the probes short.
+    if (2 * categories.size() > categorySlots.size()) growCategorySlots();
+    return added;
+}
+
+void ParameterInfoBuilderXML::Private::growCategorySlots() {
+    categorySlots.assign(2 * categorySlots.size(), 0);
+    const std::size_t mask = categorySlots.size() - 1;
+    for (std::size_t i = 1; i < categories.size(); ++i) {
+        std::size_t slot = categories[i].hash & mask;
+        while (categorySlots[slot] != 0) slot = (slot + 1) & mask;
+        categorySlots[slot] = static_cast<std::uint32_t>(i);
+    }
+}
+
 void ParameterInfoBuilderXML::Private::writeCategory(Sink& out, const DocumentCategory& category,
                                                      bool withChildren) {
-    if (category.name == "Root")
+    if (nameOf(category) == kRoot)
         write(out, "<Category Name='Root' NameSpace='Standard' >\n");
     else
-        write(out, "<Category Name='", category.name, "'  >\n");
+        write(out, "<Category Name='", nameOf(category), "'  >\n");
     if (withChildren) {
         for (std::size_t i = 1; i < categories.size(); ++i)
-            write(out, "<pFeature>", categories[i].name, "</pFeature>\n");
+            write(out, "<pFeature>", nameOf(categories[i]), "</pFeature>\n");
     }
     for (std::size_t f = category.firstFeature; f != kNoFeature; f = features[f].next)
         write(out, "<pFeature>", Kept(features[f].name), "</pFeature>\n");

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "framework/text_file.h"
 #include "framework/xml_builder.h"
+#include "framework/xml_text.h"
 #include "tests/framework/formats_sample_tree.h"
 
 namespace {
@@ -212,6 +217,152 @@ TEST(ParameterInfoBuilderXML, WritesEachKindAsItsElements) {
     }
 }
 
+TEST(ParameterInfoBuilderXML, IntegersOfEveryDigitCountAreWrittenAsToStringDoes) {
+    std::vector<std::int64_t> values = {0, std::numeric_limits<std::int64_t>::max(),
+                                        std::numeric_limits<std::int64_t>::min()};
+    for (std::int64_t power = 1; power <= std::numeric_limits<std::int64_t>::max() / 10; power *= 10) {
+        for (const std::int64_t v : {power, power - 1, 2 * power - 1, 7 * power + 3, 10 * power - 1}) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    }
+    for (const std::int64_t v : values) {
+        char text[kXmlDecimalChars];
+        const char* end = putXmlDecimal(text, v);
+        EXPECT_EQ(std::string(text, static_cast<std::size_t>(end - text)), std::to_string(v)) << v;
+    }
+    // Through the document: the 32-bit limits of both integer kinds.
+    ParameterInfoTable table(1);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
+    table.addInt32(category, "S", "FG_S", std::numeric_limits<std::int32_t>::min(),
+                   std::numeric_limits<std::int32_t>::max(), -100, 3, 1, 1, "", 123456789, 0);
+    table.addUInt32(category, "U", "FG_U", 10, std::numeric_limits<std::uint32_t>::max(), 99, 3, 1, 1, "", -7,
+                    0);
+    const std::string xml = buildXml(table);
+    EXPECT_NE(xml.find("<Min>-2147483648</Min>\n<Max>2147483647</Max>\n<Inc>-100</Inc>"), std::string::npos);
+    EXPECT_NE(xml.find("<Min>10</Min>\n<Max>4294967295</Max>\n<Inc>99</Inc>"), std::string::npos);
+    EXPECT_NE(xml.find("<Address>123456789</Address>"), std::string::npos);
+    EXPECT_NE(xml.find("<Address>-7</Address>"), std::string::npos);
+}
+
+TEST(ParameterInfoBuilderXML, FloatLimitsAreWrittenAsTheGeneralConversionWritesThem) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -1.5,
+                                  1e-5,
+                                  3.9990234375,
+                                  999999999999.0,
+                                  999999999999.5,
+                                  1e12,
+                                  -1e12,
+                                  1e15,
+                                  123456789012345.0,
+                                  9.5e18,
+                                  1e300,
+                                  -1e300,
+                                  std::numeric_limits<double>::denorm_min()};
+    for (double power = 1; power < 1e13; power *= 10) {
+        for (const double v : {power, power - 1, 7 * power + 3}) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    }
+    ParameterInfoTable table(1);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string name = "FG_F" + std::to_string(i);
+        table.addDouble(category, "F", name.c_str(), values[i], values[i], 0, 3, 1, 1, "",
+                        static_cast<std::int32_t>(i + 1), 0);
+    }
+    const std::string xml = buildXml(table);
+    for (const double v : values) {
+        const std::string text = orbi::textfile::formatDouble(v);
+        EXPECT_NE(xml.find("<Min>" + text + "</Min>\n<Max>" + text + "</Max>"), std::string::npos) << text;
+    }
+}
+
+TEST(ParameterInfoBuilderXML, EntriesOfAnySpreadAreWrittenByValueTheLastOfAValueCounting) {
+    struct Case {
+        const char* label;
+        std::vector<std::int32_t> values;
+    };
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const Case cases[] = {
+        {"increasing", {-3, 0, 1, 5, 900}},
+        {"close, out of order, repeated", {5, 4, 50, 10, 20, 4, 0, 63, 5, 9}},
+        {"close around the lowest value", {kMin + 2, kMin, kMin + 1, kMin}},
+        {"close around the highest value", {kMax, kMax - 3, kMax - 1, kMax}},
+        {"wide", {1000000, -7, 3, 1000000, kMin, kMax, 0, -7}},
+        {"one", {42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParameterInfoTable table(1);
+        const auto count = static_cast<std::int32_t>(c.values.size());
+        ParameterInfoNode* e = table.addEnumeration(table.addCategory(0, nullptr, "Cat"), "E", "FG_E",
+                                                    count + 1, 3, 1, 1, "", 1, 0);
+        std::map<std::int32_t, std::string> expected;
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::string symbol = "FG_V" + std::to_string(i);
+            table.setEnumEntry(e, i, "v", c.values[i], symbol.c_str());
+            expected[c.values[i]] = symbol;
+        }
+        // An entry without a symbol is left out, whatever its value.
+        table.setEnumEntry(e, count, "none", -1000, nullptr);
+        std::string entries;
+        for (const auto& [value, symbol] : expected) {
+            entries += "<EnumEntry Name=\"" + symbol + "\">\n<Value>" + std::to_string(value) +
+                       "</Value>\n</EnumEntry>\n";
+        }
+        const std::string xml = buildXml(table);
+        EXPECT_NE(xml.find("<Description>E</Description>\n" + entries + "<pValue>"), std::string::npos)
+            << xml;
+    }
+}
+
+TEST(ParameterInfoBuilderXML, EnumerationsRepeatingTheValuesOfOneBeforeAreWrittenByTheirOwnEntries) {
+    struct List {
+        std::vector<std::int32_t> values;
+        std::int32_t withoutSymbol;  // index of an entry left without a symbol, or -1
+    };
+    const List lists[] = {
+        {{5, 4, 50, 10, 4}, -1}, {{5, 4, 50, 10, 4}, -1}, {{5, 4, 50, 10, 4}, 1},
+        {{5, 4, 50, 60, 4}, -1}, {{5, 4, 50, 10, 4}, -1}, {{5, 4, 50, 10}, -1},
+    };
+    ParameterInfoTable table(1);
+    ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
+    std::vector<std::string> expected;
+    for (std::size_t n = 0; n < std::size(lists); ++n) {
+        const List& list = lists[n];
+        const std::string name = "FG_E" + std::to_string(n);
+        const auto count = static_cast<std::int32_t>(list.values.size());
+        ParameterInfoNode* e = table.addEnumeration(category, "E", name.c_str(), count, 3, 1, 1, "",
+                                                    static_cast<std::int32_t>(n + 1), 0);
+        std::map<std::int32_t, std::string> byValue;
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::string symbol = name + "_" + std::to_string(i);
+            const bool given = i != list.withoutSymbol;
+            table.setEnumEntry(e, i, "v", list.values[i], given ? symbol.c_str() : nullptr);
+            if (given) byValue[list.values[i]] = symbol;
+        }
+        std::string entries = "<Enumeration Name='" + name + "'>\n<Description>E</Description>\n";
+        for (const auto& [value, symbol] : byValue) {
+            entries += "<EnumEntry Name=\"" + symbol + "\">\n<Value>" + std::to_string(value) +
+                       "</Value>\n</EnumEntry>\n";
+        }
+        expected.push_back(entries + "<pValue>");
+    }
+    // Twice from one builder: each build works its orders out afresh.
+    ParameterInfoBuilderXML builder(&table, "Velmora", 0);
+    for (int build = 0; build < 2; ++build) {
+        const XmlText xml = builder.build();
+        for (const std::string& entries : expected)
+            EXPECT_NE(xml.view().find(entries), std::string::npos) << entries;
+    }
+}
+
 TEST(ParameterInfoBuilderXML, TextsOfEveryLengthAndEntriesGivenAgainAreWrittenAsTheyAreNow) {
     ParameterInfoTable table(1);
     ParameterInfoNode* category = table.addCategory(0, nullptr, "Cat");
@@ -239,6 +390,18 @@ TEST(ParameterInfoBuilderXML, TextsOfEveryLengthAndEntriesGivenAgainAreWrittenAs
     EXPECT_EQ(text.view(), xml);
     EXPECT_EQ(text.data()[text.size()], '\0');
     EXPECT_EQ(XmlText().view(), "");
+    // Symbols of every length over a few whole pieces.
+    constexpr std::int32_t kLongest = 3 * static_cast<std::int32_t>(kKeptTextPiece) + 1;
+    ParameterInfoNode* lengths = table.addEnumeration(category, "L", "FG_L", kLongest, 3, 1, 1, "", 2, 0);
+    std::string entries;
+    for (std::int32_t length = 1; length <= kLongest; ++length) {
+        const std::string symbol = "S" + std::string(static_cast<std::size_t>(length - 1), 'x');
+        table.setEnumEntry(lengths, length - 1, "l", length, symbol.c_str());
+        entries += "<EnumEntry Name=\"" + symbol + "\">\n<Value>" + std::to_string(length) +
+                   "</Value>\n</EnumEntry>\n";
+    }
+    EXPECT_NE(buildXml(table).find("<Description>L</Description>\n" + entries + "<pValue>"),
+              std::string::npos);
 }
 
 TEST(ParameterInfoBuilderXML, GroupsFeaturesBySanitisedCategoryAndSkipsDirectRegisterAccess) {
@@ -268,6 +431,38 @@ TEST(ParameterInfoBuilderXML, GroupsFeaturesBySanitisedCategoryAndSkipsDirectReg
     EXPECT_EQ(xml.find("<IntReg Name=\"FG_T_Reg\">"), std::string(kHeader).size());
     EXPECT_LT(xml.find("FG_B_Reg"), xml.find("FG_N_Reg"));
     EXPECT_LT(xml.find("FG_N_Reg"), xml.find("FG_A_Reg"));
+}
+
+TEST(ParameterInfoBuilderXML, ManyCategoriesKeepTheirOrderAndShareByCleanedName) {
+    // Top-level categories are walked newest first, so the one added last opens the document.
+    constexpr int kCategories = 300;
+    ParameterInfoTable table(1);
+    std::string expectedRoot = "<Category Name='Root' NameSpace='Standard' >\n";
+    std::string expectedSections;
+    for (int c = kCategories - 1; c >= 0; --c) {
+        const std::string clean = "Group" + std::to_string(c);
+        expectedRoot += "<pFeature>" + clean + "</pFeature>\n";
+        expectedSections += "<Category Name='" + clean + "'  >\n<pFeature>FG_A" + std::to_string(c) +
+                            "</pFeature>\n<pFeature>FG_B" + std::to_string(c) + "</pFeature>\n</Category>\n";
+    }
+    expectedRoot += "<pFeature></pFeature>\n";
+    expectedSections += "<Category Name=''  >\n<pFeature>FG_BANG</pFeature>\n</Category>\n";
+    // "!!!" cleans to nothing; it is added first, so walked last.
+    table.addUInt32(table.addCategory(0, nullptr, "!!!"), "X", "FG_BANG", 0, 1, 1, 3, 1, 1, "", 1, 0);
+    std::vector<ParameterInfoNode*> second;
+    for (int c = 0; c < kCategories; ++c) {
+        // "Group-7 " written after "Group 7" (older, walked later) still lands in "Group7".
+        second.push_back(table.addCategory(0, nullptr, ("Group-" + std::to_string(c) + " ").c_str()));
+        ParameterInfoNode* first = table.addCategory(0, nullptr, ("Group " + std::to_string(c)).c_str());
+        table.addUInt32(first, "A", ("FG_A" + std::to_string(c)).c_str(), 0, 1, 1, 3, 1, 1, "", 2, 0);
+    }
+    for (int c = 0; c < kCategories; ++c)
+        table.addUInt32(second[c], "B", ("FG_B" + std::to_string(c)).c_str(), 0, 1, 1, 3, 1, 1, "", 3, 0);
+    const std::string xml = buildXml(table);
+    EXPECT_NE(xml.find(expectedRoot + "</Category>\n" + expectedSections +
+                       "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n"),
+              std::string::npos)
+        << xml.substr(xml.find("<Category Name='Root'"));
 }
 
 TEST(ParameterInfoBuilderXML, NamesAndTextsAreMadeFitForXml) {
