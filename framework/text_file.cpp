@@ -269,7 +269,9 @@ bool canOpenForReading(const char* path) {
 bool ReplacingWrite::begin(const char* path) {
     finish(false);
     if (path == nullptr) return false;
-    const os::FileKind kind = os::fileKind(path);
+    // The target is asked once: its permissions go to the new file.
+    std::uint32_t permissions = 0;
+    const os::FileKind kind = os::fileKind(path, &permissions);
     if (kind == os::FileKind::Other) return false;
     static std::atomic<std::uint32_t> counter{0};
     // Thread ids are unique among running threads, the counter within the process.
@@ -286,7 +288,7 @@ bool ReplacingWrite::begin(const char* path) {
         temporary_ += formatUInt(counter.fetch_add(1, std::memory_order_relaxed), digits);
         temporary_ += ".tmp";
         // A missing file has no permissions to carry over.
-        file_ = os::createNewFile(temporary_.c_str(), kind == os::FileKind::Regular ? path : nullptr);
+        file_ = os::createNewFile(temporary_.c_str(), kind == os::FileKind::Regular ? &permissions : nullptr);
     }
     if (file_ == nullptr) return false;
     target_ = path;
