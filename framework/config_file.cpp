@@ -176,23 +176,33 @@ void Fg_ConfigFileParser::write(std::string_view text) {
     keptSize_ += static_cast<std::size_t>(copyLines(start, text) - start);
 }
 
-void Fg_ConfigFileParser::writeLine(const char* key, std::string_view text, bool quoted) {
+char* Fg_ConfigFileParser::beginLine(const char* key, std::size_t valueRoom) {
     if (file_ == nullptr || key == nullptr) {
         writeFailed_ = true;
-        return;
+        return nullptr;
     }
     const std::string_view keyText(key);
-    // Every character of key and text may become two; "='", "';" and the line end take six.
-    char* const start = keepRoom(2 * (keyText.size() + text.size()) + 6);
-    char* end = copyLines(start, keyText);
+    // Every character of key may become two; "=" and ";" with the line end take four.
+    char* end = copyLines(keepRoom(2 * keyText.size() + valueRoom + 4), keyText);
     *end++ = '=';
-    if (quoted) *end++ = '\'';
-    end = copyLines(end, text);
-    if (quoted) *end++ = '\'';
+    return end;
+}
+
+void Fg_ConfigFileParser::endLine(char* end) {
     *end++ = ';';
     *end++ = '\r';
     *end++ = '\n';
-    keptSize_ += static_cast<std::size_t>(end - start);
+    keptSize_ = static_cast<std::size_t>(end - kept_.get());
+}
+
+void Fg_ConfigFileParser::writeLine(const char* key, std::string_view text, bool quoted) {
+    // Every character of text may become two, and the quotes take two more.
+    char* end = beginLine(key, 2 * text.size() + 2);
+    if (end == nullptr) return;
+    if (quoted) *end++ = '\'';
+    end = copyLines(end, text);
+    if (quoted) *end++ = '\'';
+    endLine(end);
 }
 
 bool Fg_ConfigFileParser::writeKept() const {
@@ -237,19 +247,17 @@ void Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t va
     writeConfigFileUInt64Key(key, std::int64_t{value});
 }
 
+// Numbers hold no line break: they are written where the line keeps them.
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
-    char buffer[tf::kNumberChars];
-    writeLine(key, tf::formatUInt(value, buffer), false);
+    if (char* valueAt = beginLine(key, tf::kNumberChars)) endLine(tf::writeUInt(value, valueAt));
 }
 
 void Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::int64_t value) {
-    char buffer[tf::kNumberChars];
-    writeLine(key, tf::formatInt(value, buffer), false);
+    if (char* valueAt = beginLine(key, tf::kNumberChars)) endLine(tf::writeInt(value, valueAt));
 }
 
 void Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
-    char buffer[tf::kNumberChars];
-    writeLine(key, tf::formatDouble(value, buffer), false);
+    if (char* valueAt = beginLine(key, tf::kNumberChars)) endLine(tf::writeDouble(value, valueAt));
 }
 
 void Fg_ConfigFileParser::writePortHeader(std::int32_t port) {

@@ -93,6 +93,11 @@ private:
     // Keeps the line of key and text, the text in quotes when quoted; marks the save failed without
     // a stream or a key.
     void writeLine(const char* key, std::string_view text, bool quoted);
+    // Keeps "key=" with room for valueRoom bytes of value after it; where the value goes. Null, with
+    // the save marked failed, without a stream or a key.
+    char* beginLine(const char* key, std::size_t valueRoom);
+    // Ends the kept line whose value ends at end.
+    void endLine(char* end);
     // Room for length more kept bytes, where they start, after handing a full block to the stream;
     // marks the stream as written to.
     char* keepRoom(std::size_t length);

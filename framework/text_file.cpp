@@ -269,7 +269,9 @@ bool canOpenForReading(const char* path) {
 bool ReplacingWrite::begin(const char* path) {
     finish(false);
     if (path == nullptr) return false;
-    const os::FileKind kind = os::fileKind(path);
+    // The target is asked once: its permissions go to the new file.
+    std::uint32_t permissions = 0;
+    const os::FileKind kind = os::fileKind(path, &permissions);
     if (kind == os::FileKind::Other) return false;
     static std::atomic<std::uint32_t> counter{0};
     // Thread ids are unique among running threads, the counter within the process.
@@ -286,7 +288,7 @@ bool ReplacingWrite::begin(const char* path) {
         temporary_ += formatUInt(counter.fetch_add(1, std::memory_order_relaxed), digits);
         temporary_ += ".tmp";
         // A missing file has no permissions to carry over.
-        file_ = os::createNewFile(temporary_.c_str(), kind == os::FileKind::Regular ? path : nullptr);
+        file_ = os::createNewFile(temporary_.c_str(), kind == os::FileKind::Regular ? &permissions : nullptr);
     }
     if (file_ == nullptr) return false;
     target_ = path;
@@ -362,13 +364,11 @@ std::string formatUInt(std::uint64_t value) {
 }
 
 std::string_view formatUInt(std::uint64_t value, char (&buffer)[kNumberChars]) {
-    const char* end = std::to_chars(buffer, buffer + kNumberChars, value).ptr;
-    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    return std::string_view(buffer, static_cast<std::size_t>(writeUInt(value, buffer) - buffer));
 }
 
 std::string_view formatInt(std::int64_t value, char (&buffer)[kNumberChars]) {
-    const char* end = std::to_chars(buffer, buffer + kNumberChars, value).ptr;
-    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    return std::string_view(buffer, static_cast<std::size_t>(writeInt(value, buffer) - buffer));
 }
 
 std::string formatDouble(double value) {
@@ -377,12 +377,21 @@ std::string formatDouble(double value) {
 }
 
 std::string_view formatDouble(double value, char (&buffer)[kNumberChars]) {
-    char* end = formatTwelveDigits(value, buffer);
-    if (end == nullptr) {
-        end = std::to_chars(buffer, buffer + kNumberChars, value, std::chars_format::general, kDoubleDigits)
-                  .ptr;
-    }
-    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    return std::string_view(buffer, static_cast<std::size_t>(writeDouble(value, buffer) - buffer));
+}
+
+char* writeInt(std::int64_t value, char* out) {
+    return std::to_chars(out, out + kNumberChars, value).ptr;
+}
+
+char* writeUInt(std::uint64_t value, char* out) {
+    return std::to_chars(out, out + kNumberChars, value).ptr;
+}
+
+char* writeDouble(double value, char* out) {
+    char* end = formatTwelveDigits(value, out);
+    if (end != nullptr) return end;
+    return std::to_chars(out, out + kNumberChars, value, std::chars_format::general, kDoubleDigits).ptr;
 }
 
 std::int32_t parseDecimalInt32(const char* text) {

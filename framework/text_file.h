@@ -74,6 +74,11 @@ std::string_view formatUInt(std::uint64_t value, char (&buffer)[kNumberChars]);
 std::string formatDouble(double value);
 // The same characters in buffer, without an allocation.
 std::string_view formatDouble(double value, char (&buffer)[kNumberChars]);
+// The characters of formatInt, formatUInt and formatDouble written at out, which has room for
+// kNumberChars (bytes after the returned end may be overwritten); the end of the number.
+char* writeInt(std::int64_t value, char* out);
+char* writeUInt(std::uint64_t value, char* out);
+char* writeDouble(double value, char* out);
 
 // Leading white space, optional sign, decimal digits up to the first other character; no digits
 // give 0; a value beyond int32 is clamped.

@@ -85,15 +85,16 @@ std::string modulePathOf(const void* address);
 // Files. A regular file holds bytes on a disk: no folder, device, pipe or socket. Links are
 // followed.
 enum class FileKind { Missing, Regular, Other };
-FileKind fileKind(const char* path);
+// permissions, when given, receives the permission bits of a regular file on POSIX systems.
+FileKind fileKind(const char* path, std::uint32_t* permissions = nullptr);
 // An existing regular file opened in binary mode for reading ("rb"), or for reading and writing
 // ("r+b") when writable; *size receives its length. Null for anything else; opening never waits
 // on a pipe or a device.
 std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size);
 // A file created under a name not yet taken, opened in binary mode for writing; on POSIX systems
-// with the permissions of permissionsOf when that file exists. Null when the name is taken or the file
+// with the given permission bits when they are given. Null when the name is taken or the file
 // cannot be created.
-std::FILE* createNewFile(const char* path, const char* permissionsOf);
+std::FILE* createNewFile(const char* path, const std::uint32_t* permissions);
 // Puts the file from in the place of the file to, replacing it in one step.
 bool replaceFile(const char* from, const char* to);
 

@@ -157,10 +157,12 @@ std::string modulePathOf(const void* address) {
     return info.dli_fname;
 }
 
-FileKind fileKind(const char* path) {
+FileKind fileKind(const char* path, std::uint32_t* permissions) {
     struct stat status {};
     if (path == nullptr || ::stat(path, &status) != 0) return FileKind::Missing;
-    return S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Other;
+    if (!S_ISREG(status.st_mode)) return FileKind::Other;
+    if (permissions != nullptr) *permissions = static_cast<std::uint32_t>(status.st_mode & 07777);
+    return FileKind::Regular;
 }
 
 std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {
@@ -183,20 +185,13 @@ std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size)
     return file;
 }
 
-std::FILE* createNewFile(const char* path, const char* permissionsOf) {
+std::FILE* createNewFile(const char* path, const std::uint32_t* permissions) {
     if (path == nullptr) return nullptr;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    struct stat status {};
-    if (permissionsOf != nullptr && ::stat(permissionsOf, &status) == 0) {
-        // The replaced file's permissions carry over; failing that, the new file keeps the default.
-        (void)::fchmod(fd, status.st_mode & 07777);
-    }
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (file == nullptr) {
-        ::close(fd);
-        ::unlink(path);
-    }
+    // "x" creates the file or fails when the name is taken, "e" keeps it from child processes;
+    // opened by the stream itself, so that no descriptor has to be asked for its flags.
+    std::FILE* file = std::fopen(path, "wbxe");
+    // A replaced file's permissions carry over; failing that, the new file keeps the default.
+    if (file != nullptr && permissions != nullptr) (void)::fchmod(::fileno(file), *permissions);
     return file;
 }
 

@@ -140,7 +140,7 @@ std::string modulePathOf(const void* address) {
     return std::string(buffer, n);
 }
 
-FileKind fileKind(const char* path) {
+FileKind fileKind(const char* path, std::uint32_t*) {
     struct _stat64 status {};
     if (path == nullptr || ::_stat64(path, &status) != 0) return FileKind::Missing;
     return (status.st_mode & _S_IFMT) == _S_IFREG ? FileKind::Regular : FileKind::Other;
@@ -161,7 +161,7 @@ std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size)
     return file;
 }
 
-std::FILE* createNewFile(const char* path, const char*) {
+std::FILE* createNewFile(const char* path, const std::uint32_t*) {
     if (path == nullptr) return nullptr;
     const int fd = ::_open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd < 0) return nullptr;
