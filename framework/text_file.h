@@ -67,6 +67,11 @@ std::string formatInt(std::int64_t value);
 std::string formatUInt(std::uint64_t value);
 // Room for any number the format functions write.
 constexpr std::size_t kNumberChars = 32;
+// The two digits of 0 to 99, for writers that convert two digits at a time.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 // value in decimal, as to_chars writes it, without an allocation.
 std::string_view formatInt(std::int64_t value, char (&buffer)[kNumberChars]);
 std::string_view formatUInt(std::uint64_t value, char (&buffer)[kNumberChars]);

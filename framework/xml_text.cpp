@@ -49,10 +49,10 @@ char* putDigitsBefore(char* end, Unsigned magnitude) {
     char* at = end;
     for (; magnitude >= 100; magnitude /= 100) {
         at -= 2;
-        std::memcpy(at, kXmlDigitPairs + 2 * static_cast<std::size_t>(magnitude % 100), 2);
+        std::memcpy(at, orbi::textfile::kDigitPairs + 2 * static_cast<std::size_t>(magnitude % 100), 2);
     }
     if (magnitude >= 10)
-        std::memcpy(at - 2, kXmlDigitPairs + 2 * static_cast<std::size_t>(magnitude), 2);
+        std::memcpy(at - 2, orbi::textfile::kDigitPairs + 2 * static_cast<std::size_t>(magnitude), 2);
     else
         at[-1] = static_cast<char>('0' + magnitude);
     return end;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "framework/text_file.h"
+
 // Copied, an entity, a character XML forbids, or part of a character beyond ASCII.
 enum XmlByteClass : unsigned char { kXmlPlain, kXmlEntity, kXmlForbidden, kXmlHigh };
 
@@ -56,10 +58,6 @@ std::uint32_t xmlTextTraits(const char* text, std::size_t length, bool nodeName)
 // Decimal numbers as std::to_chars writes them. Most numbers of a document are small (entry
 // values, flags, limits), so those are written with one or two stores and no call.
 constexpr std::size_t kXmlDecimalChars = 20;  // "-9223372036854775808"
-inline constexpr char kXmlDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // The digits of a magnitude of 100 or more at to; returns the end.
 char* putXmlLargeDecimal(char* to, std::uint64_t magnitude);
@@ -76,7 +74,7 @@ inline char* putXmlDecimal(char* to, std::int64_t value) {
         return to + 1;
     }
     if (magnitude < 100) {
-        std::memcpy(to, kXmlDigitPairs + 2 * magnitude, 2);
+        std::memcpy(to, orbi::textfile::kDigitPairs + 2 * magnitude, 2);
         return to + 2;
     }
     return putXmlLargeDecimal(to, magnitude);
