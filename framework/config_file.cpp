@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "framework/byte_scan.h"
 #include "framework/error_codes.h"
 #include "framework/text_file.h"
 #include "support/logging.h"
@@ -47,16 +48,11 @@ constexpr std::size_t kKeptBlockBytes = 32768;
 // Copies text to out with every "\n" as "\r\n"; the end of the copy. Keys and values are short:
 // eight characters are copied and looked through at a time.
 char* copyLines(char* out, std::string_view text) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
     const char* in = text.data();
     const char* const end = in + text.size();
     while (end - in >= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, in, 8);
-        const std::uint64_t lineFeeds = word ^ (kOnes * '\n');
-        // Not zero when one of the eight characters is a line feed.
-        if (((lineFeeds - kOnes) & ~lineFeeds & kHighs) != 0) break;
+        const std::uint64_t word = orbi::textfile::loadWord(in);
+        if (orbi::textfile::holdsByte(word, '\n') != 0) break;
         std::memcpy(out, &word, 8);
         in += 8;
         out += 8;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "framework/byte_scan.h"
 #include "framework/text_file.h"
 
 // Copied, an entity, a character XML forbids, or part of a character beyond ASCII.
@@ -30,23 +31,15 @@ constexpr std::uint32_t XML_TEXT_PLAIN = 1;
 // A letter, then letters, digits and underscores: a name the schema accepts for a node (and plain).
 constexpr std::uint32_t XML_TEXT_NODE_NAME = 2;
 
-constexpr std::uint64_t xmlEveryByte(unsigned char c) {
-    return std::uint64_t{c} * 0x0101010101010101ull;
-}
-
 // True when a byte of word may need escaping: a byte below 0x20 (the plain tab and line ends
 // included), beyond ASCII, or one of the five that have an entity.
 inline bool xmlMayNeedEscaping(std::uint64_t word) {
-    constexpr std::uint64_t kHigh = xmlEveryByte(0x80);
-    constexpr std::uint64_t kOne = xmlEveryByte(0x01);
-    constexpr std::uint64_t kQuote = xmlEveryByte('"'), kAmpersand = xmlEveryByte('&'),
-                            kApostrophe = xmlEveryByte('\''), kLess = xmlEveryByte('<'),
-                            kGreater = xmlEveryByte('>');
-    auto hasZero = [](std::uint64_t x) { return (x - kOne) & ~x & kHigh; };
-    const std::uint64_t found = ((word - xmlEveryByte(0x20)) & ~word & kHigh) | (word & kHigh) |
-                                hasZero(word ^ kQuote) | hasZero(word ^ kAmpersand) |
-                                hasZero(word ^ kApostrophe) | hasZero(word ^ kLess) |
-                                hasZero(word ^ kGreater);
+    using orbi::textfile::holdsByte;
+    using orbi::textfile::kByteHighs;
+    using orbi::textfile::kByteOnes;
+    const std::uint64_t found = ((word - kByteOnes * 0x20) & ~word & kByteHighs) | (word & kByteHighs) |
+                                holdsByte(word, '"') | holdsByte(word, '&') | holdsByte(word, '\'') |
+                                holdsByte(word, '<') | holdsByte(word, '>');
     return found != 0;
 }
 
