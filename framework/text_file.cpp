@@ -71,37 +71,68 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kExactPowers = 22;
 
+// Ten to the k-th, rounded once: exact up to 10^22, one product or quotient of exact powers beyond.
+// Zero where that is not enough, which leaves whatever it scales out of range.
+constexpr double roundedPowerOfTen(int k) {
+    if (k < -kExactPowers || k > 2 * kExactPowers) return 0;
+    if (k < 0) return 1.0 / kPowersOfTen[-k];
+    return k <= kExactPowers ? kPowersOfTen[k] : kPowersOfTen[kExactPowers] * kPowersOfTen[k - kExactPowers];
+}
+
+// What scales a value of a given binary exponent to twelve digits. The value is normal and lies in
+// [2^(binary-1), 2^binary): its decimal exponent is floor((binary-1) * log10(2)) or one more, and
+// lower and upper scale it for the two. 1233 / 4096 stands for log10(2) (kept positive for the
+// shift); an exponent it misses leaves the scaled value out of range, and the value to the general
+// writer.
+struct TwelveDigitScale {
+    double lower;
+    double upper;
+    int exponent;
+};
+// Binary exponents whose scales are powers rounded at most once: values from about 1e-33 to 1e33.
+constexpr int kFirstScaledBinary = -108;
+constexpr int kLastScaledBinary = 110;
+struct TwelveDigitScales {
+    TwelveDigitScale of[kLastScaledBinary - kFirstScaledBinary + 1] = {};
+    constexpr TwelveDigitScales() {
+        for (int binary = kFirstScaledBinary; binary <= kLastScaledBinary; ++binary) {
+            const int x = ((binary - 1 + 4096) * 1233 >> 12) - 1233;
+            of[binary - kFirstScaledBinary] = {roundedPowerOfTen(kDoubleDigits - 1 - x),
+                                               roundedPowerOfTen(kDoubleDigits - 2 - x), x};
+        }
+    }
+};
+constexpr TwelveDigitScales kTwelveDigitScales;
+
 // The twelve significant digits of a positive normal value and its decimal exponent, when one
-// product with an exact power of ten decides the rounding beyond doubt: the product is off by at
-// most a few units in its last place, far below the margin kept around a half. False otherwise.
+// product with a power of ten decides the rounding beyond doubt: the scaled value is off by about
+// one unit in its last place, far below the margin kept around a half. False otherwise.
 bool twelveDigits(double value, std::uint64_t* digits, int* exponent) {
     constexpr double kLowest = 1e11;
-    constexpr double kMargin = 1e-3;
-    // From the binary exponent, times log10(2) as 1233 / 4096 (kept positive for the shift): the
-    // decimal exponent or one off, which the loop below mends.
-    // value is normal: its biased exponent less 1022 is what frexp would give.
+    // The scaled value is at least 2^36, so its last place is at least 2^-16: in units of 2^-16 it is
+    // an exact integer below 2^56, whose low bits are the fraction.
+    constexpr int kFractionBits = 16;
+    constexpr std::int64_t kHalf = std::int64_t{1} << (kFractionBits - 1);
+    // About 1e-3, far above the error of the scaled value.
+    constexpr std::int64_t kMargin = 66;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
-    int x = ((binary - 1 + 4096) * 1233 >> 12) - 1233;
-    double scaled = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int shift = kDoubleDigits - 1 - x;
-        if (shift > kExactPowers || shift < -kExactPowers) return false;
-        scaled = shift >= 0 ? value * kPowersOfTen[shift] : value / kPowersOfTen[-shift];
-        if (scaled >= kLowest * 10)
-            ++x;
-        else if (scaled < kLowest)
-            --x;
-        else
-            break;
-    }
-    if (!(scaled >= kLowest && scaled < kLowest * 10)) return false;
-    // scaled is positive and below 2^53: the conversion is its floor, and exact.
-    const std::uint64_t whole = static_cast<std::uint64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(whole);
-    if (std::fabs(fraction - 0.5) < kMargin) return false;
-    std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
+    if (binary < kFirstScaledBinary || binary > kLastScaledBinary) return false;
+    const TwelveDigitScale& scale = kTwelveDigitScales.of[binary - kFirstScaledBinary];
+    // Both exponents scaled at once: the one in range is kept without waiting for the other.
+    const double lower = value * scale.lower;
+    const double upper = value * scale.upper;
+    const bool larger = upper >= kLowest;
+    const double scaled = larger ? upper : lower;
+    int x = scale.exponent + (larger ? 1 : 0);
+    // Rounding may carry the product to 10^12 itself, which the carry below writes as 10^11 with
+    // the next exponent, as the exact value would round.
+    if (!(scaled >= kLowest && scaled <= kLowest * 10)) return false;
+    const std::int64_t units = static_cast<std::int64_t>(scaled * (std::int64_t{1} << kFractionBits));
+    const std::int64_t fromHalf = (units & (2 * kHalf - 1)) - kHalf;
+    if (fromHalf > -kMargin && fromHalf < kMargin) return false;
+    std::uint64_t rounded = static_cast<std::uint64_t>(units >> kFractionBits) + (fromHalf > 0 ? 1 : 0);
     if (rounded == 1000000000000ull) {
         rounded /= 10;
         ++x;
@@ -135,9 +166,9 @@ char* formatTwelveDigits(double value, char* out) {
     if (value < 0) *out++ = '-';
     if (x >= -4 && x < kDoubleDigits) {
         if (x < 0) {
-            *out++ = '0';
-            *out++ = '.';
-            for (int i = -1; i > x; --i) *out++ = '0';
+            // "0." and the zeros before the first digit, as a fixed block cut to their number.
+            std::memcpy(out, "0.000000", 8);
+            out += 1 - x;
             std::memcpy(out, text, kDoubleDigits);
             return out + count;
         }

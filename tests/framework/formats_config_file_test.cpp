@@ -512,6 +512,46 @@ TEST(ConfigFileValues, DecimalsInAFileReadAsTheirText) {
     }
 }
 
+// Values where a twelve-digit writer goes wrong first: every power of ten and its neighbours (where
+// the decimal exponent changes), values just below a power that round up to it, thirteen-digit
+// values ending in 5 and their neighbours (the rounding of a half), each with both signs, and the
+// subnormal range.
+std::vector<double> twelveDigitEdges() {
+    std::vector<double> edges;
+    auto addAround = [&](double value) {
+        for (double v : {value, std::nextafter(value, 0.0), std::nextafter(value, HUGE_VAL)}) {
+            edges.push_back(v);
+            edges.push_back(-v);
+        }
+    };
+    for (int k = -324; k <= 308; ++k) {
+        char text[32];
+        std::snprintf(text, sizeof text, "1e%d", k);
+        addAround(std::strtod(text, nullptr));
+        std::snprintf(text, sizeof text, "9.999999999995e%d", k);
+        addAround(std::strtod(text, nullptr));
+        std::snprintf(text, sizeof text, "1.000000000005e%d", k);
+        addAround(std::strtod(text, nullptr));
+        std::snprintf(text, sizeof text, "3.333333333335e%d", k);
+        addAround(std::strtod(text, nullptr));
+    }
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        // a thirteenth digit of 5 at every scale
+        const std::uint64_t digits = (random() % 900000000000ull + 100000000000ull) * 10 + 5;
+        char text[40];
+        std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(digits),
+                      static_cast<int>(random() % 80) - 52);
+        addAround(std::strtod(text, nullptr));
+        // subnormals
+        const std::uint64_t bits = random() & ((std::uint64_t{1} << 52) - 1);
+        double tiny = 0;
+        std::memcpy(&tiny, &bits, sizeof tiny);
+        edges.push_back(tiny);
+    }
+    return edges;
+}
+
 TEST(ConfigFileValues, DoublesAreWrittenAsTwelveDigitG) {
     std::vector<double> values = {0.0,
                                   -0.0,
@@ -555,6 +595,8 @@ TEST(ConfigFileValues, DoublesAreWrittenAsTwelveDigitG) {
         values.push_back(static_cast<double>(random() % 100000000000000ull) * std::pow(10.0, exponent - 10));
         values.push_back(-static_cast<double>(random() % 10000) / 8);
     }
+    const std::vector<double> edges = twelveDigitEdges();
+    values.insert(values.end(), edges.begin(), edges.end());
     for (double value : values) {
         // C libraries differ on the sign of a NaN ("-nan" or "nan"); the writer spells it one way.
         if (std::isnan(value)) {
