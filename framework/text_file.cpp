@@ -301,16 +301,20 @@ bool ReplacingWrite::begin(const char* path) {
     const os::FileKind kind = os::fileKind(path, &permissions);
     if (kind == os::FileKind::Other) return false;
     static std::atomic<std::uint32_t> counter{0};
-    // Thread ids are unique among running threads, the counter within the process.
-    const std::uint32_t thread = os::currentThreadId();
+    // The counter makes names unique within the process; the id of the thread that saved first,
+    // asked once because on some systems every question is a system call, sets them apart from other
+    // processes' names, as ids are unique among running threads. A name that is taken all the same (a
+    // child process keeps its parent's id and counter) is refused by the exclusive create, and the
+    // next one is tried.
+    static const std::uint32_t process = os::currentThreadId();
     const std::size_t pathLength = std::strlen(path);
     char digits[kNumberChars];
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts && file_ == nullptr; ++attempt) {
-        // path "." thread "-" counter ".tmp"
+        // path "." process "-" counter ".tmp"
         temporary_.assign(path, pathLength);
         temporary_ += '.';
-        temporary_ += formatUInt(thread, digits);
+        temporary_ += formatUInt(process, digits);
         temporary_ += '-';
         temporary_ += formatUInt(counter.fetch_add(1, std::memory_order_relaxed), digits);
         temporary_ += ".tmp";
