@@ -46,7 +46,8 @@ constexpr ValueChars kValueChar;
 constexpr std::size_t kKeptBlockBytes = 32768;
 
 // Copies text to out with every "\n" as "\r\n"; the end of the copy. Keys and values are short:
-// eight characters are copied and looked through at a time.
+// eight characters are copied and looked through at a time, the last eight of a text of eight or
+// more where they end, over characters already copied.
 char* copyLines(char* out, std::string_view text) {
     const char* in = text.data();
     const char* const end = in + text.size();
@@ -56,6 +57,14 @@ char* copyLines(char* out, std::string_view text) {
         std::memcpy(out, &word, 8);
         in += 8;
         out += 8;
+    }
+    if (in != end && end - in < 8 && text.size() >= 8) {
+        const std::uint64_t word = orbi::textfile::loadWord(end - 8);
+        if (orbi::textfile::holdsByte(word, '\n') == 0) {
+            out += end - in;
+            std::memcpy(out - 8, &word, 8);
+            return out;
+        }
     }
     for (; in != end; ++in) {
         if (*in == '\n') *out++ = '\r';

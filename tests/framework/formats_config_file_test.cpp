@@ -85,14 +85,17 @@ TEST(ConfigFileParser, WrittenNumbersAndLineFeedsKeepTheirBytes) {
             parser.writeConfigFileUInt64Key("U", value);
             expected += "U=" + decimal(value) + ";\r\n";
         }
-        for (std::size_t at = 0; at < 18; ++at) {
-            std::string text(18, 'v');
-            text[at] = '\n';
-            std::string key = "KEY_" + text;
-            parser.writeConfigFileValue(key.c_str(), text.c_str());
-            std::string stored = text;
-            stored.replace(at, 1, "\r\n");
-            expected += "KEY_" + stored + "=" + stored + ";\r\n";
+        // texts shorter than a block, of one block, and with a part of a block after whole ones
+        for (std::size_t length : {1, 7, 8, 9, 15, 16, 18}) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, 'v');
+                text[at] = '\n';
+                std::string key = "KEY_" + text;
+                parser.writeConfigFileValue(key.c_str(), text.c_str());
+                std::string stored = text;
+                stored.replace(at, 1, "\r\n");
+                expected += "KEY_" + stored + "=" + stored + ";\r\n";
+            }
         }
         EXPECT_TRUE(parser.close());
     }
