@@ -40,10 +40,11 @@ struct ValueChars {
 };
 constexpr ValueChars kValueChar;
 
-// Room for kept lines: a full block goes to the stream. Large enough that a usual file takes a few
-// writes, small enough that the memory stays with the process from one save to the next instead
-// of being handed back and faulted in again.
-constexpr std::size_t kKeptBlockBytes = 32768;
+// Room for kept lines: a full block goes to the stream. Large enough that a file of up to a few
+// thousand keys takes one write (each costs a system call), below the size from which the C library
+// maps memory for a block and hands it back when freed, so that the memory stays with the process
+// from one save to the next instead of being faulted in again.
+constexpr std::size_t kKeptBlockBytes = 120 * 1024;
 
 // Copies text to out with every "\n" as "\r\n"; the end of the copy. Keys and values are short:
 // eight characters are copied and looked through at a time, the last eight of a text of eight or

@@ -112,13 +112,13 @@ TEST(ConfigFileParser, FilesOfManyBlocksKeepTheirBytes) {
         ASSERT_TRUE(parser.setSaveFile(file.c_str()));
         parser.writePortHeader(0);
         expected += "\r\n[Port A]\r\n";
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 40000; ++i) {
             const std::string key = "FG_KEY_" + std::to_string(i);
-            if (i % 5000 == 4999) {
+            if (i % 10000 == 9999) {
                 // longer than a block, with a line feed that becomes two characters
-                const std::string text = std::string(70000, 'v') + "\n" + std::to_string(i);
+                const std::string text = std::string(300000, 'v') + "\n" + std::to_string(i);
                 parser.writeConfigFileValue(key.c_str(), text.c_str());
-                expected += key + "=" + std::string(70000, 'v') + "\r\n" + std::to_string(i) + ";\r\n";
+                expected += key + "=" + std::string(300000, 'v') + "\r\n" + std::to_string(i) + ";\r\n";
             } else {
                 parser.writeConfigFileIntKey(key.c_str(), i);
                 expected += key + "=" + std::to_string(i) + ";\r\n";
