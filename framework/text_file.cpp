@@ -142,8 +142,62 @@ bool twelveDigits(double value, std::uint64_t* digits, int* exponent) {
     return true;
 }
 
+// The characters of n (below 100) as the low bytes of a word, the first lowest.
+std::uint64_t digitPair(std::uint32_t n) {
+    const char* pair = kDigitPairs + 2 * std::size_t{n};
+    return std::uint64_t{static_cast<unsigned char>(pair[0])} |
+           std::uint64_t{static_cast<unsigned char>(pair[1])} << 8;
+}
+
+// The six characters of n (below 10^6) as the low bytes of a word, the first lowest; the pairs are
+// found from n apart rather than one after the other.
+inline std::uint64_t sixDigits(std::uint32_t n) {
+    const std::uint32_t firstFour = n / 100;
+    const std::uint32_t firstTwo = firstFour / 100;
+    return digitPair(firstTwo) | digitPair(firstFour - firstTwo * 100) << 16 |
+           digitPair(n - firstFour * 100) << 32;
+}
+
+// Stores the eight bytes of word, lowest first.
+void storeWord(char* out, std::uint64_t word) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(out, &word, 8);
+#else
+    for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(word >> (8 * i));
+#endif
+}
+
+// Twelve characters held in two words, the first eight in first, the last four in the low bytes of
+// last. They are placed from the words: characters stored in pieces and read back as a block would
+// wait for the stores.
+struct TwelveCharacters {
+    std::uint64_t first;
+    std::uint64_t last;
+
+    // The characters from k on, as a word.
+    std::uint64_t from(int k) const {
+        if (k >= 8) return last >> (8 * (k - 8));
+        if (k == 0) return first;
+        return first >> (8 * k) | last << (64 - 8 * k);
+    }
+    // Stores the characters from k on at out; bytes after them are overwritten.
+    void store(char* out, int k) const {
+        storeWord(out, from(k));
+        if (k < 4) storeWord(out + 8, last >> (8 * k));
+    }
+    // The number of characters without the zeros at the end; the first is never one.
+    int significant() const {
+        constexpr std::uint64_t kZeros = 0x3030303030303030ull;
+        // Bytes that are zero after the exclusive or are zero characters; in last, the four unused
+        // bytes at the top come out zero too.
+        const std::uint64_t lastDigits = last ^ (kZeros >> 32);
+        if (lastDigits != 0) return 16 - __builtin_clzll(lastDigits) / 8;
+        return 8 - __builtin_clzll(first ^ kZeros) / 8;
+    }
+};
+
 // value as "%.12g" writes it when twelveDigits decides its digits; null otherwise. out has room for
-// kNumberChars: the digits are copied in blocks of fixed size, whatever follows them is not used.
+// kNumberChars; bytes after the number may be overwritten.
 char* formatTwelveDigits(double value, char* out) {
     if (value == 0 && !std::signbit(value)) {
         *out = '0';
@@ -153,41 +207,35 @@ char* formatTwelveDigits(double value, char* out) {
     std::uint64_t digits = 0;
     int x = 0;
     if (!twelveDigits(std::fabs(value), &digits, &x)) return nullptr;
-    char text[2 * kDoubleDigits] = {};
-    // Two halves of six digits, two digits at a time, rather than one long chain of divisions.
-    std::uint32_t high = static_cast<std::uint32_t>(digits / 1000000);
-    std::uint32_t low = static_cast<std::uint32_t>(digits % 1000000);
-    for (int i = kDoubleDigits / 2 - 2; i >= 0; i -= 2, high /= 100, low /= 100) {
-        std::memcpy(text + i, kDigitPairs + 2 * std::size_t{high % 100}, 2);
-        std::memcpy(text + i + kDoubleDigits / 2, kDigitPairs + 2 * std::size_t{low % 100}, 2);
-    }
-    int count = kDoubleDigits;
-    while (count > 1 && text[count - 1] == '0') --count;
+    // Two halves of six digits, each two digits at a time.
+    const std::uint64_t low = sixDigits(static_cast<std::uint32_t>(digits % 1000000));
+    const TwelveCharacters text{sixDigits(static_cast<std::uint32_t>(digits / 1000000)) | low << 48,
+                                low >> 16};
+    // Most values end in a digit other than zero: deciding that first lets the length of the number,
+    // and so where the next one goes, be known before the digits are.
+    const int count = digits % 10 != 0 ? kDoubleDigits : text.significant();
     if (value < 0) *out++ = '-';
-    if (x >= -4 && x < kDoubleDigits) {
-        if (x < 0) {
-            // "0." and the zeros before the first digit, as a fixed block cut to their number.
-            std::memcpy(out, "0.000000", 8);
-            out += 1 - x;
-            std::memcpy(out, text, kDoubleDigits);
-            return out + count;
-        }
+    if (x >= 0 && x < kDoubleDigits) {
+        // The integral digits, then the point and the fraction; a point without a fraction after it
+        // lies beyond the end.
         const int integral = x + 1;
-        std::memcpy(out, text, kDoubleDigits);
-        out += integral;
-        if (count > integral) {
-            *out++ = '.';
-            std::memcpy(out, text + integral, kDoubleDigits);
-            out += count - integral;
-        }
-        return out;
+        text.store(out, 0);
+        out[integral] = '.';
+        text.store(out + integral + 1, integral);
+        if (count > integral) return out + count + 1;
+        return out + integral;
     }
-    *out++ = text[0];
-    if (count > 1) {
-        *out++ = '.';
-        std::memcpy(out, text + 1, kDoubleDigits);
-        out += count - 1;
+    if (x >= -4 && x < 0) {
+        // "0." and the zeros before the first digit, as a fixed block cut to their number.
+        std::memcpy(out, "0.000000", 8);
+        out += 1 - x;
+        text.store(out, 0);
+        return out + count;
     }
+    out[0] = static_cast<char>(text.first);
+    out[1] = '.';
+    text.store(out + 2, 1);
+    out += count > 1 ? count + 1 : 1;
     *out++ = 'e';
     *out++ = x < 0 ? '-' : '+';
     const int magnitude = x < 0 ? -x : x;
