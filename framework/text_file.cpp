@@ -460,11 +460,27 @@ std::string_view formatDouble(double value, char (&buffer)[kNumberChars]) {
 }
 
 char* writeInt(std::int64_t value, char* out) {
-    return std::to_chars(out, out + kNumberChars, value).ptr;
+    if (value >= 0) return writeUInt(static_cast<std::uint64_t>(value), out);
+    *out = '-';
+    return writeUInt(0 - static_cast<std::uint64_t>(value), out + 1);
 }
 
 char* writeUInt(std::uint64_t value, char* out) {
-    return std::to_chars(out, out + kNumberChars, value).ptr;
+    constexpr std::uint32_t kEightDigits = 100000000;
+    if (value >= kEightDigits) return std::to_chars(out, out + kNumberChars, value).ptr;
+    // Most numbers written have eight digits or fewer: the four pairs of the eight digits with their
+    // leading zeros, each found from the value apart, in one word whose leading zeros are dropped.
+    const auto n = static_cast<std::uint32_t>(value);
+    const std::uint32_t firstSix = n / 100;
+    const std::uint32_t firstFour = n / 10000;
+    const std::uint32_t firstTwo = n / 1000000;
+    const std::uint64_t word = digitPair(firstTwo) | digitPair(firstFour - firstTwo * 100) << 16 |
+                               digitPair(firstSix - firstFour * 100) << 32 |
+                               digitPair(n - firstSix * 100) << 48;
+    const int length = n >= 10000 ? (n >= 1000000 ? (n >= 10000000 ? 8 : 7) : (n >= 100000 ? 6 : 5))
+                                  : (n >= 100 ? (n >= 1000 ? 4 : 3) : (n >= 10 ? 2 : 1));
+    storeWord(out, word >> (8 * (8 - length)));
+    return out + length;
 }
 
 char* writeDouble(double value, char* out) {
