@@ -118,6 +118,7 @@ bool twelveDigits(double value, std::uint64_t* digits, int* exponent) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
+    static_assert(kFirstScaledBinary > 1 - 1022 && kLastScaledBinary < 2047 - 1022, "normal values only");
     if (binary < kFirstScaledBinary || binary > kLastScaledBinary) return false;
     const TwelveDigitScale& scale = kTwelveDigitScales.of[binary - kFirstScaledBinary];
     // Both exponents scaled at once: the one in range is kept without waiting for the other.
@@ -203,7 +204,8 @@ char* formatTwelveDigits(double value, char* out) {
         *out = '0';
         return out + 1;
     }
-    if (!std::isnormal(value)) return nullptr;
+    // Zeros, subnormals, infinities and not-a-number lie outside the exponents that twelveDigits
+    // scales.
     std::uint64_t digits = 0;
     int x = 0;
     if (!twelveDigits(std::fabs(value), &digits, &x)) return nullptr;
