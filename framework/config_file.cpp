@@ -44,7 +44,7 @@ constexpr ValueChars kValueChar;
 // thousand keys takes one write (each costs a system call), below the size from which the C library
 // maps memory for a block and hands it back when freed, so that the memory stays with the process
 // from one save to the next instead of being faulted in again.
-constexpr std::size_t kKeptBlockBytes = 120 * 1024;
+constexpr std::size_t kKeptBlockBytes = std::size_t{120} * 1024;
 
 // Copies text to out with every "\n" as "\r\n"; the end of the copy. Keys and values are short:
 // eight characters are copied and looked through at a time, the last eight of a text of eight or

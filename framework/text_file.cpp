@@ -229,7 +229,8 @@ char* formatTwelveDigits(double value, char* out) {
     }
     if (x >= -4 && x < 0) {
         // "0." and the zeros before the first digit, as a fixed block cut to their number.
-        std::memcpy(out, "0.000000", 8);
+        constexpr char kZeroPoint[8] = {'0', '.', '0', '0', '0', '0', '0', '0'};
+        std::memcpy(out, kZeroPoint, sizeof kZeroPoint);
         out += 1 - x;
         text.store(out, 0);
         return out + count;
