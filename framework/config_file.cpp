@@ -19,26 +19,30 @@ constexpr bool isValueDelimiter(char c) {
     return c == '=' || c == ';' || c == '\'';
 }
 
-// What a character means in a value, as a table: a value is scanned once per look-up, and the scan
-// also tells whether a typed read must look closer at it.
-enum ValueChar : unsigned char {
-    kPlainChar = 0,
-    kDelimiterChar = 1,
-    // A zero byte ends the value as a C string; an "E" may start the missing-key marker.
-    kNoticeChar = 2,
-};
-struct ValueChars {
-    unsigned char kind[256] = {};
-    constexpr ValueChars() {
-        for (unsigned c = 0; c < 256; ++c) {
-            if (isValueDelimiter(static_cast<char>(c))) kind[c] = kDelimiterChar;
+// The length of the value that starts at text, at most left characters long: up to its first
+// delimiter. plain tells whether it holds neither a zero byte, which ends it as a C string, nor an
+// "E", which may start the missing-key marker, so that a typed read need not look closer at it.
+// Values are short and looked through sixteen characters at a time; the characters read may run
+// past left into those that the index keeps readable after every piece.
+std::size_t valueLength(const char* text, std::size_t left, bool* plain) {
+    using namespace orbi::textfile;
+    std::uint32_t notice = 0;
+    for (std::size_t at = 0;; at += 16) {
+        const std::uint32_t within = firstChars(left - at);
+        const std::uint32_t ends = charsMask<'=', ';', '\''>(text + at) & within;
+        const std::uint32_t marks = charsMask<'\0', kMissingMarker[0]>(text + at);
+        if (ends != 0) {
+            const std::size_t length = lowestBit(ends);
+            *plain = (notice | (marks & firstChars(length))) == 0;
+            return at + length;
         }
-        kind[0] = kNoticeChar;
-        kind[static_cast<unsigned char>(orbi::textfile::kMissingMarker[0])] = kNoticeChar;
+        notice |= marks & within;
+        if (left - at <= 16) {
+            *plain = notice == 0;
+            return left;
+        }
     }
-    unsigned operator()(char c) const { return kind[static_cast<unsigned char>(c)]; }
-};
-constexpr ValueChars kValueChar;
+}
 
 // Room for kept lines: a full block goes to the stream. Large enough that a usual file takes a few
 // writes, small enough that the memory stays with the process from one save to the next instead
@@ -292,7 +296,7 @@ tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
 bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value,
                                     std::int32_t port, bool* plain) {
     if (file_ == nullptr) return false;
-    tf::ConfigKeyIndex& index = keyIndex();
+    tf::ConfigKeyIndex& index = indexed_ ? index_ : keyIndex();
     std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
     if (port >= 0 && static_cast<std::uint32_t>(port) < kPortLetters) {
         std::size_t& known = portSectionPieces_[static_cast<std::size_t>(port)];
@@ -305,15 +309,13 @@ bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view k
     if (found == tf::ConfigKeyIndex::npos) return false;
     std::string_view piece = index.piece(found);
     std::size_t begin = key.size();
-    while (begin < piece.size() && kValueChar(piece[begin]) == kDelimiterChar) ++begin;
-    std::size_t end = begin;
-    unsigned seen = kPlainChar;
-    if (begin < piece.size() && piece[begin] != '\n') {
-        for (unsigned kind; end < piece.size() && (kind = kValueChar(piece[end])) != kDelimiterChar; ++end)
-            seen |= kind;
-    }
-    *value = piece.substr(begin, end - begin);
-    if (plain != nullptr) *plain = seen == kPlainChar;
+    while (begin < piece.size() && isValueDelimiter(piece[begin])) ++begin;
+    std::size_t length = 0;
+    bool plainValue = true;
+    if (begin < piece.size() && piece[begin] != '\n')
+        length = valueLength(piece.data() + begin, piece.size() - begin, &plainValue);
+    *value = piece.substr(begin, length);
+    if (plain != nullptr) *plain = plainValue;
     return true;
 }
 
@@ -363,10 +365,15 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
     std::string_view found;
     bool plain = false;
     if (!findValue(section, key, &found, port, &plain)) return -1;
+    // A plain value is read where it stands: it reads as its copy would.
     if constexpr (std::is_same_v<T, double>) {
-        // A plain value is read where it stands: it reads as its copy would.
         if (plain) {
             if (out != nullptr) readDouble(found, out);
+            return 0;
+        }
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        if (plain) {
+            if (out != nullptr) *out = tf::parseDecimalInt32(found);
             return 0;
         }
     }

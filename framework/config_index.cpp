@@ -9,34 +9,51 @@ namespace orbi::textfile {
 
 namespace {
 
-inline std::uint64_t hashKey(std::string_view key) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ key.size();
-    const char* p = key.data();
-    std::size_t left = key.size();
-    for (; left >= 8; left -= 8, p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 29;
-    }
-    // The last characters in at most two loads, which overlap when fewer than eight are left; with
-    // the length hashed first, they tell the keys apart as the characters themselves would.
-    std::uint64_t tail = 0;
-    if (left >= 4) {
-        std::uint32_t low = 0;
-        std::uint32_t high = 0;
-        std::memcpy(&low, p, 4);
-        std::memcpy(&high, p + left - 4, 4);
-        tail = low | std::uint64_t{high} << 32;
-    } else if (left > 0) {
-        tail = std::uint64_t{static_cast<unsigned char>(p[0])} |
-               std::uint64_t{static_cast<unsigned char>(p[left / 2])} << 8 |
-               std::uint64_t{static_cast<unsigned char>(p[left - 1])} << 16;
-    }
-    // One more multiply spreads the tail; folding the high half in reaches the low bits that pick
-    // the bucket, while the high half picks the filter's bit.
-    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+constexpr std::uint64_t kHashSeed = 0x9E3779B97F4A7C15ull;
+
+inline std::uint64_t mixWord(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+    return hash ^ (hash >> 29);
+}
+
+// One more multiply spreads the last word; folding the high half in reaches the low bits that pick
+// the bucket, while the high half picks the filter's bit.
+inline std::uint64_t finishHash(std::uint64_t hash) {
+    hash *= 0xC4CEB9FE1A85EC53ull;
     return hash ^ (hash >> 32);
+}
+
+// The key's characters in words, the last one filled up with zeros; with the length hashed first,
+// the zeros tell no key from another. text is followed by readable characters, as the index's own
+// text is: the last word is read whole and cut to the key.
+inline std::uint64_t hashText(const char* text, std::size_t length) {
+    std::uint64_t hash = kHashSeed ^ length;
+    std::size_t at = 0;
+    for (; at + 8 <= length; at += 8) hash = mixWord(hash, loadWord(text + at));
+    if (at < length) hash = mixWord(hash, loadWord(text + at) & firstBytes(length - at));
+    return finishHash(hash);
+}
+
+// The same hash for a key whose memory may end with it.
+inline std::uint64_t hashKey(std::string_view key) {
+    std::uint64_t hash = kHashSeed ^ key.size();
+    std::size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) hash = mixWord(hash, loadWord(key.data() + at));
+    if (at < key.size()) {
+        char last[8] = {};
+        std::memcpy(last, key.data() + at, key.size() - at);
+        hash = mixWord(hash, loadWord(last));
+    }
+    return finishHash(hash);
+}
+
+// True when the length characters at text hold a line feed or an "="; reads up to sixteen
+// characters past them.
+inline bool holdsKeyEnd(const char* text, std::size_t length) {
+    for (std::size_t at = 0; at < length; at += 16) {
+        if ((charsMask<'\n', '='>(text + at) & firstChars(length - at)) != 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -65,17 +82,19 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
         }
         std::rewind(file);
     }
-    std::unique_ptr<char[]> buffer(new char[capacity]);
+    std::unique_ptr<char[]> buffer(new char[capacity + kReadableAfter]);
     std::size_t size = 0;
     for (;;) {
         size += std::fread(buffer.get() + size, 1, capacity - size, file);
         if (size < capacity) break;
-        std::unique_ptr<char[]> grown(new char[capacity * 2]);
+        std::unique_ptr<char[]> grown(new char[capacity * 2 + kReadableAfter]);
         std::memcpy(grown.get(), buffer.get(), size);
         buffer = std::move(grown);
         capacity *= 2;
     }
     if (std::ferror(file) != 0 || size >= ConfigKeyIndex::kNone) return false;
+    // Zeros, which no scan looks for, so that a word read across the end finds nothing there.
+    std::memset(buffer.get() + size, 0, kReadableAfter);
     text_ = std::move(buffer);
     size_ = size;
     pieces_.reserve(size / 16 + 1);
@@ -90,21 +109,35 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
     return true;
 }
 
-bool ConfigKeyIndex::takeNewKeyLine(const Wanted& wanted, std::size_t* found) {
-    const std::size_t keyLength = wanted.key.size();
-    char* const line = text_.get() + cut_;
+const char* ConfigKeyIndex::lineFeedFrom(const char* from) const {
     const char* const end = text_.get() + size_;
-    if (static_cast<std::size_t>(end - line) <= keyLength || line[keyLength] != '=' ||
-        !sameBytes(line, wanted.key.data(), keyLength))
-        return false;
-    // The key holds no line feed, so the line goes on after it.
-    const char* const lineFeed = findByte(line + keyLength + 1, end, '\n');
+    // Sixteen characters at a time, the last ones running into the zeros after the text.
+    for (; from < end; from += 16) {
+        const std::uint32_t mask = charsMask<'\n'>(from);
+        if (mask != 0) return from + lowestBit(mask);
+    }
+    return end;
+}
+
+std::size_t ConfigKeyIndex::takeNewKeyLine(std::string_view key) {
+    const std::size_t keyLength = key.size();
+    if (size_ - cut_ <= keyLength) return npos;
+    char* const line = text_.get() + cut_;
+    // A key holding a line feed runs over the line's end, and one holding "=" is not the line's
+    // key: the line starts with the key's characters, so it is asked whether they hold either.
+    if (line[keyLength] != '=' || !sameBytes(line, key.data(), keyLength) || holdsKeyEnd(line, keyLength))
+        return npos;
+    const std::uint64_t hash = hashText(line, keyLength);
+    // A key cut before may have a piece that comes first.
+    if (firstOfKey(key, hash) != kNone) return npos;
+    const char* const end = text_.get() + size_;
+    const char* const lineFeed = lineFeedFrom(line + keyLength + 1);
     const bool ended = lineFeed != end;
     const bool crLf = ended && lineFeed[-1] == '\r';
     // The piece ends after the line feed, or after the carriage return read as one.
     const std::size_t length = static_cast<std::size_t>(lineFeed - line) + (ended && !crLf ? 1 : 0);
     // A line longer than one piece is cut by the general path.
-    if (length > kMaxPiece) return false;
+    if (length > kMaxPiece) return npos;
     if (crLf) line[length - 1] = '\n';
     const std::size_t lineEnd = cut_ + static_cast<std::size_t>(lineFeed - line) + (ended ? 1 : 0);
     Piece& piece = pieces_.emplace_back();
@@ -112,16 +145,15 @@ bool ConfigKeyIndex::takeNewKeyLine(const Wanted& wanted, std::size_t* found) {
     piece.length = static_cast<Number>(length);
     piece.keyLength = static_cast<Number>(keyLength);
     const std::size_t p = pieces_.size() - 1;
-    addKey(p, wanted.hash);
+    addKey(p, hash);
     cut_ = lineEnd;
-    *found = p;
-    return true;
+    return p;
 }
 
 bool ConfigKeyIndex::cutLine(const Wanted* wanted, std::size_t* found) {
     if (cut_ >= size_) return false;
     char* text = text_.get();
-    const char* lineFeed = findByte(text + cut_, text + size_, '\n');
+    const char* lineFeed = lineFeedFrom(text + cut_);
     const bool ended = lineFeed != text + size_;
     const std::size_t lineEnd = static_cast<std::size_t>(lineFeed - text) + (ended ? 1 : 0);
     std::size_t length = lineEnd - cut_;
@@ -158,7 +190,7 @@ bool ConfigKeyIndex::indexPiece(std::size_t p, const Wanted* wanted) {
     const char* equals = findByte(text, text + piece.length, '=');
     if (equals == text + piece.length) return false;
     piece.keyLength = static_cast<Number>(equals - text);
-    const std::uint64_t hash = hashKey(keyOf(p));
+    const std::uint64_t hash = hashText(text, piece.keyLength);
     fileUnder(p, firstOfKey(keyOf(p), hash), hash);
     return false;
 }
@@ -204,7 +236,8 @@ void ConfigKeyIndex::growBuckets() {
     // The first piece of each key holds its last piece; the key goes back into its new bucket.
     for (std::size_t p = 0; p < pieces_.size(); ++p) {
         if (pieces_[p].lastSame == kNone) continue;
-        Number& bucket = buckets_[static_cast<std::size_t>(hashKey(keyOf(p))) & mask];
+        Number& bucket =
+            buckets_[static_cast<std::size_t>(hashText(keyOf(p).data(), pieces_[p].keyLength)) & mask];
         pieces_[p].nextKey = bucket;
         bucket = static_cast<Number>(p);
     }
@@ -223,7 +256,7 @@ std::size_t ConfigKeyIndex::firstPieceHolding(std::string_view text) {
     return found;
 }
 
-std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t after) {
+std::size_t ConfigKeyIndex::searchKeyPieceAfter(std::string_view key, std::size_t after) {
     const char* const keyEnd = key.data() + key.size();
     // A piece ends at its line feed: no piece starts with a key that holds one, then "=".
     if (after == npos || findByte(key.data(), keyEnd, '\n') != keyEnd) return npos;
@@ -244,8 +277,6 @@ std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t
         if (next > after) return next;
     }
     // No piece of the key after `after` among those cut so far: the next one cut is the answer.
-    // Asked in the file's order, it is on the next line.
-    if (wanted.first == kNone && takeNewKeyLine(wanted, &found)) return found;
     while (found == npos && cutLine(&wanted, &found)) {
     }
     return found;

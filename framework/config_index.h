@@ -21,6 +21,9 @@ namespace orbi::textfile {
 class ConfigKeyIndex {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    // The text of every piece is followed by at least this many readable characters, so that it
+    // can be looked through in whole words.
+    static constexpr std::size_t kReadableAfter = 16;
 
     // Reads the stream to its end; false (and no pieces) on a read error. A stream known to stand
     // at its start is read from there, with its size as the first guess; otherwise it is rewound.
@@ -34,7 +37,14 @@ public:
     // First piece that holds text anywhere in it; npos when none does.
     std::size_t firstPieceHolding(std::string_view text);
     // First piece after the piece `after` that starts with key and "="; npos when none does.
-    std::size_t firstKeyPieceAfter(std::string_view key, std::size_t after);
+    std::size_t firstKeyPieceAfter(std::string_view key, std::size_t after) {
+        // Asked in the file's order, the key is on the next line.
+        if (after != npos) {
+            const std::size_t found = takeNewKeyLine(key);
+            if (found != npos) return found;
+        }
+        return searchKeyPieceAfter(key, after);
+    }
 
 private:
     // Offsets and piece numbers fit 32 bits (a longer stream is refused), which keeps the tables
@@ -63,9 +73,13 @@ private:
     // Cuts the next line into pieces and indexes them ("\r\n" read as "\n" in place); false at the
     // end of the text. The first new piece of wanted's key, if any, goes to found.
     bool cutLine(const Wanted* wanted, std::size_t* found);
-    // When the next line is one piece starting with the key of wanted, which has no piece yet: cuts
-    // and files it, its number going to found.
-    inline bool takeNewKeyLine(const Wanted& wanted, std::size_t* found);
+    // When the next line is one piece starting with key and "=", and key has no piece yet: cuts
+    // and files it, and gives its number; npos otherwise.
+    std::size_t takeNewKeyLine(std::string_view key);
+    // firstKeyPieceAfter when the key is not on the next line.
+    std::size_t searchKeyPieceAfter(std::string_view key, std::size_t after);
+    // The first line feed at or after from, within the text; the end of the text when none.
+    const char* lineFeedFrom(const char* from) const;
     // Files piece p under the key before its first "=", if it has one; true when that is wanted's key.
     bool indexPiece(std::size_t p, const Wanted* wanted);
     // The first piece of key among those cut, or kNone.

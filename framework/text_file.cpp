@@ -391,19 +391,22 @@ char* writeDouble(double value, char* out) {
 }
 
 std::int32_t parseDecimalInt32(const char* text) {
-    bool negative = false;
-    text = parseSign(skipSpace(text), &negative);
-    // Nine digits or fewer stay within the type; longer text is read with saturation below.
-    std::int32_t small = 0;
-    int count = 0;
-    for (unsigned digit; count < 9 && (digit = static_cast<unsigned char>(text[count]) - unsigned{'0'}) < 10;
-         ++count)
-        small = small * 10 + static_cast<std::int32_t>(digit);
-    if (count < 9 || static_cast<unsigned>(static_cast<unsigned char>(text[count]) - unsigned{'0'}) >= 10)
-        return negative ? -small : small;
+    return parseDecimalInt32(std::string_view(text));
+}
+
+std::int32_t parseDecimalInt32(std::string_view whole) {
+    const char* text = whole.data();
+    const char* const end = text + whole.size();
+    while (text != end && isSpace(*text)) ++text;
+    const bool negative = text != end && *text == '-';
+    if (text != end && (*text == '-' || *text == '+')) ++text;
+    // Past 2^32 the magnitude is clamped whatever digits follow: it stops growing there.
+    constexpr std::uint64_t kClamped = std::uint64_t{1} << 32;
     std::uint64_t magnitude = 0;
-    bool overflow = false;
-    if (!parseMagnitude(text, 10, &magnitude, &overflow)) return 0;
+    for (unsigned digit; text != end && (digit = static_cast<unsigned char>(*text) - unsigned{'0'}) < 10;
+         ++text) {
+        if (magnitude < kClamped) magnitude = magnitude * 10 + digit;
+    }
     constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int32_t>::max();
     if (negative)
         return magnitude > kMaxPositive + 1 ? std::numeric_limits<std::int32_t>::min()
