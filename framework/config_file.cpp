@@ -293,8 +293,8 @@ tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
     return index_;
 }
 
-bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value,
-                                    std::int32_t port, bool* plain) {
+inline bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key,
+                                           std::string_view* value, std::int32_t port, bool* plain) {
     if (file_ == nullptr) return false;
     tf::ConfigKeyIndex& index = indexed_ ? index_ : keyIndex();
     std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
@@ -372,8 +372,10 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
             return 0;
         }
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        // The index keeps characters readable after every piece, beyond the word that is read.
+        static_assert(tf::ConfigKeyIndex::kReadableAfter >= 8);
         if (plain) {
-            if (out != nullptr) *out = tf::parseDecimalInt32(found);
+            if (out != nullptr) *out = tf::parseDecimalInt32Padded(found);
             return 0;
         }
     }

@@ -102,7 +102,7 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
     // character, so that few keys share a bit.
     std::size_t buckets = 16;
     while (buckets < size / 32) buckets *= 2;
-    buckets_.assign(buckets, kNone);
+    emptyBuckets(buckets);
     std::size_t filterBits = 512;
     while (filterBits < size) filterBits *= 2;
     filter_.assign(filterBits / 64, 0);
@@ -230,8 +230,14 @@ void ConfigKeyIndex::addKey(std::size_t p, std::uint64_t hash) {
     if (++keys_ > buckets_.size()) growBuckets();
 }
 
+void ConfigKeyIndex::emptyBuckets(std::size_t count) {
+    // kNone has all its bits set: a fill of bytes makes it, at the speed of memset.
+    buckets_.resize(count);
+    std::memset(buckets_.data(), 0xFF, count * sizeof(Number));
+}
+
 void ConfigKeyIndex::growBuckets() {
-    buckets_.assign(buckets_.size() * 2, kNone);
+    emptyBuckets(buckets_.size() * 2);
     const std::size_t mask = buckets_.size() - 1;
     // The first piece of each key holds its last piece; the key goes back into its new bucket.
     for (std::size_t p = 0; p < pieces_.size(); ++p) {

@@ -88,6 +88,8 @@ private:
     void fileUnder(std::size_t p, Number first, std::uint64_t hash);
     inline void addKey(std::size_t p, std::uint64_t hash);
     void growBuckets();
+    // count buckets, all of them empty.
+    void emptyBuckets(std::size_t count);
     // The filter word of hash and its bit in it.
     inline std::uint64_t& filterWord(std::uint64_t hash, std::uint64_t* bit);
     std::string_view keyOf(std::size_t piece) const {
