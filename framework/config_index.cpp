@@ -63,8 +63,10 @@ void ConfigKeyIndex::clear() {
     size_ = 0;
     cut_ = 0;
     pieces_.clear();
-    buckets_.clear();
-    filter_.clear();
+    buckets_.reset();
+    bucketMask_ = 0;
+    filterMask_ = 0;
+    filter_.reset();
     keys_ = 0;
     holding_.clear();
 }
@@ -105,7 +107,9 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
     emptyBuckets(buckets);
     std::size_t filterBits = 512;
     while (filterBits < size) filterBits *= 2;
-    filter_.assign(filterBits / 64, 0);
+    filter_.reset(new std::uint64_t[filterBits / 64]);
+    std::memset(filter_.get(), 0, filterBits / 8);
+    filterMask_ = filterBits - 1;
     return true;
 }
 
@@ -128,8 +132,11 @@ std::size_t ConfigKeyIndex::takeNewKeyLine(std::string_view key) {
     if (line[keyLength] != '=' || !sameBytes(line, key.data(), keyLength) || holdsKeyEnd(line, keyLength))
         return npos;
     const std::uint64_t hash = hashText(line, keyLength);
-    // A key cut before may have a piece that comes first.
-    if (firstOfKey(key, hash) != kNone) return npos;
+    // A key cut before may have a piece that comes first; most keys are new, and their filter bit
+    // tells so.
+    std::uint64_t bit = 0;
+    std::uint64_t& filter = filterWord(hash, &bit);
+    if ((filter & bit) != 0 && firstOfKey(key, hash) != kNone) return npos;
     const char* const end = text_.get() + size_;
     const char* const lineFeed = lineFeedFrom(line + keyLength + 1);
     const bool ended = lineFeed != end;
@@ -144,9 +151,15 @@ std::size_t ConfigKeyIndex::takeNewKeyLine(std::string_view key) {
     piece.start = static_cast<Number>(cut_);
     piece.length = static_cast<Number>(length);
     piece.keyLength = static_cast<Number>(keyLength);
-    const std::size_t p = pieces_.size() - 1;
-    addKey(p, hash);
+    const Number p = static_cast<Number>(pieces_.size() - 1);
+    // Filed as a new key: the first and last piece of its own, at the head of its bucket.
+    filter |= bit;
+    Number& bucket = buckets_[static_cast<std::size_t>(hash) & bucketMask_];
+    piece.nextKey = bucket;
+    piece.lastSame = p;
+    bucket = p;
     cut_ = lineEnd;
+    if (++keys_ > bucketMask_ + 1) growBuckets();
     return p;
 }
 
@@ -206,7 +219,7 @@ void ConfigKeyIndex::fileUnder(std::size_t p, Number first, std::uint64_t hash) 
 }
 
 std::uint64_t& ConfigKeyIndex::filterWord(std::uint64_t hash, std::uint64_t* bit) {
-    const std::size_t index = static_cast<std::size_t>(hash >> 32) & (filter_.size() * 64 - 1);
+    const std::size_t index = static_cast<std::size_t>(hash >> 32) & filterMask_;
     *bit = std::uint64_t{1} << (index % 64);
     return filter_[index / 64];
 }
@@ -215,7 +228,7 @@ ConfigKeyIndex::Number ConfigKeyIndex::firstOfKey(std::string_view key, std::uin
     std::uint64_t bit = 0;
     // Most keys are new: their bit is not set, and their bucket is not looked at.
     if ((filterWord(hash, &bit) & bit) == 0) return kNone;
-    Number p = buckets_[static_cast<std::size_t>(hash) & (buckets_.size() - 1)];
+    Number p = buckets_[static_cast<std::size_t>(hash) & bucketMask_];
     while (p != kNone && keyOf(p) != key) p = pieces_[p].nextKey;
     return p;
 }
@@ -223,22 +236,23 @@ ConfigKeyIndex::Number ConfigKeyIndex::firstOfKey(std::string_view key, std::uin
 void ConfigKeyIndex::addKey(std::size_t p, std::uint64_t hash) {
     std::uint64_t bit = 0;
     filterWord(hash, &bit) |= bit;
-    Number& bucket = buckets_[static_cast<std::size_t>(hash) & (buckets_.size() - 1)];
+    Number& bucket = buckets_[static_cast<std::size_t>(hash) & bucketMask_];
     pieces_[p].nextKey = bucket;
     pieces_[p].lastSame = static_cast<Number>(p);
     bucket = static_cast<Number>(p);
-    if (++keys_ > buckets_.size()) growBuckets();
+    if (++keys_ > bucketMask_ + 1) growBuckets();
 }
 
 void ConfigKeyIndex::emptyBuckets(std::size_t count) {
     // kNone has all its bits set: a fill of bytes makes it, at the speed of memset.
-    buckets_.resize(count);
-    std::memset(buckets_.data(), 0xFF, count * sizeof(Number));
+    buckets_.reset(new Number[count]);
+    std::memset(buckets_.get(), 0xFF, count * sizeof(Number));
+    bucketMask_ = count - 1;
 }
 
 void ConfigKeyIndex::growBuckets() {
-    emptyBuckets(buckets_.size() * 2);
-    const std::size_t mask = buckets_.size() - 1;
+    emptyBuckets(2 * (bucketMask_ + 1));
+    const std::size_t mask = bucketMask_;
     // The first piece of each key holds its last piece; the key goes back into its new bucket.
     for (std::size_t p = 0; p < pieces_.size(); ++p) {
         if (pieces_[p].lastSame == kNone) continue;

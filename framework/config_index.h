@@ -102,8 +102,11 @@ private:
     std::vector<Piece> pieces_;
     // The keys: chained in buckets (a power of two, at most one key per bucket on average), and a
     // bit per hash in the filter, set for every key filed, that answers most look-ups of new keys.
-    std::vector<Number> buckets_;
-    std::vector<std::uint64_t> filter_;
+    std::unique_ptr<Number[]> buckets_;
+    std::unique_ptr<std::uint64_t[]> filter_;
+    // The number of buckets and of filter bits, less one.
+    std::size_t bucketMask_ = 0;
+    std::size_t filterMask_ = 0;
     std::size_t keys_ = 0;
     // Look-ups by content: few distinct texts (section headers, header keys) per file.
     std::vector<std::pair<std::string, std::size_t>> holding_;
