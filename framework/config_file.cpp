@@ -15,35 +15,6 @@ namespace {
 constexpr char kHeaderSection[] = "[Kamerasektion]\n";
 constexpr std::uint32_t kPortLetters = Fg_ConfigFileParser::kPortCount;
 
-constexpr bool isValueDelimiter(char c) {
-    return c == '=' || c == ';' || c == '\'';
-}
-
-// The length of the value that starts at text, at most left characters long: up to its first
-// delimiter. plain tells whether it holds neither a zero byte, which ends it as a C string, nor an
-// "E", which may start the missing-key marker, so that a typed read need not look closer at it.
-// Values are short and looked through sixteen characters at a time; the characters read may run
-// past left into those that the index keeps readable after every piece.
-std::size_t valueLength(const char* text, std::size_t left, bool* plain) {
-    using namespace orbi::textfile;
-    std::uint32_t notice = 0;
-    for (std::size_t at = 0;; at += 16) {
-        const std::uint32_t within = firstChars(left - at);
-        const std::uint32_t ends = charsMask<'=', ';', '\''>(text + at) & within;
-        const std::uint32_t marks = charsMask<'\0', kMissingMarker[0]>(text + at);
-        if (ends != 0) {
-            const std::size_t length = lowestBit(ends);
-            *plain = (notice | (marks & firstChars(length))) == 0;
-            return at + length;
-        }
-        notice |= marks & within;
-        if (left - at <= 16) {
-            *plain = notice == 0;
-            return left;
-        }
-    }
-}
-
 // Room for kept lines: a full block goes to the stream. Large enough that a usual file takes a few
 // writes, small enough that the memory stays with the process from one save to the next instead
 // of being handed back and faulted in again.
@@ -305,16 +276,8 @@ inline bool Fg_ConfigFileParser::findValue(std::string_view section, std::string
     } else {
         sectionPiece = index.firstPieceHolding(section);
     }
-    std::size_t found = index.firstKeyPieceAfter(key, sectionPiece);
-    if (found == tf::ConfigKeyIndex::npos) return false;
-    std::string_view piece = index.piece(found);
-    std::size_t begin = key.size();
-    while (begin < piece.size() && isValueDelimiter(piece[begin])) ++begin;
-    std::size_t length = 0;
     bool plainValue = true;
-    if (begin < piece.size() && piece[begin] != '\n')
-        length = valueLength(piece.data() + begin, piece.size() - begin, &plainValue);
-    *value = piece.substr(begin, length);
+    if (!index.firstKeyValueAfter(key, sectionPiece, value, &plainValue)) return false;
     if (plain != nullptr) *plain = plainValue;
     return true;
 }
@@ -372,8 +335,8 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
             return 0;
         }
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        // The index keeps characters readable after every piece, beyond the word that is read.
-        static_assert(tf::ConfigKeyIndex::kReadableAfter >= 8);
+        // The index keeps characters readable before every piece, for the word that ends with it.
+        static_assert(tf::ConfigKeyIndex::kReadableBefore >= 8);
         if (plain) {
             if (out != nullptr) *out = tf::parseDecimalInt32Padded(found);
             return 0;

@@ -56,10 +56,48 @@ inline bool holdsKeyEnd(const char* text, std::size_t length) {
     return false;
 }
 
+bool isValueDelimiter(char c) {
+    return c == '=' || c == ';' || c == '\'';
+}
+
+// The length of the value that starts at text, at most left characters long: up to its first
+// delimiter; plain as for keyValue. Values are short and looked through sixteen characters at a
+// time; the characters read may run past left into those kept readable after the text.
+std::size_t valueLength(const char* text, std::size_t left, bool* plain) {
+    std::uint32_t notice = 0;
+    for (std::size_t at = 0;; at += 16) {
+        const std::uint32_t within = firstChars(left - at);
+        const std::uint32_t ends = charsMask<'=', ';', '\''>(text + at) & within;
+        const std::uint32_t marks = charsMask<'\0', kMissingMarker[0]>(text + at);
+        if (ends != 0) {
+            const std::size_t length = lowestBit(ends);
+            *plain = (notice | (marks & firstChars(length))) == 0;
+            return at + length;
+        }
+        notice |= marks & within;
+        if (left - at <= 16) {
+            *plain = notice == 0;
+            return left;
+        }
+    }
+}
+
 }  // namespace
 
+std::string_view ConfigKeyIndex::keyValue(std::string_view text, std::size_t keyLength, bool* plain) {
+    // The piece starts with the key and "=".
+    std::size_t begin = keyLength + 1;
+    while (begin < text.size() && isValueDelimiter(text[begin])) ++begin;
+    *plain = true;
+    std::size_t length = 0;
+    if (begin < text.size() && text[begin] != '\n')
+        length = valueLength(text.data() + begin, text.size() - begin, plain);
+    return text.substr(begin, length);
+}
+
 void ConfigKeyIndex::clear() {
-    text_.reset();
+    buffer_.reset();
+    text_ = nullptr;
     size_ = 0;
     cut_ = 0;
     pieces_.clear();
@@ -84,20 +122,22 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
         }
         std::rewind(file);
     }
-    std::unique_ptr<char[]> buffer(new char[capacity + kReadableAfter]);
+    std::unique_ptr<char[]> buffer(new char[kReadableBefore + capacity + kReadableAfter]);
     std::size_t size = 0;
     for (;;) {
-        size += std::fread(buffer.get() + size, 1, capacity - size, file);
+        size += std::fread(buffer.get() + kReadableBefore + size, 1, capacity - size, file);
         if (size < capacity) break;
-        std::unique_ptr<char[]> grown(new char[capacity * 2 + kReadableAfter]);
-        std::memcpy(grown.get(), buffer.get(), size);
+        std::unique_ptr<char[]> grown(new char[kReadableBefore + capacity * 2 + kReadableAfter]);
+        std::memcpy(grown.get() + kReadableBefore, buffer.get() + kReadableBefore, size);
         buffer = std::move(grown);
         capacity *= 2;
     }
     if (std::ferror(file) != 0 || size >= ConfigKeyIndex::kNone) return false;
-    // Zeros, which no scan looks for, so that a word read across the end finds nothing there.
-    std::memset(buffer.get() + size, 0, kReadableAfter);
-    text_ = std::move(buffer);
+    // Zeros, which no scan looks for, so that a word read across either end finds nothing there.
+    std::memset(buffer.get(), 0, kReadableBefore);
+    std::memset(buffer.get() + kReadableBefore + size, 0, kReadableAfter);
+    buffer_ = std::move(buffer);
+    text_ = buffer_.get() + kReadableBefore;
     size_ = size;
     pieces_.reserve(size / 16 + 1);
     // A bucket per thirty-two characters, grown for files of shorter lines; a filter bit per
@@ -114,7 +154,7 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
 }
 
 const char* ConfigKeyIndex::lineFeedFrom(const char* from) const {
-    const char* const end = text_.get() + size_;
+    const char* const end = text_ + size_;
     // Sixteen characters at a time, the last ones running into the zeros after the text.
     for (; from < end; from += 16) {
         const std::uint32_t mask = charsMask<'\n'>(from);
@@ -123,29 +163,37 @@ const char* ConfigKeyIndex::lineFeedFrom(const char* from) const {
     return end;
 }
 
-std::size_t ConfigKeyIndex::takeNewKeyLine(std::string_view key) {
+bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* value, bool* plain) {
     const std::size_t keyLength = key.size();
-    if (size_ - cut_ <= keyLength) return npos;
-    char* const line = text_.get() + cut_;
+    if (size_ - cut_ <= keyLength) return false;
+    char* const line = text_ + cut_;
     // A key holding a line feed runs over the line's end, and one holding "=" is not the line's
     // key: the line starts with the key's characters, so it is asked whether they hold either.
     if (line[keyLength] != '=' || !sameBytes(line, key.data(), keyLength) || holdsKeyEnd(line, keyLength))
-        return npos;
+        return false;
     const std::uint64_t hash = hashText(line, keyLength);
     // A key cut before may have a piece that comes first; most keys are new, and their filter bit
     // tells so.
     std::uint64_t bit = 0;
     std::uint64_t& filter = filterWord(hash, &bit);
-    if ((filter & bit) != 0 && firstOfKey(key, hash) != kNone) return npos;
-    const char* const end = text_.get() + size_;
+    if ((filter & bit) != 0 && firstOfKey(key, hash) != kNone) return false;
+    const char* const end = text_ + size_;
     const char* const lineFeed = lineFeedFrom(line + keyLength + 1);
     const bool ended = lineFeed != end;
     const bool crLf = ended && lineFeed[-1] == '\r';
     // The piece ends after the line feed, or after the carriage return read as one.
     const std::size_t length = static_cast<std::size_t>(lineFeed - line) + (ended && !crLf ? 1 : 0);
     // A line longer than one piece is cut by the general path.
-    if (length > kMaxPiece) return npos;
-    if (crLf) line[length - 1] = '\n';
+    if (length > kMaxPiece) return false;
+    // The value is read before a "\r\n" is made "\n": a wide read of characters written just
+    // before would wait until the write is done. When the value ends before the line's last
+    // character, the one that is changed, that character plays no part in it.
+    *value = keyValue(std::string_view(line, length), keyLength, plain);
+    if (crLf) {
+        line[length - 1] = '\n';
+        if (value->data() + value->size() >= line + length - 1)
+            *value = keyValue(std::string_view(line, length), keyLength, plain);
+    }
     const std::size_t lineEnd = cut_ + static_cast<std::size_t>(lineFeed - line) + (ended ? 1 : 0);
     Piece& piece = pieces_.emplace_back();
     piece.start = static_cast<Number>(cut_);
@@ -160,12 +208,12 @@ std::size_t ConfigKeyIndex::takeNewKeyLine(std::string_view key) {
     bucket = p;
     cut_ = lineEnd;
     if (++keys_ > bucketMask_ + 1) growBuckets();
-    return p;
+    return true;
 }
 
 bool ConfigKeyIndex::cutLine(const Wanted* wanted, std::size_t* found) {
     if (cut_ >= size_) return false;
-    char* text = text_.get();
+    char* text = text_;
     const char* lineFeed = lineFeedFrom(text + cut_);
     const bool ended = lineFeed != text + size_;
     const std::size_t lineEnd = static_cast<std::size_t>(lineFeed - text) + (ended ? 1 : 0);
@@ -191,7 +239,7 @@ bool ConfigKeyIndex::cutLine(const Wanted* wanted, std::size_t* found) {
 
 bool ConfigKeyIndex::indexPiece(std::size_t p, const Wanted* wanted) {
     Piece& piece = pieces_[p];
-    const char* text = text_.get() + piece.start;
+    const char* text = text_ + piece.start;
     // The wanted key holds no "=": a piece that starts with it and "=" has it as its key, and the
     // look-up already knows its first piece (kNone while it has none).
     if (wanted != nullptr && piece.length > wanted->key.size() && text[wanted->key.size()] == '=' &&

@@ -432,14 +432,15 @@ std::int32_t parseDecimalInt32(std::string_view whole) {
 }
 
 std::int32_t parseDecimalInt32Padded(std::string_view text) {
-    // One to eight digits, as nearly every value is: one word, the characters after the number
-    // made zeros before it.
+    // One to eight digits, as nearly every value is: the word that ends with the number, the
+    // characters before it made zeros. It is read from its end, so that the characters after the
+    // number, which the reader may have just written, are not read.
     const std::size_t length = text.size();
     if (kLittleEndianWords && length - 1 < 8) {
         std::uint64_t word = 0;
-        std::memcpy(&word, text.data(), 8);
-        const unsigned shift = static_cast<unsigned>(8 * (8 - length));
-        if (shift != 0) word = (word << shift) | (kZeroChars >> (64 - shift));
+        std::memcpy(&word, text.data() + length - 8, 8);
+        const std::uint64_t before = (std::uint64_t{1} << (8 * (8 - length))) - 1;
+        word = (word & ~before) | (kZeroChars & before);
         std::uint64_t value = 0;
         if (eightDigits(word, &value)) return static_cast<std::int32_t>(value);
     }

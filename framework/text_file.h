@@ -90,8 +90,8 @@ char* writeDouble(double value, char* out);
 std::int32_t parseDecimalInt32(const char* text);
 // The same for the characters of text, which holds no zero byte.
 std::int32_t parseDecimalInt32(std::string_view text);
-// The same for text followed by at least eight readable characters, so that a short number is
-// read in one word.
+// The same for text preceded by at least eight readable characters, so that a short number is
+// read in the one word that ends with it.
 std::int32_t parseDecimalInt32Padded(std::string_view text);
 // Leading white space, optional sign, then decimal, "0x" hexadecimal or leading-0 octal digits;
 // false when no digit follows. Values beyond the type are clamped.
