@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orbi::textfile {
 
 constexpr std::uint64_t kByteOnes = 0x0101010101010101ull;
@@ -37,6 +41,85 @@ inline const char* findByte(const char* begin, const char* end, char c) {
     }
     while (begin != end && *begin != c) ++begin;
     return begin;
+}
+
+constexpr std::uint64_t kByteLows = 0x7F7F7F7F7F7F7F7Full;
+
+// The high bit of every one of the eight characters of word that is c, and of no other: unlike
+// the flags of holdsByte, every flag is a true one, so that flags can be kept to a part of the word.
+inline std::uint64_t byteFlags(std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (kByteOnes * static_cast<unsigned char>(c));
+    return ~(((x & kByteLows) + kByteLows) | x | kByteLows);
+}
+
+// The bits of the first count characters of a word read by loadWord (all of them from eight on).
+inline std::uint64_t firstBytes(std::size_t count) {
+    if (count >= 8) return ~std::uint64_t{0};
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return count == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * count);
+#else
+    return (std::uint64_t{1} << (8 * count)) - 1;
+#endif
+}
+
+// Index of the first character of a word read by loadWord that has a flag of byteFlags; flags is
+// not zero.
+inline std::size_t firstFlagged(std::uint64_t flags) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return static_cast<std::size_t>(__builtin_ctzll(flags)) / 8;
+#else
+    std::size_t index = 0;
+    while ((flags & firstBytes(index + 1)) == 0) ++index;
+    return index;
+#endif
+}
+
+// Bits 0 to 15 tell, in order, which of the sixteen characters at text are one of cs; the words
+// version is what processors without sixteen-character compares use.
+template <char... cs>
+inline std::uint32_t charsMaskWords(const char* text) {
+    std::uint32_t mask = 0;
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::uint64_t flags = (byteFlags(loadWord(text + 8 * half), cs) | ...);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // The flag of character i, at bit 8 i + 7, lands on bit 56 + i: the products of the
+        // flags reach the top byte once each, and carry nothing into it.
+        mask |= static_cast<std::uint32_t>((flags * 0x0002040810204081ull) >> 56) << (8 * half);
+#else
+        for (std::size_t i = 0; i < 8; ++i) {
+            if ((flags & firstBytes(i + 1) & ~firstBytes(i)) != 0) mask |= std::uint32_t{1} << (8 * half + i);
+        }
+#endif
+    }
+    return mask;
+}
+
+template <char... cs>
+inline std::uint32_t charsMask(const char* text) {
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    __m128i hits = _mm_setzero_si128();
+    ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(cs)))), ...);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+#else
+    return charsMaskWords<cs...>(text);
+#endif
+}
+
+// The bits of the first count characters of a mask of charsMask (all of them from sixteen on).
+inline std::uint32_t firstChars(std::size_t count) {
+    return count >= 16 ? 0xFFFFu : (std::uint32_t{1} << count) - 1;
+}
+
+// Index of the lowest bit of a mask that is not zero.
+inline std::size_t lowestBit(std::uint32_t mask) {
+#if defined(__GNUC__)
+    return static_cast<std::size_t>(__builtin_ctz(mask));
+#else
+    std::size_t index = 0;
+    while ((mask >> index & 1) == 0) ++index;
+    return index;
+#endif
 }
 
 inline std::uint32_t loadHalfWord(const char* text) {

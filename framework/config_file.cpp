@@ -15,31 +15,6 @@ namespace {
 constexpr char kHeaderSection[] = "[Kamerasektion]\n";
 constexpr std::uint32_t kPortLetters = Fg_ConfigFileParser::kPortCount;
 
-constexpr bool isValueDelimiter(char c) {
-    return c == '=' || c == ';' || c == '\'';
-}
-
-// What a character means in a value, as a table: a value is scanned once per look-up, and the scan
-// also tells whether a typed read must look closer at it.
-enum ValueChar : unsigned char {
-    kPlainChar = 0,
-    kDelimiterChar = 1,
-    // A zero byte ends the value as a C string; an "E" may start the missing-key marker.
-    kNoticeChar = 2,
-};
-struct ValueChars {
-    unsigned char kind[256] = {};
-    constexpr ValueChars() {
-        for (unsigned c = 0; c < 256; ++c) {
-            if (isValueDelimiter(static_cast<char>(c))) kind[c] = kDelimiterChar;
-        }
-        kind[0] = kNoticeChar;
-        kind[static_cast<unsigned char>(orbi::textfile::kMissingMarker[0])] = kNoticeChar;
-    }
-    unsigned operator()(char c) const { return kind[static_cast<unsigned char>(c)]; }
-};
-constexpr ValueChars kValueChar;
-
 // Room for kept lines: a full block goes to the stream. Large enough that a file of up to a few
 // thousand keys takes one write (each costs a system call), below the size from which the C library
 // maps memory for a block and hands it back when freed, so that the memory stays with the process
@@ -299,10 +274,10 @@ tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
     return index_;
 }
 
-bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key, std::string_view* value,
-                                    std::int32_t port, bool* plain) {
+inline bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key,
+                                           std::string_view* value, std::int32_t port, bool* plain) {
     if (file_ == nullptr) return false;
-    tf::ConfigKeyIndex& index = keyIndex();
+    tf::ConfigKeyIndex& index = indexed_ ? index_ : keyIndex();
     std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
     if (port >= 0 && static_cast<std::uint32_t>(port) < kPortLetters) {
         std::size_t& known = portSectionPieces_[static_cast<std::size_t>(port)];
@@ -311,19 +286,9 @@ bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view k
     } else {
         sectionPiece = index.firstPieceHolding(section);
     }
-    std::size_t found = index.firstKeyPieceAfter(key, sectionPiece);
-    if (found == tf::ConfigKeyIndex::npos) return false;
-    std::string_view piece = index.piece(found);
-    std::size_t begin = key.size();
-    while (begin < piece.size() && kValueChar(piece[begin]) == kDelimiterChar) ++begin;
-    std::size_t end = begin;
-    unsigned seen = kPlainChar;
-    if (begin < piece.size() && piece[begin] != '\n') {
-        for (unsigned kind; end < piece.size() && (kind = kValueChar(piece[end])) != kDelimiterChar; ++end)
-            seen |= kind;
-    }
-    *value = piece.substr(begin, end - begin);
-    if (plain != nullptr) *plain = seen == kPlainChar;
+    bool plainValue = true;
+    if (!index.firstKeyValueAfter(key, sectionPiece, value, &plainValue)) return false;
+    if (plain != nullptr) *plain = plainValue;
     return true;
 }
 
@@ -373,10 +338,17 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
     std::string_view found;
     bool plain = false;
     if (!findValue(section, key, &found, port, &plain)) return -1;
+    // A plain value is read where it stands: it reads as its copy would.
     if constexpr (std::is_same_v<T, double>) {
-        // A plain value is read where it stands: it reads as its copy would.
         if (plain) {
             if (out != nullptr) readDouble(found, out);
+            return 0;
+        }
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        // The index keeps characters readable before every piece, for the word that ends with it.
+        static_assert(tf::ConfigKeyIndex::kReadableBefore >= 8);
+        if (plain) {
+            if (out != nullptr) *out = tf::parseDecimalInt32Padded(found);
             return 0;
         }
     }

@@ -9,45 +9,102 @@ namespace orbi::textfile {
 
 namespace {
 
-inline std::uint64_t hashKey(std::string_view key) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ key.size();
-    const char* p = key.data();
-    std::size_t left = key.size();
-    for (; left >= 8; left -= 8, p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 29;
-    }
-    // The last characters in at most two loads, which overlap when fewer than eight are left; with
-    // the length hashed first, they tell the keys apart as the characters themselves would.
-    std::uint64_t tail = 0;
-    if (left >= 4) {
-        std::uint32_t low = 0;
-        std::uint32_t high = 0;
-        std::memcpy(&low, p, 4);
-        std::memcpy(&high, p + left - 4, 4);
-        tail = low | std::uint64_t{high} << 32;
-    } else if (left > 0) {
-        tail = std::uint64_t{static_cast<unsigned char>(p[0])} |
-               std::uint64_t{static_cast<unsigned char>(p[left / 2])} << 8 |
-               std::uint64_t{static_cast<unsigned char>(p[left - 1])} << 16;
-    }
-    // One more multiply spreads the tail; folding the high half in reaches the low bits that pick
-    // the bucket, while the high half picks the filter's bit.
-    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+constexpr std::uint64_t kHashSeed = 0x9E3779B97F4A7C15ull;
+
+inline std::uint64_t mixWord(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+    return hash ^ (hash >> 29);
+}
+
+// One more multiply spreads the last word; folding the high half in reaches the low bits that pick
+// the bucket, while the high half picks the filter's bit.
+inline std::uint64_t finishHash(std::uint64_t hash) {
+    hash *= 0xC4CEB9FE1A85EC53ull;
     return hash ^ (hash >> 32);
+}
+
+// The key's characters in words, the last one filled up with zeros; with the length hashed first,
+// the zeros tell no key from another. text is followed by readable characters, as the index's own
+// text is: the last word is read whole and cut to the key.
+inline std::uint64_t hashText(const char* text, std::size_t length) {
+    std::uint64_t hash = kHashSeed ^ length;
+    std::size_t at = 0;
+    for (; at + 8 <= length; at += 8) hash = mixWord(hash, loadWord(text + at));
+    if (at < length) hash = mixWord(hash, loadWord(text + at) & firstBytes(length - at));
+    return finishHash(hash);
+}
+
+// The same hash for a key whose memory may end with it.
+inline std::uint64_t hashKey(std::string_view key) {
+    std::uint64_t hash = kHashSeed ^ key.size();
+    std::size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) hash = mixWord(hash, loadWord(key.data() + at));
+    if (at < key.size()) {
+        char last[8] = {};
+        std::memcpy(last, key.data() + at, key.size() - at);
+        hash = mixWord(hash, loadWord(last));
+    }
+    return finishHash(hash);
+}
+
+// True when the length characters at text hold a line feed or an "="; reads up to sixteen
+// characters past them.
+inline bool holdsKeyEnd(const char* text, std::size_t length) {
+    for (std::size_t at = 0; at < length; at += 16) {
+        if ((charsMask<'\n', '='>(text + at) & firstChars(length - at)) != 0) return true;
+    }
+    return false;
+}
+
+bool isValueDelimiter(char c) {
+    return c == '=' || c == ';' || c == '\'';
+}
+
+// The length of the value that starts at text, at most left characters long: up to its first
+// delimiter; plain as for keyValue. Values are short and looked through sixteen characters at a
+// time; the characters read may run past left into those kept readable after the text.
+std::size_t valueLength(const char* text, std::size_t left, bool* plain) {
+    std::uint32_t notice = 0;
+    for (std::size_t at = 0;; at += 16) {
+        const std::uint32_t within = firstChars(left - at);
+        const std::uint32_t ends = charsMask<'=', ';', '\''>(text + at) & within;
+        const std::uint32_t marks = charsMask<'\0', kMissingMarker[0]>(text + at);
+        if (ends != 0) {
+            const std::size_t length = lowestBit(ends);
+            *plain = (notice | (marks & firstChars(length))) == 0;
+            return at + length;
+        }
+        notice |= marks & within;
+        if (left - at <= 16) {
+            *plain = notice == 0;
+            return left;
+        }
+    }
 }
 
 }  // namespace
 
+std::string_view ConfigKeyIndex::keyValue(std::string_view text, std::size_t keyLength, bool* plain) {
+    // The piece starts with the key and "=".
+    std::size_t begin = keyLength + 1;
+    while (begin < text.size() && isValueDelimiter(text[begin])) ++begin;
+    *plain = true;
+    std::size_t length = 0;
+    if (begin < text.size() && text[begin] != '\n')
+        length = valueLength(text.data() + begin, text.size() - begin, plain);
+    return text.substr(begin, length);
+}
+
 void ConfigKeyIndex::clear() {
-    text_.reset();
+    buffer_.reset();
+    text_ = nullptr;
     size_ = 0;
     cut_ = 0;
     pieces_.clear();
-    buckets_.clear();
-    filter_.clear();
+    buckets_.reset();
+    bucketMask_ = 0;
+    filterMask_ = 0;
+    filter_.reset();
     keys_ = 0;
     holding_.clear();
 }
@@ -65,63 +122,99 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
         }
         std::rewind(file);
     }
-    std::unique_ptr<char[]> buffer(new char[capacity]);
+    std::unique_ptr<char[]> buffer(new char[kReadableBefore + capacity + kReadableAfter]);
     std::size_t size = 0;
     for (;;) {
-        size += std::fread(buffer.get() + size, 1, capacity - size, file);
+        size += std::fread(buffer.get() + kReadableBefore + size, 1, capacity - size, file);
         if (size < capacity) break;
-        std::unique_ptr<char[]> grown(new char[capacity * 2]);
-        std::memcpy(grown.get(), buffer.get(), size);
+        std::unique_ptr<char[]> grown(new char[kReadableBefore + capacity * 2 + kReadableAfter]);
+        std::memcpy(grown.get() + kReadableBefore, buffer.get() + kReadableBefore, size);
         buffer = std::move(grown);
         capacity *= 2;
     }
     if (std::ferror(file) != 0 || size >= ConfigKeyIndex::kNone) return false;
-    text_ = std::move(buffer);
+    // Zeros, which no scan looks for, so that a word read across either end finds nothing there.
+    std::memset(buffer.get(), 0, kReadableBefore);
+    std::memset(buffer.get() + kReadableBefore + size, 0, kReadableAfter);
+    buffer_ = std::move(buffer);
+    text_ = buffer_.get() + kReadableBefore;
     size_ = size;
     pieces_.reserve(size / 16 + 1);
     // A bucket per thirty-two characters, grown for files of shorter lines; a filter bit per
     // character, so that few keys share a bit.
     std::size_t buckets = 16;
     while (buckets < size / 32) buckets *= 2;
-    buckets_.assign(buckets, kNone);
+    emptyBuckets(buckets);
     std::size_t filterBits = 512;
     while (filterBits < size) filterBits *= 2;
-    filter_.assign(filterBits / 64, 0);
+    filter_.reset(new std::uint64_t[filterBits / 64]);
+    std::memset(filter_.get(), 0, filterBits / 8);
+    filterMask_ = filterBits - 1;
     return true;
 }
 
-bool ConfigKeyIndex::takeNewKeyLine(const Wanted& wanted, std::size_t* found) {
-    const std::size_t keyLength = wanted.key.size();
-    char* const line = text_.get() + cut_;
-    const char* const end = text_.get() + size_;
-    if (static_cast<std::size_t>(end - line) <= keyLength || line[keyLength] != '=' ||
-        !sameBytes(line, wanted.key.data(), keyLength))
+const char* ConfigKeyIndex::lineFeedFrom(const char* from) const {
+    const char* const end = text_ + size_;
+    // Sixteen characters at a time, the last ones running into the zeros after the text.
+    for (; from < end; from += 16) {
+        const std::uint32_t mask = charsMask<'\n'>(from);
+        if (mask != 0) return from + lowestBit(mask);
+    }
+    return end;
+}
+
+bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* value, bool* plain) {
+    const std::size_t keyLength = key.size();
+    if (size_ - cut_ <= keyLength) return false;
+    char* const line = text_ + cut_;
+    // A key holding a line feed runs over the line's end, and one holding "=" is not the line's
+    // key: the line starts with the key's characters, so it is asked whether they hold either.
+    if (line[keyLength] != '=' || !sameBytes(line, key.data(), keyLength) || holdsKeyEnd(line, keyLength))
         return false;
-    // The key holds no line feed, so the line goes on after it.
-    const char* const lineFeed = findByte(line + keyLength + 1, end, '\n');
+    const std::uint64_t hash = hashText(line, keyLength);
+    // A key cut before may have a piece that comes first; most keys are new, and their filter bit
+    // tells so.
+    std::uint64_t bit = 0;
+    std::uint64_t& filter = filterWord(hash, &bit);
+    if ((filter & bit) != 0 && firstOfKey(key, hash) != kNone) return false;
+    const char* const end = text_ + size_;
+    const char* const lineFeed = lineFeedFrom(line + keyLength + 1);
     const bool ended = lineFeed != end;
     const bool crLf = ended && lineFeed[-1] == '\r';
     // The piece ends after the line feed, or after the carriage return read as one.
     const std::size_t length = static_cast<std::size_t>(lineFeed - line) + (ended && !crLf ? 1 : 0);
     // A line longer than one piece is cut by the general path.
     if (length > kMaxPiece) return false;
-    if (crLf) line[length - 1] = '\n';
+    // The value is read before a "\r\n" is made "\n": a wide read of characters written just
+    // before would wait until the write is done. When the value ends before the line's last
+    // character, the one that is changed, that character plays no part in it.
+    *value = keyValue(std::string_view(line, length), keyLength, plain);
+    if (crLf) {
+        line[length - 1] = '\n';
+        if (value->data() + value->size() >= line + length - 1)
+            *value = keyValue(std::string_view(line, length), keyLength, plain);
+    }
     const std::size_t lineEnd = cut_ + static_cast<std::size_t>(lineFeed - line) + (ended ? 1 : 0);
     Piece& piece = pieces_.emplace_back();
     piece.start = static_cast<Number>(cut_);
     piece.length = static_cast<Number>(length);
     piece.keyLength = static_cast<Number>(keyLength);
-    const std::size_t p = pieces_.size() - 1;
-    addKey(p, wanted.hash);
+    const Number p = static_cast<Number>(pieces_.size() - 1);
+    // Filed as a new key: the first and last piece of its own, at the head of its bucket.
+    filter |= bit;
+    Number& bucket = buckets_[static_cast<std::size_t>(hash) & bucketMask_];
+    piece.nextKey = bucket;
+    piece.lastSame = p;
+    bucket = p;
     cut_ = lineEnd;
-    *found = p;
+    if (++keys_ > bucketMask_ + 1) growBuckets();
     return true;
 }
 
 bool ConfigKeyIndex::cutLine(const Wanted* wanted, std::size_t* found) {
     if (cut_ >= size_) return false;
-    char* text = text_.get();
-    const char* lineFeed = findByte(text + cut_, text + size_, '\n');
+    char* text = text_;
+    const char* lineFeed = lineFeedFrom(text + cut_);
     const bool ended = lineFeed != text + size_;
     const std::size_t lineEnd = static_cast<std::size_t>(lineFeed - text) + (ended ? 1 : 0);
     std::size_t length = lineEnd - cut_;
@@ -146,7 +239,7 @@ bool ConfigKeyIndex::cutLine(const Wanted* wanted, std::size_t* found) {
 
 bool ConfigKeyIndex::indexPiece(std::size_t p, const Wanted* wanted) {
     Piece& piece = pieces_[p];
-    const char* text = text_.get() + piece.start;
+    const char* text = text_ + piece.start;
     // The wanted key holds no "=": a piece that starts with it and "=" has it as its key, and the
     // look-up already knows its first piece (kNone while it has none).
     if (wanted != nullptr && piece.length > wanted->key.size() && text[wanted->key.size()] == '=' &&
@@ -158,7 +251,7 @@ bool ConfigKeyIndex::indexPiece(std::size_t p, const Wanted* wanted) {
     const char* equals = findByte(text, text + piece.length, '=');
     if (equals == text + piece.length) return false;
     piece.keyLength = static_cast<Number>(equals - text);
-    const std::uint64_t hash = hashKey(keyOf(p));
+    const std::uint64_t hash = hashText(text, piece.keyLength);
     fileUnder(p, firstOfKey(keyOf(p), hash), hash);
     return false;
 }
@@ -174,7 +267,7 @@ void ConfigKeyIndex::fileUnder(std::size_t p, Number first, std::uint64_t hash) 
 }
 
 std::uint64_t& ConfigKeyIndex::filterWord(std::uint64_t hash, std::uint64_t* bit) {
-    const std::size_t index = static_cast<std::size_t>(hash >> 32) & (filter_.size() * 64 - 1);
+    const std::size_t index = static_cast<std::size_t>(hash >> 32) & filterMask_;
     *bit = std::uint64_t{1} << (index % 64);
     return filter_[index / 64];
 }
@@ -183,7 +276,7 @@ ConfigKeyIndex::Number ConfigKeyIndex::firstOfKey(std::string_view key, std::uin
     std::uint64_t bit = 0;
     // Most keys are new: their bit is not set, and their bucket is not looked at.
     if ((filterWord(hash, &bit) & bit) == 0) return kNone;
-    Number p = buckets_[static_cast<std::size_t>(hash) & (buckets_.size() - 1)];
+    Number p = buckets_[static_cast<std::size_t>(hash) & bucketMask_];
     while (p != kNone && keyOf(p) != key) p = pieces_[p].nextKey;
     return p;
 }
@@ -191,20 +284,28 @@ ConfigKeyIndex::Number ConfigKeyIndex::firstOfKey(std::string_view key, std::uin
 void ConfigKeyIndex::addKey(std::size_t p, std::uint64_t hash) {
     std::uint64_t bit = 0;
     filterWord(hash, &bit) |= bit;
-    Number& bucket = buckets_[static_cast<std::size_t>(hash) & (buckets_.size() - 1)];
+    Number& bucket = buckets_[static_cast<std::size_t>(hash) & bucketMask_];
     pieces_[p].nextKey = bucket;
     pieces_[p].lastSame = static_cast<Number>(p);
     bucket = static_cast<Number>(p);
-    if (++keys_ > buckets_.size()) growBuckets();
+    if (++keys_ > bucketMask_ + 1) growBuckets();
+}
+
+void ConfigKeyIndex::emptyBuckets(std::size_t count) {
+    // kNone has all its bits set: a fill of bytes makes it, at the speed of memset.
+    buckets_.reset(new Number[count]);
+    std::memset(buckets_.get(), 0xFF, count * sizeof(Number));
+    bucketMask_ = count - 1;
 }
 
 void ConfigKeyIndex::growBuckets() {
-    buckets_.assign(buckets_.size() * 2, kNone);
-    const std::size_t mask = buckets_.size() - 1;
+    emptyBuckets(2 * (bucketMask_ + 1));
+    const std::size_t mask = bucketMask_;
     // The first piece of each key holds its last piece; the key goes back into its new bucket.
     for (std::size_t p = 0; p < pieces_.size(); ++p) {
         if (pieces_[p].lastSame == kNone) continue;
-        Number& bucket = buckets_[static_cast<std::size_t>(hashKey(keyOf(p))) & mask];
+        Number& bucket =
+            buckets_[static_cast<std::size_t>(hashText(keyOf(p).data(), pieces_[p].keyLength)) & mask];
         pieces_[p].nextKey = bucket;
         bucket = static_cast<Number>(p);
     }
@@ -223,7 +324,7 @@ std::size_t ConfigKeyIndex::firstPieceHolding(std::string_view text) {
     return found;
 }
 
-std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t after) {
+std::size_t ConfigKeyIndex::searchKeyPieceAfter(std::string_view key, std::size_t after) {
     const char* const keyEnd = key.data() + key.size();
     // A piece ends at its line feed: no piece starts with a key that holds one, then "=".
     if (after == npos || findByte(key.data(), keyEnd, '\n') != keyEnd) return npos;
@@ -244,8 +345,6 @@ std::size_t ConfigKeyIndex::firstKeyPieceAfter(std::string_view key, std::size_t
         if (next > after) return next;
     }
     // No piece of the key after `after` among those cut so far: the next one cut is the answer.
-    // Asked in the file's order, it is on the next line.
-    if (wanted.first == kNone && takeNewKeyLine(wanted, &found)) return found;
     while (found == npos && cutLine(&wanted, &found)) {
     }
     return found;

@@ -21,6 +21,10 @@ namespace orbi::textfile {
 class ConfigKeyIndex {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    // The text of every piece is preceded and followed by at least this many readable characters,
+    // so that it can be looked through in whole words.
+    static constexpr std::size_t kReadableBefore = 8;
+    static constexpr std::size_t kReadableAfter = 16;
 
     // Reads the stream to its end; false (and no pieces) on a read error. A stream known to stand
     // at its start is read from there, with its size as the first guess; otherwise it is rewound.
@@ -29,12 +33,23 @@ public:
 
     // Pieces are numbered in file order; a number handed out by a look-up stays valid until clear().
     std::string_view piece(std::size_t index) const {
-        return std::string_view(text_.get() + pieces_[index].start, pieces_[index].length);
+        return std::string_view(text_ + pieces_[index].start, pieces_[index].length);
     }
     // First piece that holds text anywhere in it; npos when none does.
     std::size_t firstPieceHolding(std::string_view text);
-    // First piece after the piece `after` that starts with key and "="; npos when none does.
-    std::size_t firstKeyPieceAfter(std::string_view key, std::size_t after);
+    // The value of the first piece after the piece `after` that starts with key and "=": after the
+    // key and the delimiters that follow it ("=", ";", "'"), up to the next delimiter or the end of
+    // the piece, and empty when a line feed comes first. plain tells that it holds neither a zero
+    // byte, which ends it as a C string, nor an "E", which may start the missing-key marker. False
+    // when no piece after `after` starts with key and "=".
+    bool firstKeyValueAfter(std::string_view key, std::size_t after, std::string_view* value, bool* plain) {
+        // Asked in the file's order, the key is on the next line.
+        if (after != npos && takeNewKeyLine(key, value, plain)) return true;
+        const std::size_t found = searchKeyPieceAfter(key, after);
+        if (found == npos) return false;
+        *value = keyValue(piece(found), key.size(), plain);
+        return true;
+    }
 
 private:
     // Offsets and piece numbers fit 32 bits (a longer stream is refused), which keeps the tables
@@ -63,9 +78,16 @@ private:
     // Cuts the next line into pieces and indexes them ("\r\n" read as "\n" in place); false at the
     // end of the text. The first new piece of wanted's key, if any, goes to found.
     bool cutLine(const Wanted* wanted, std::size_t* found);
-    // When the next line is one piece starting with the key of wanted, which has no piece yet: cuts
-    // and files it, its number going to found.
-    inline bool takeNewKeyLine(const Wanted& wanted, std::size_t* found);
+    // When the next line is one piece starting with key and "=", and key has no piece yet: cuts
+    // and files it, and gives its value; false otherwise.
+    bool takeNewKeyLine(std::string_view key, std::string_view* value, bool* plain);
+    // The first piece after `after` that starts with key and "=", when the key is not on the next
+    // line; npos when none does.
+    std::size_t searchKeyPieceAfter(std::string_view key, std::size_t after);
+    // The value of the key line piece text whose key is keyLength characters long.
+    static std::string_view keyValue(std::string_view text, std::size_t keyLength, bool* plain);
+    // The first line feed at or after from, within the text; the end of the text when none.
+    const char* lineFeedFrom(const char* from) const;
     // Files piece p under the key before its first "=", if it has one; true when that is wanted's key.
     bool indexPiece(std::size_t p, const Wanted* wanted);
     // The first piece of key among those cut, or kNone.
@@ -74,20 +96,26 @@ private:
     void fileUnder(std::size_t p, Number first, std::uint64_t hash);
     inline void addKey(std::size_t p, std::uint64_t hash);
     void growBuckets();
+    // count buckets, all of them empty.
+    void emptyBuckets(std::size_t count);
     // The filter word of hash and its bit in it.
     inline std::uint64_t& filterWord(std::uint64_t hash, std::uint64_t* bit);
     std::string_view keyOf(std::size_t piece) const {
-        return std::string_view(text_.get() + pieces_[piece].start, pieces_[piece].keyLength);
+        return std::string_view(text_ + pieces_[piece].start, pieces_[piece].keyLength);
     }
 
-    std::unique_ptr<char[]> text_;  // the content; a "\r\n" is read as its "\r" made "\n"
+    std::unique_ptr<char[]> buffer_;
+    char* text_ = nullptr;  // the content, in buffer_; a "\r\n" is read as its "\r" made "\n"
     std::size_t size_ = 0;
     std::size_t cut_ = 0;  // where the first line not yet cut starts
     std::vector<Piece> pieces_;
     // The keys: chained in buckets (a power of two, at most one key per bucket on average), and a
     // bit per hash in the filter, set for every key filed, that answers most look-ups of new keys.
-    std::vector<Number> buckets_;
-    std::vector<std::uint64_t> filter_;
+    std::unique_ptr<Number[]> buckets_;
+    std::unique_ptr<std::uint64_t[]> filter_;
+    // The number of buckets and of filter bits, less one.
+    std::size_t bucketMask_ = 0;
+    std::size_t filterMask_ = 0;
     std::size_t keys_ = 0;
     // Look-ups by content: few distinct texts (section headers, header keys) per file.
     std::vector<std::pair<std::string, std::size_t>> holding_;

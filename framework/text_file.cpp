@@ -248,25 +248,41 @@ char* formatTwelveDigits(double value, char* out) {
     return out;
 }
 
-#if FLT_EVAL_METHOD == 0
-// Adds the eight decimal digits at p to digits when they are all digits; false otherwise. The
-// characters are read as one word and converted in three multiplications, not one at a time.
-bool takeEightDigits(const char* p, std::uint64_t* digits) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, 8);
+constexpr bool kLittleEndianWords = true;
+#else
+constexpr bool kLittleEndianWords = false;
+#endif
+
+// Eight '0' characters in one word.
+constexpr std::uint64_t kZeroChars = 0x3030303030303030ull;
+
+// The value of the eight characters of word, the first one its lowest byte, when they are all
+// decimal digits; false otherwise. Converted in three multiplications, not one digit at a time.
+bool eightDigits(std::uint64_t word, std::uint64_t* value) {
     // Each character within '0' to '9' has high half 3, and so has its value plus six.
     constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0ull;
     if (((word & kHighHalves) | (((word + 0x0606060606060606ull) & kHighHalves) >> 4)) !=
         0x3333333333333333ull)
         return false;
-    // The first character is the lowest byte: pairs, then fours, then all eight.
-    word -= 0x3030303030303030ull;
+    // Pairs, then fours, then all eight.
+    word -= kZeroChars;
     word = word * 10 + (word >> 8);
-    word = ((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
-            ((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
-           32;
-    *digits = *digits * 100000000 + word;
+    *value = ((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+              ((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+             32;
+    return true;
+}
+
+#if FLT_EVAL_METHOD == 0
+// Adds the eight decimal digits at p to digits when they are all digits; false otherwise.
+bool takeEightDigits(const char* p, std::uint64_t* digits) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    std::uint64_t value = 0;
+    if (!eightDigits(word, &value)) return false;
+    *digits = *digits * 100000000 + value;
     return true;
 #else
     (void)p;
@@ -493,25 +509,44 @@ char* writeDouble(double value, char* out) {
 }
 
 std::int32_t parseDecimalInt32(const char* text) {
-    bool negative = false;
-    text = parseSign(skipSpace(text), &negative);
-    // Nine digits or fewer stay within the type; longer text is read with saturation below.
-    std::int32_t small = 0;
-    int count = 0;
-    for (unsigned digit; count < 9 && (digit = static_cast<unsigned char>(text[count]) - unsigned{'0'}) < 10;
-         ++count)
-        small = small * 10 + static_cast<std::int32_t>(digit);
-    if (count < 9 || static_cast<unsigned>(static_cast<unsigned char>(text[count]) - unsigned{'0'}) >= 10)
-        return negative ? -small : small;
+    return parseDecimalInt32(std::string_view(text));
+}
+
+std::int32_t parseDecimalInt32(std::string_view whole) {
+    const char* text = whole.data();
+    const char* const end = text + whole.size();
+    while (text != end && isSpace(*text)) ++text;
+    const bool negative = text != end && *text == '-';
+    if (text != end && (*text == '-' || *text == '+')) ++text;
+    // Past 2^32 the magnitude is clamped whatever digits follow: it stops growing there.
+    constexpr std::uint64_t kClamped = std::uint64_t{1} << 32;
     std::uint64_t magnitude = 0;
-    bool overflow = false;
-    if (!parseMagnitude(text, 10, &magnitude, &overflow)) return 0;
+    for (unsigned digit; text != end && (digit = static_cast<unsigned char>(*text) - unsigned{'0'}) < 10;
+         ++text) {
+        if (magnitude < kClamped) magnitude = magnitude * 10 + digit;
+    }
     constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int32_t>::max();
     if (negative)
         return magnitude > kMaxPositive + 1 ? std::numeric_limits<std::int32_t>::min()
                                             : static_cast<std::int32_t>(0 - magnitude);
     return magnitude > kMaxPositive ? std::numeric_limits<std::int32_t>::max()
                                     : static_cast<std::int32_t>(magnitude);
+}
+
+std::int32_t parseDecimalInt32Padded(std::string_view text) {
+    // One to eight digits, as nearly every value is: the word that ends with the number, the
+    // characters before it made zeros. It is read from its end, so that the characters after the
+    // number, which the reader may have just written, are not read.
+    const std::size_t length = text.size();
+    if (kLittleEndianWords && length - 1 < 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + length - 8, 8);
+        const std::uint64_t before = (std::uint64_t{1} << (8 * (8 - length))) - 1;
+        word = (word & ~before) | (kZeroChars & before);
+        std::uint64_t value = 0;
+        if (eightDigits(word, &value)) return static_cast<std::int32_t>(value);
+    }
+    return parseDecimalInt32(text);
 }
 
 bool parseInt64(const char* text, std::int64_t* out) {

@@ -88,6 +88,11 @@ char* writeDouble(double value, char* out);
 // Leading white space, optional sign, decimal digits up to the first other character; no digits
 // give 0; a value beyond int32 is clamped.
 std::int32_t parseDecimalInt32(const char* text);
+// The same for the characters of text, which holds no zero byte.
+std::int32_t parseDecimalInt32(std::string_view text);
+// The same for text preceded by at least eight readable characters, so that a short number is
+// read in the one word that ends with it.
+std::int32_t parseDecimalInt32Padded(std::string_view text);
 // Leading white space, optional sign, then decimal, "0x" hexadecimal or leading-0 octal digits;
 // false when no digit follows. Values beyond the type are clamped.
 bool parseInt64(const char* text, std::int64_t* out);

@@ -374,11 +374,23 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
                         {"-2147483649", std::numeric_limits<std::int32_t>::min()},
                         {"0000000000012", 12},
                         {"99999999999", std::numeric_limits<std::int32_t>::max()},
-                        {"-99999999999", std::numeric_limits<std::int32_t>::min()}}) {
+                        {"-99999999999", std::numeric_limits<std::int32_t>::min()},
+                        {"7", 7},
+                        {"12345678", 12345678},
+                        {"1234567x", 1234567},
+                        {"8765432;", 8765432},
+                        {"123456789", 123456789}}) {
         SCOPED_TRACE(c.text);
         std::int32_t out = 5;
         EXPECT_EQ(Fg_ConfigFileParser::getIntValue(c.text, &out), 0);
         EXPECT_EQ(out, c.value);
+        // The same from the characters alone, and in whole words from text that digits precede
+        // and follow.
+        const std::string text = c.text;
+        EXPECT_EQ(orbi::textfile::parseDecimalInt32(std::string_view(text)), c.value);
+        const std::string padded = "98765432" + text + "98765432";
+        EXPECT_EQ(orbi::textfile::parseDecimalInt32Padded(std::string_view(padded.data() + 8, text.size())),
+                  c.value);
     }
     struct Int64Case {
         const char* text;

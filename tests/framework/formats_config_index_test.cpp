@@ -2,6 +2,7 @@
 // made it: the same answers on files whose pieces, sections and keys make the scan's rules matter.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -155,6 +156,20 @@ void expectScannedAnswers(const std::string& path, const std::vector<LookUp>& lo
                 : parser.parseKey(section.c_str(), lookUp.key.c_str(), value, sizeof value);
         EXPECT_EQ(result, found ? 0 : ERR_KEY_NOT_FOUND);
         EXPECT_STREQ(value, expected.c_str());
+        if (lookUp.kind != LookUp::kPort) continue;
+        // Typed reads give what the value's copy in a buffer gives, wherever they read it.
+        const bool readable = found && std::strstr(expected.c_str(), tf::kMissingMarker) == nullptr;
+        std::int32_t number = -77;
+        double real = -77;
+        EXPECT_EQ(parser.parseIntKeyFromPort(lookUp.port, lookUp.key.c_str(), &number), readable ? 0 : -1);
+        EXPECT_EQ(parser.parseDoubleKeyFromPort(lookUp.port, lookUp.key.c_str(), &real), readable ? 0 : -1);
+        if (!readable) continue;
+        std::int32_t copiedNumber = -78;
+        double copiedReal = -78;
+        Fg_ConfigFileParser::getIntValue(expected.c_str(), &copiedNumber);
+        Fg_ConfigFileParser::getDoubleValue(expected.c_str(), &copiedReal);
+        EXPECT_EQ(number, copiedNumber);
+        EXPECT_TRUE(real == copiedReal || (std::isnan(real) && std::isnan(copiedReal))) << real;
     }
 }
 
@@ -240,6 +255,30 @@ TEST(ConfigKeyIndex, ManyKeysInAndOutOfOrder) {
     expectScannedAnswers(scratch.path(), everyThird);
 }
 
+TEST(ConfigKeyIndex, KeysOfEveryLengthInAnyOrder) {
+    // Keys around the words and the sixteen characters that are read at a time: found on their next
+    // line, and among the lines cut while another key was looked for.
+    std::string file = "[Port A]\r\n";
+    std::vector<std::string> keys;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        keys.push_back(std::string(length - 1, 'K') + static_cast<char>('a' + length % 26));
+        file += keys.back() + "=" + std::to_string(length * 37) + (length % 3 == 0 ? ".5;\n" : ";\r\n");
+    }
+    // The line of a key that was read before: its first line stays the answer.
+    file += keys[7] + "=8;\r\n" + keys[15] + "=16;\r\n";
+    ScratchFile scratch(".tcf");
+    writeBytes(scratch.path(), file);
+    std::vector<LookUp> inOrder;
+    std::vector<LookUp> reversed;
+    std::vector<LookUp> oddsThenEvens;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        inOrder.push_back({LookUp::kPort, 0, "", keys[i]});
+        reversed.push_back({LookUp::kPort, 0, "", keys[keys.size() - 1 - i]});
+        oddsThenEvens.push_back({LookUp::kPort, 0, "", keys[(2 * i + 1) % (keys.size() + 1)]});
+    }
+    for (const auto& order : {inOrder, reversed, oddsThenEvens}) expectScannedAnswers(scratch.path(), order);
+}
+
 TEST(ConfigKeyIndex, RandomFilesAndLookUpsAnswerAsAScan) {
     // Files put together from the pieces that make the rules matter, looked up in random orders.
     const std::vector<std::string> parts = {"[Port A]", "[Port B]",    "K",
@@ -247,7 +286,9 @@ TEST(ConfigKeyIndex, RandomFilesAndLookUpsAnswerAsAScan) {
                                             ";",        "'",           "\r",
                                             "\n",       "\r\n",        "\r\n",
                                             "1",        " ",           std::string(120, 'x'),
-                                            "\r\nK=1;", "\r\nK\nK=2;", "\r\nK\r\nK=3;"};
+                                            "\r\nK=1;", "\r\nK\nK=2;", "\r\nK\r\nK=3;",
+                                            "-12",      "+4.25",       "2147483648",
+                                            "E",        "\0"s};
     const std::vector<std::string> keys = {"K", "KK", "L", "KL", "K\nK", "", "K=K", "x"};
     std::mt19937 random(20261213);
     ScratchFile scratch(".tcf");
