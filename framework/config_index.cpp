@@ -124,13 +124,19 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
     }
     std::unique_ptr<char[]> buffer(new char[kReadableBefore + capacity + kReadableAfter]);
     std::size_t size = 0;
-    for (;;) {
-        size += std::fread(buffer.get() + kReadableBefore + size, 1, capacity - size, file);
-        if (size < capacity) break;
-        std::unique_ptr<char[]> grown(new char[kReadableBefore + capacity * 2 + kReadableAfter]);
-        std::memcpy(grown.get() + kReadableBefore, buffer.get() + kReadableBefore, size);
-        buffer = std::move(grown);
-        capacity *= 2;
+    if (atStart && sizeHint > 0) {
+        // The size was just asked of the open file: asking for one character more would only take
+        // one more system call to learn that there is none.
+        size = std::fread(buffer.get() + kReadableBefore, 1, sizeHint, file);
+    } else {
+        for (;;) {
+            size += std::fread(buffer.get() + kReadableBefore + size, 1, capacity - size, file);
+            if (size < capacity) break;
+            std::unique_ptr<char[]> grown(new char[kReadableBefore + capacity * 2 + kReadableAfter]);
+            std::memcpy(grown.get() + kReadableBefore, buffer.get() + kReadableBefore, size);
+            buffer = std::move(grown);
+            capacity *= 2;
+        }
     }
     if (std::ferror(file) != 0 || size >= ConfigKeyIndex::kNone) return false;
     // Zeros, which no scan looks for, so that a word read across either end finds nothing there.

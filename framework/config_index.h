@@ -27,7 +27,8 @@ public:
     static constexpr std::size_t kReadableAfter = 16;
 
     // Reads the stream to its end; false (and no pieces) on a read error. A stream known to stand
-    // at its start is read from there, with its size as the first guess; otherwise it is rewound.
+    // at its start is read from there up to sizeHint characters, the size its file was opened with,
+    // or to the end when that is zero; any other stream is rewound and read to its end.
     bool load(std::FILE* file, bool atStart = false, std::size_t sizeHint = 0);
     void clear();
 
