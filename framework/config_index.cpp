@@ -184,7 +184,14 @@ bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* valu
     std::uint64_t& filter = filterWord(hash, &bit);
     if ((filter & bit) != 0 && firstOfKey(key, hash) != kNone) return false;
     const char* const end = text_ + size_;
-    const char* const lineFeed = lineFeedFrom(line + keyLength + 1);
+    // Most values are short and end with ";" on a short line: one look at the sixteen characters
+    // after the "=" finds both the value's end and the line feed.
+    const char* const valueAt = line + keyLength + 1;
+    const std::uint32_t feeds = charsMask<'\n'>(valueAt);
+    const std::uint32_t ends = charsMask<'=', ';', '\''>(valueAt);
+    // The value starts right after the "=" and ends before the line does.
+    const bool shortLine = feeds != 0 && (ends & 1) == 0 && (ends & ((feeds & (0 - feeds)) - 1)) != 0;
+    const char* const lineFeed = shortLine ? valueAt + lowestBit(feeds) : lineFeedFrom(valueAt);
     const bool ended = lineFeed != end;
     const bool crLf = ended && lineFeed[-1] == '\r';
     // The piece ends after the line feed, or after the carriage return read as one.
@@ -194,7 +201,13 @@ bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* valu
     // The value is read before a "\r\n" is made "\n": a wide read of characters written just
     // before would wait until the write is done. When the value ends before the line's last
     // character, the one that is changed, that character plays no part in it.
-    *value = keyValue(std::string_view(line, length), keyLength, plain);
+    if (shortLine) {
+        const std::size_t valueLength = lowestBit(ends);
+        *value = std::string_view(valueAt, valueLength);
+        *plain = (charsMask<'\0', kMissingMarker[0]>(valueAt) & firstChars(valueLength)) == 0;
+    } else {
+        *value = keyValue(std::string_view(line, length), keyLength, plain);
+    }
     if (crLf) {
         line[length - 1] = '\n';
         if (value->data() + value->size() >= line + length - 1)

@@ -279,6 +279,41 @@ TEST(ConfigKeyIndex, KeysOfEveryLengthInAnyOrder) {
     for (const auto& order : {inOrder, reversed, oddsThenEvens}) expectScannedAnswers(scratch.path(), order);
 }
 
+TEST(ConfigKeyIndex, ValuesAroundTheCharactersReadAtOnceAnswerAsAScan) {
+    // Values of every length about the sixteen characters after the "=" that are looked through at
+    // once, with each way a value and its line can end, and the characters that make it not plain.
+    const std::string endings[] = {";\r\n", ";\n", "\r\n", "\n", "'\r\n", "=;\r\n", ";x\n"};
+    const std::string starts[] = {"", "'", ";", "\n"};
+    std::string file = "[Port A]\r\n";
+    std::vector<LookUp> lookUps;
+    std::size_t line = 0;
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string plain;
+        for (std::size_t i = 0; i < length; ++i) plain += static_cast<char>('0' + i % 10);
+        std::string withMarker = plain;
+        std::string withZero = plain;
+        if (length != 0) {
+            withMarker[length - 1] = 'E';
+            withZero[length / 2] = '\0';
+        }
+        for (const std::string& value : {plain, withMarker, withZero}) {
+            for (const std::string& start : starts) {
+                for (const std::string& ending : endings) {
+                    const std::string key = "K" + std::to_string(line++);
+                    file += key + "=" + start + value + ending;
+                    lookUps.push_back({LookUp::kPort, 0, "", key});
+                }
+            }
+        }
+    }
+    // The last line of a file may end without a line end.
+    file += "LAST=12345";
+    lookUps.push_back({LookUp::kPort, 0, "", "LAST"});
+    ScratchFile scratch(".tcf");
+    writeBytes(scratch.path(), file);
+    expectScannedAnswers(scratch.path(), lookUps);
+}
+
 TEST(ConfigKeyIndex, RandomFilesAndLookUpsAnswerAsAScan) {
     // Files put together from the pieces that make the rules matter, looked up in random orders.
     const std::vector<std::string> parts = {"[Port A]", "[Port B]",    "K",
