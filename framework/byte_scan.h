@@ -12,6 +12,13 @@
 
 namespace orbi::textfile {
 
+// Whether a word read by loadWord holds the first character in its lowest byte.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool kLittleEndianWords = true;
+#else
+constexpr bool kLittleEndianWords = false;
+#endif
+
 constexpr std::uint64_t kByteOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kByteHighs = 0x8080808080808080ull;
 

@@ -262,22 +262,20 @@ bool Fg_ConfigFileParser::close() {
     return closed && !writeFailed_;
 }
 
-tf::ConfigKeyIndex& Fg_ConfigFileParser::keyIndex() {
-    if (!indexed_) {
-        // Lines kept for this stream belong in what is read back.
-        if (keptSize_ != 0 && writeKept()) std::fflush(file_);
-        if (!index_.load(file_, fresh_, static_cast<std::size_t>(size_))) index_.clear();
-        fresh_ = false;
-        indexed_ = true;
-        for (std::size_t& piece : portSectionPieces_) piece = kUnknownPiece;
-    }
+tf::ConfigKeyIndex& Fg_ConfigFileParser::readKeyIndex() {
+    // Lines kept for this stream belong in what is read back.
+    if (keptSize_ != 0 && writeKept()) std::fflush(file_);
+    if (!index_.load(file_, fresh_, static_cast<std::size_t>(size_))) index_.clear();
+    fresh_ = false;
+    indexed_ = true;
+    for (std::size_t& piece : portSectionPieces_) piece = kUnknownPiece;
     return index_;
 }
 
 inline bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key,
                                            std::string_view* value, std::int32_t port, bool* plain) {
     if (file_ == nullptr) return false;
-    tf::ConfigKeyIndex& index = indexed_ ? index_ : keyIndex();
+    tf::ConfigKeyIndex& index = keyIndex();
     std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
     if (port >= 0 && static_cast<std::uint32_t>(port) < kPortLetters) {
         std::size_t& known = portSectionPieces_[static_cast<std::size_t>(port)];

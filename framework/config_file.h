@@ -110,7 +110,9 @@ private:
     // missing-key marker.
     bool findValue(std::string_view section, std::string_view key, std::string_view* value,
                    std::int32_t port = -1, bool* plain = nullptr);
-    orbi::textfile::ConfigKeyIndex& keyIndex();
+    // The index of what the stream holds, read when first asked after an open or a write.
+    orbi::textfile::ConfigKeyIndex& keyIndex() { return indexed_ ? index_ : readKeyIndex(); }
+    orbi::textfile::ConfigKeyIndex& readKeyIndex();
     template <typename T>
     std::int32_t parseTypedKey(std::string_view section, const char* key, T* out, std::int32_t port = -1);
     template <typename T>

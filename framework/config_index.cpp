@@ -180,9 +180,7 @@ bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* valu
     const std::uint64_t hash = hashText(line, keyLength);
     // A key cut before may have a piece that comes first; most keys are new, and their filter bit
     // tells so.
-    std::uint64_t bit = 0;
-    std::uint64_t& filter = filterWord(hash, &bit);
-    if ((filter & bit) != 0 && firstOfKey(key, hash) != kNone) return false;
+    if (firstOfKey(key, hash) != kNone) return false;
     const char* const end = text_ + size_;
     // Most values are short and end with ";" on a short line: one look at the sixteen characters
     // after the "=" finds both the value's end and the line feed.
@@ -218,15 +216,8 @@ bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* valu
     piece.start = static_cast<Number>(cut_);
     piece.length = static_cast<Number>(length);
     piece.keyLength = static_cast<Number>(keyLength);
-    const Number p = static_cast<Number>(pieces_.size() - 1);
-    // Filed as a new key: the first and last piece of its own, at the head of its bucket.
-    filter |= bit;
-    Number& bucket = buckets_[static_cast<std::size_t>(hash) & bucketMask_];
-    piece.nextKey = bucket;
-    piece.lastSame = p;
-    bucket = p;
+    addKey(pieces_.size() - 1, hash);
     cut_ = lineEnd;
-    if (++keys_ > bucketMask_ + 1) growBuckets();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "framework/byte_scan.h"
 #include "support/platform/os.h"
 
 namespace orbi::textfile {
@@ -248,12 +249,6 @@ char* formatTwelveDigits(double value, char* out) {
     return out;
 }
 
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-constexpr bool kLittleEndianWords = true;
-#else
-constexpr bool kLittleEndianWords = false;
-#endif
-
 // Eight '0' characters in one word.
 constexpr std::uint64_t kZeroChars = 0x3030303030303030ull;
 
@@ -277,18 +272,10 @@ bool eightDigits(std::uint64_t word, std::uint64_t* value) {
 #if FLT_EVAL_METHOD == 0
 // Adds the eight decimal digits at p to digits when they are all digits; false otherwise.
 bool takeEightDigits(const char* p, std::uint64_t* digits) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, 8);
     std::uint64_t value = 0;
-    if (!eightDigits(word, &value)) return false;
+    if (!kLittleEndianWords || !eightDigits(loadWord(p), &value)) return false;
     *digits = *digits * 100000000 + value;
     return true;
-#else
-    (void)p;
-    (void)digits;
-    return false;
-#endif
 }
 
 // Plain decimal text of digits that form an exact double and a scale within the exact powers of ten,
@@ -539,8 +526,7 @@ std::int32_t parseDecimalInt32Padded(std::string_view text) {
     // number, which the reader may have just written, are not read.
     const std::size_t length = text.size();
     if (kLittleEndianWords && length - 1 < 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + length - 8, 8);
+        std::uint64_t word = loadWord(text.data() + length - 8);
         const std::uint64_t before = (std::uint64_t{1} << (8 * (8 - length))) - 1;
         word = (word & ~before) | (kZeroChars & before);
         std::uint64_t value = 0;

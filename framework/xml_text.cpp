@@ -26,9 +26,7 @@ std::uint32_t xmlTextTraits(const char* text, std::size_t length, bool nodeName)
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     std::size_t i = 0;
     for (; i + kWord <= length; i += kWord) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, kWord);
-        if (xmlMayNeedEscaping(word)) return 0;
+        if (xmlMayNeedEscaping(orbi::textfile::loadWord(text + i))) return 0;
     }
     for (; i < length; ++i) {
         if (kXmlByteClasses.of[static_cast<unsigned char>(text[i])] != kXmlPlain) return 0;
