@@ -235,13 +235,6 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
     return 0;
 }
 
-bool isAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 const char* entityOf(char c) {
     switch (c) {
         case '"':
@@ -276,24 +269,11 @@ char* putSpecial(char* to, std::string_view text, std::size_t& i) {
                                       : std::string_view(kReplacementCharacter));
 }
 
-// Length of the run of plain bytes that text starts with, eight bytes at a time where it can.
-std::size_t plainRun(const char* text, std::size_t size) {
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    std::size_t i = 0;
-    for (; i + kWord <= size; i += kWord) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, kWord);
-        if (xmlMayNeedEscaping(word)) break;
-    }
-    while (i < size && kXmlByteClasses.of[static_cast<unsigned char>(text[i])] == kXmlPlain) ++i;
-    return i;
-}
-
 // escapeXml in place: runs of plain bytes are copied whole.
 char* put(char* to, Escaped escaped) {
     const std::string_view text = escaped.text;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t plain = plainRun(text.data() + i, text.size() - i);
+        const std::size_t plain = xmlPlainLength(text.data() + i, text.size() - i);
         if (plain != 0) std::memcpy(to, text.data() + i, plain);
         to += plain;
         i += plain;
@@ -318,8 +298,7 @@ namespace {
 std::size_t cleanXmlName(const char* text, std::size_t length, char* out) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (isAsciiLetter(c) || (i > 0 && (isAsciiDigit(c) || c == '_'))) out[kept++] = c;
+        if (isXmlNameCharacter(text[i], i == 0)) out[kept++] = text[i];
     }
     return kept;
 }

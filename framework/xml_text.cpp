@@ -2,27 +2,8 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr bool isAsciiLetter(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// Letters, digits and the underscore: what a node name is made of.
-struct NameCharacters {
-    bool of[256] = {};
-    constexpr NameCharacters() {
-        for (int c = 0; c < 256; ++c) {
-            const auto byte = static_cast<unsigned char>(c);
-            of[c] = isAsciiLetter(byte) || (byte >= '0' && byte <= '9') || byte == '_';
-        }
-    }
-};
-constexpr NameCharacters kNameCharacters;
-
-}  // namespace
-
 std::uint32_t xmlTextTraits(const char* text, std::size_t length, bool nodeName) {
+    // Any word that may need escaping settles it: a tab or a line end in it is escaped to itself.
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     std::size_t i = 0;
     for (; i + kWord <= length; i += kWord) {
@@ -31,10 +12,9 @@ std::uint32_t xmlTextTraits(const char* text, std::size_t length, bool nodeName)
     for (; i < length; ++i) {
         if (kXmlByteClasses.of[static_cast<unsigned char>(text[i])] != kXmlPlain) return 0;
     }
-    if (!nodeName || length == 0 || !isAsciiLetter(static_cast<unsigned char>(text[0])))
-        return XML_TEXT_PLAIN;
+    if (!nodeName || length == 0) return XML_TEXT_PLAIN;
     for (i = 0; i < length; ++i) {
-        if (kNameCharacters.of[static_cast<unsigned char>(text[i])] == 0) return XML_TEXT_PLAIN;
+        if (!isXmlNameCharacter(text[i], i == 0)) return XML_TEXT_PLAIN;
     }
     return XML_TEXT_PLAIN | XML_TEXT_NODE_NAME;
 }

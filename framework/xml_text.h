@@ -43,6 +43,37 @@ inline bool xmlMayNeedEscaping(std::uint64_t word) {
     return found != 0;
 }
 
+// Length of the run of plain bytes that the length bytes at text start with, eight at a time
+// where it can.
+inline std::size_t xmlPlainLength(const char* text, std::size_t length) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    std::size_t i = 0;
+    for (; i + kWord <= length; i += kWord) {
+        if (xmlMayNeedEscaping(orbi::textfile::loadWord(text + i))) break;
+    }
+    while (i < length && kXmlByteClasses.of[static_cast<unsigned char>(text[i])] == kXmlPlain) ++i;
+    return i;
+}
+
+// Letters, digits and the underscore: what a node name is made of; it starts with a letter.
+struct XmlNameCharacters {
+    bool of[256] = {};
+    bool start[256] = {};
+    constexpr XmlNameCharacters() {
+        for (int c = 0; c < 256; ++c) {
+            start[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            of[c] = start[c] || (c >= '0' && c <= '9') || c == '_';
+        }
+    }
+};
+inline constexpr XmlNameCharacters kXmlNameCharacters;
+
+// Whether c may stand in a node name, at its start when first.
+inline bool isXmlNameCharacter(char c, bool first) {
+    const auto byte = static_cast<unsigned char>(c);
+    return first ? kXmlNameCharacters.start[byte] : kXmlNameCharacters.of[byte];
+}
+
 // XML_TEXT_PLAIN when it holds for the length bytes at text, eight bytes at a time; with
 // nodeName, XML_TEXT_NODE_NAME as well when that holds. Tabs and line ends may be taken as not
 // plain: such texts are escaped, which leaves them as they are.
