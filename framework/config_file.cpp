@@ -7,6 +7,7 @@
 #include "framework/error_codes.h"
 #include "framework/text_file.h"
 #include "support/logging.h"
+#include "support/platform/os.h"
 
 namespace tf = orbi::textfile;
 
@@ -86,12 +87,19 @@ std::string_view portSection(std::int32_t port) {
 Fg_ConfigFileParser::Fg_ConfigFileParser(orbi::tools::logging::LegacyLogFile* log, const char* fileName,
                                          bool readOnly)
     : log_(log) {
-    if (checkFileType(fileName)) file_ = tf::openForRead(fileName, readOnly, &size_);
+    // A file that is only read is read in one block straight from its descriptor: a stream would
+    // cost one more question to the system to set up.
+    if (checkFileType(fileName)) {
+        if (readOnly)
+            descriptor_ = tf::openDescriptorForRead(fileName, &size_);
+        else
+            file_ = tf::openForRead(fileName, false, &size_);
+    }
     // The file is read in one block and written in blocks of kept lines: a stream buffer would only
     // copy them once more, and setting it up asks the system about the file again.
     if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
-    fresh_ = file_ != nullptr;
-    if (file_ != nullptr || log_ == nullptr) return;
+    fresh_ = isOpen();
+    if (isOpen() || log_ == nullptr) return;
     // Only a failed open asks why, so that a file that opens is opened once.
     log_->error(checkFileType(fileName) && checkFileExist(fileName) ? "Config File: fopen failed"
                                                                     : "Config File is Invalid");
@@ -256,6 +264,8 @@ bool Fg_ConfigFileParser::close() {
     writeKept();
     bool closed = saving_.active() ? saving_.finish(!writeFailed_) : tf::closeStream(file_);
     file_ = nullptr;
+    if (descriptor_ >= 0) orbi::os::closeDescriptor(descriptor_);
+    descriptor_ = -1;
     fresh_ = false;
     indexed_ = false;
     index_.clear();
@@ -265,7 +275,11 @@ bool Fg_ConfigFileParser::close() {
 tf::ConfigKeyIndex& Fg_ConfigFileParser::readKeyIndex() {
     // Lines kept for this stream belong in what is read back.
     if (keptSize_ != 0 && writeKept()) std::fflush(file_);
-    if (!index_.load(file_, fresh_, static_cast<std::size_t>(size_))) index_.clear();
+    const std::size_t size = static_cast<std::size_t>(size_);
+    // A descriptor is read once, from the file's start.
+    const bool loaded =
+        descriptor_ >= 0 ? fresh_ && index_.load(descriptor_, size) : index_.load(file_, fresh_, size);
+    if (!loaded) index_.clear();
     fresh_ = false;
     indexed_ = true;
     for (std::size_t& piece : portSectionPieces_) piece = kUnknownPiece;
@@ -274,7 +288,7 @@ tf::ConfigKeyIndex& Fg_ConfigFileParser::readKeyIndex() {
 
 inline bool Fg_ConfigFileParser::findValue(std::string_view section, std::string_view key,
                                            std::string_view* value, std::int32_t port, bool* plain) {
-    if (file_ == nullptr) return false;
+    if (!isOpen()) return false;
     tf::ConfigKeyIndex& index = keyIndex();
     std::size_t sectionPiece = tf::ConfigKeyIndex::npos;
     if (port >= 0 && static_cast<std::uint32_t>(port) < kPortLetters) {
@@ -292,7 +306,7 @@ inline bool Fg_ConfigFileParser::findValue(std::string_view section, std::string
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* out, std::size_t outSize) {
     if (key == nullptr) return -1;
-    if (file_ != nullptr) {
+    if (isOpen()) {
         tf::ConfigKeyIndex& index = keyIndex();
         std::size_t found = index.firstPieceHolding(key);
         if (found != tf::ConfigKeyIndex::npos) {

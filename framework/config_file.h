@@ -40,7 +40,7 @@ public:
     // section: reading from it finds no key and writing its header fails the save.
     static std::string portSectionName(std::int32_t port);
 
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return file_ != nullptr || descriptor_ >= 0; }
 
     // Starts writing the file beside its name; the old file, if any, is replaced by close() only
     // when every write succeeded. False when the name is refused, names something other than a
@@ -119,6 +119,7 @@ private:
     std::int32_t parseTypedKeyFromPort(std::int32_t port, const char* key, T* out);
 
     std::FILE* file_ = nullptr;
+    int descriptor_ = -1;  // a file opened for reading only
     // While saving, file_ is its stream.
     orbi::textfile::ReplacingWrite saving_;
     orbi::tools::logging::LegacyLogFile* log_;

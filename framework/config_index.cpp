@@ -4,6 +4,7 @@
 
 #include "framework/byte_scan.h"
 #include "framework/text_file.h"
+#include "support/platform/os.h"
 
 namespace orbi::textfile {
 
@@ -113,32 +114,47 @@ bool ConfigKeyIndex::load(std::FILE* file, bool atStart, std::size_t sizeHint) {
     clear();
     if (file == nullptr) return false;
     // The size is only a guess: a stream that cannot seek is read in growing blocks.
-    std::size_t capacity = sizeHint + 1;
     if (!atStart) {
-        capacity = 4096;
+        sizeHint = 4095;
         if (std::fseek(file, 0, SEEK_END) == 0) {
             long end = std::ftell(file);
-            if (end > 0) capacity = static_cast<std::size_t>(end) + 1;
+            if (end > 0) sizeHint = static_cast<std::size_t>(end);
         }
         std::rewind(file);
     }
+    return fill(sizeHint, atStart && sizeHint > 0, [file](char* into, std::size_t count) {
+        const std::size_t read = std::fread(into, 1, count, file);
+        return std::ferror(file) != 0 ? std::int64_t{-1} : static_cast<std::int64_t>(read);
+    });
+}
+
+bool ConfigKeyIndex::load(int descriptor, std::size_t sizeHint) {
+    clear();
+    if (descriptor < 0) return false;
+    return fill(sizeHint, sizeHint > 0, [descriptor](char* into, std::size_t count) {
+        return os::readDescriptor(descriptor, into, count);
+    });
+}
+
+template <typename Read>
+bool ConfigKeyIndex::fill(std::size_t sizeHint, bool sizeKnown, Read read) {
+    // A known size was just asked of the open file: asking for one character more would only take
+    // one more system call to learn that there is none. Otherwise one more than the guess is
+    // asked for, so that a full read tells that the end may not have been reached.
+    std::size_t capacity = sizeKnown ? sizeHint : sizeHint + 1;
     std::unique_ptr<char[]> buffer(new char[kReadableBefore + capacity + kReadableAfter]);
     std::size_t size = 0;
-    if (atStart && sizeHint > 0) {
-        // The size was just asked of the open file: asking for one character more would only take
-        // one more system call to learn that there is none.
-        size = std::fread(buffer.get() + kReadableBefore, 1, sizeHint, file);
-    } else {
-        for (;;) {
-            size += std::fread(buffer.get() + kReadableBefore + size, 1, capacity - size, file);
-            if (size < capacity) break;
-            std::unique_ptr<char[]> grown(new char[kReadableBefore + capacity * 2 + kReadableAfter]);
-            std::memcpy(grown.get() + kReadableBefore, buffer.get() + kReadableBefore, size);
-            buffer = std::move(grown);
-            capacity *= 2;
-        }
+    for (;;) {
+        const std::int64_t got = read(buffer.get() + kReadableBefore + size, capacity - size);
+        if (got < 0) return false;
+        size += static_cast<std::size_t>(got);
+        if (sizeKnown || size < capacity) break;
+        std::unique_ptr<char[]> grown(new char[kReadableBefore + capacity * 2 + kReadableAfter]);
+        std::memcpy(grown.get() + kReadableBefore, buffer.get() + kReadableBefore, size);
+        buffer = std::move(grown);
+        capacity *= 2;
     }
-    if (std::ferror(file) != 0 || size >= ConfigKeyIndex::kNone) return false;
+    if (size >= ConfigKeyIndex::kNone) return false;
     // Zeros, which no scan looks for, so that a word read across either end finds nothing there.
     std::memset(buffer.get(), 0, kReadableBefore);
     std::memset(buffer.get() + kReadableBefore + size, 0, kReadableAfter);

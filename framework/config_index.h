@@ -30,6 +30,8 @@ public:
     // at its start is read from there up to sizeHint characters, the size its file was opened with,
     // or to the end when that is zero; any other stream is rewound and read to its end.
     bool load(std::FILE* file, bool atStart = false, std::size_t sizeHint = 0);
+    // The same for a descriptor that stands at the file's start (see os::readDescriptor).
+    bool load(int descriptor, std::size_t sizeHint);
     void clear();
 
     // Pieces are numbered in file order; a number handed out by a look-up stays valid until clear().
@@ -72,6 +74,12 @@ private:
         std::uint64_t hash;
         Number first;
     };
+
+    // Reads the text with read(into, count), which gives the number of characters read (fewer only
+    // at the end) or -1 on an error: sizeHint of them when sizeKnown, else to the end; then sets up
+    // the empty index.
+    template <typename Read>
+    bool fill(std::size_t sizeHint, bool sizeKnown, Read read);
 
     // The steps of a look-up in the file's order are small and made for every key: those marked
     // inline are defined where they are used, so that the look-up runs as one function.

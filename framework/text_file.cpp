@@ -339,11 +339,20 @@ std::FILE* openForRead(const char* path, bool readOnly, std::uint64_t* size) {
     return file;
 }
 
+int openDescriptorForRead(const char* path, std::uint64_t* size) {
+    const int descriptor = os::openRegularDescriptor(path, false, size);
+    if (descriptor >= 0 && *size > kMaxFileBytes) {
+        os::closeDescriptor(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 bool canOpenForReading(const char* path) {
     std::uint64_t size = 0;
-    std::FILE* file = os::openRegularFile(path, false, &size);
-    if (file == nullptr) return false;
-    std::fclose(file);
+    const int descriptor = os::openRegularDescriptor(path, false, &size);
+    if (descriptor < 0) return false;
+    os::closeDescriptor(descriptor);
     return true;
 }
 

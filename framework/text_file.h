@@ -23,6 +23,8 @@ constexpr std::uint64_t kMaxFileBytes = std::uint64_t{16} << 20;
 // folder, a device, a pipe, a larger file). Never waits on a pipe or a device. size, when given,
 // receives the file's size.
 std::FILE* openForRead(const char* path, bool readOnly, std::uint64_t* size = nullptr);
+// The same file, for reading, as a descriptor (see os::readDescriptor); -1 for anything else.
+int openDescriptorForRead(const char* path, std::uint64_t* size);
 // True when the path names a regular file that can be opened for reading, whatever its size.
 bool canOpenForReading(const char* path);
 

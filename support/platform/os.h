@@ -87,9 +87,14 @@ std::string modulePathOf(const void* address);
 enum class FileKind { Missing, Regular, Other };
 // permissions, when given, receives the permission bits of a regular file on POSIX systems.
 FileKind fileKind(const char* path, std::uint32_t* permissions = nullptr);
-// An existing regular file opened in binary mode for reading ("rb"), or for reading and writing
-// ("r+b") when writable; *size receives its length. Null for anything else; opening never waits
+// An existing regular file opened in binary mode for reading, or for reading and writing when
+// writable, as a descriptor; *size receives its length. -1 for anything else; opening never waits
 // on a pipe or a device.
+int openRegularDescriptor(const char* path, bool writable, std::uint64_t* size);
+// Up to size bytes read from the descriptor into into, fewer only at its end; -1 on an error.
+std::int64_t readDescriptor(int descriptor, void* into, std::size_t size);
+void closeDescriptor(int descriptor);
+// The same file as a stream: "rb", or "r+b" when writable.
 std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size);
 // A file created under a name not yet taken, opened in binary mode for writing; on POSIX systems
 // with the given permission bits when they are given. Null when the name is taken or the file

@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -165,23 +166,43 @@ FileKind fileKind(const char* path, std::uint32_t* permissions) {
     return FileKind::Regular;
 }
 
-std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {
-    if (fileKind(path) != FileKind::Regular) return nullptr;
-    // Not blocking, so that a name that has become a pipe since the test cannot hold the caller.
-    // The flag stays: it has no effect on the regular file that is kept.
+int openRegularDescriptor(const char* path, bool writable, std::uint64_t* size) {
+    if (path == nullptr) return -1;
+    // Not blocking, so that a pipe or a device cannot hold the caller; what was opened is asked
+    // what it is before anything is read or written. The flag stays: it has no effect on the
+    // regular file that is kept.
     const int fd = ::open(path, (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return -1;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, writable ? "r+b" : "rb");
-    if (file == nullptr) {
-        ::close(fd);
-        return nullptr;
+        return -1;
     }
     *size = static_cast<std::uint64_t>(status.st_size);
+    return fd;
+}
+
+std::int64_t readDescriptor(int descriptor, void* into, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t read = ::read(descriptor, static_cast<char*>(into) + done, size - done);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return -1;
+        if (read == 0) break;
+        done += static_cast<std::size_t>(read);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+void closeDescriptor(int descriptor) {
+    ::close(descriptor);
+}
+
+std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {
+    const int fd = openRegularDescriptor(path, writable, size);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, writable ? "r+b" : "rb");
+    if (file == nullptr) ::close(fd);
     return file;
 }
 

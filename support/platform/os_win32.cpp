@@ -146,18 +146,43 @@ FileKind fileKind(const char* path, std::uint32_t*) {
     return (status.st_mode & _S_IFMT) == _S_IFREG ? FileKind::Regular : FileKind::Other;
 }
 
-std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {
-    if (fileKind(path) != FileKind::Regular) return nullptr;
-    std::FILE* file = std::fopen(path, writable ? "r+b" : "rb");
-    if (file == nullptr) return nullptr;
+int openRegularDescriptor(const char* path, bool writable, std::uint64_t* size) {
+    if (fileKind(path) != FileKind::Regular) return -1;
+    const int fd = ::_open(path, (writable ? _O_RDWR : _O_RDONLY) | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) return -1;
     struct _stat64 status {};
-    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
-    if (::_fstat64(::_fileno(file), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG ||
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (::_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG ||
         GetFileType(handle) != FILE_TYPE_DISK) {
-        std::fclose(file);
-        return nullptr;
+        ::_close(fd);
+        return -1;
     }
     *size = static_cast<std::uint64_t>(status.st_size);
+    return fd;
+}
+
+std::int64_t readDescriptor(int descriptor, void* into, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        // _read takes at most INT_MAX bytes at a time.
+        const std::size_t chunk = size - done < 0x40000000u ? size - done : 0x40000000u;
+        const int read = ::_read(descriptor, static_cast<char*>(into) + done, static_cast<unsigned>(chunk));
+        if (read < 0) return -1;
+        if (read == 0) break;
+        done += static_cast<std::size_t>(read);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+void closeDescriptor(int descriptor) {
+    ::_close(descriptor);
+}
+
+std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {
+    const int fd = openRegularDescriptor(path, writable, size);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::_fdopen(fd, writable ? "r+b" : "rb");
+    if (file == nullptr) ::_close(fd);
     return file;
 }
 
