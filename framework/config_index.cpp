@@ -10,42 +10,40 @@ namespace orbi::textfile {
 
 namespace {
 
-constexpr std::uint64_t kHashSeed = 0x9E3779B97F4A7C15ull;
-
-inline std::uint64_t mixWord(std::uint64_t hash, std::uint64_t word) {
-    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-    return hash ^ (hash >> 29);
-}
-
-// One more multiply spreads the last word; folding the high half in reaches the low bits that pick
-// the bucket, while the high half picks the filter's bit.
-inline std::uint64_t finishHash(std::uint64_t hash) {
+// The key's characters in words, the last one filled up with zeros by lastWord(at); with the
+// length hashed first, the zeros tell no key from another. One more multiply spreads the last
+// word; folding the high half in reaches the low bits that pick the bucket, while the high half
+// picks the filter's bit.
+template <typename LastWord>
+inline std::uint64_t hashWords(const char* text, std::size_t length, LastWord lastWord) {
+    auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        return hash ^ (hash >> 29);
+    };
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
+    std::size_t at = 0;
+    for (; at + 8 <= length; at += 8) hash = mix(hash, loadWord(text + at));
+    if (at < length) hash = mix(hash, lastWord(at));
     hash *= 0xC4CEB9FE1A85EC53ull;
     return hash ^ (hash >> 32);
 }
 
-// The key's characters in words, the last one filled up with zeros; with the length hashed first,
-// the zeros tell no key from another. text is followed by readable characters, as the index's own
-// text is: the last word is read whole and cut to the key.
+// The hash of a key in the index's own text, which is followed by readable characters: the last
+// word is read whole and cut to the key.
 inline std::uint64_t hashText(const char* text, std::size_t length) {
-    std::uint64_t hash = kHashSeed ^ length;
-    std::size_t at = 0;
-    for (; at + 8 <= length; at += 8) hash = mixWord(hash, loadWord(text + at));
-    if (at < length) hash = mixWord(hash, loadWord(text + at) & firstBytes(length - at));
-    return finishHash(hash);
+    return hashWords(text, length, [text, length](std::size_t at) {
+        return loadWord(text + at) & firstBytes(length - at);
+    });
 }
 
-// The same hash for a key whose memory may end with it.
+// The same hash for a key whose memory may end with it: its last characters are copied into a
+// word of zeros.
 inline std::uint64_t hashKey(std::string_view key) {
-    std::uint64_t hash = kHashSeed ^ key.size();
-    std::size_t at = 0;
-    for (; at + 8 <= key.size(); at += 8) hash = mixWord(hash, loadWord(key.data() + at));
-    if (at < key.size()) {
+    return hashWords(key.data(), key.size(), [key](std::size_t at) {
         char last[8] = {};
         std::memcpy(last, key.data() + at, key.size() - at);
-        hash = mixWord(hash, loadWord(last));
-    }
-    return finishHash(hash);
+        return loadWord(last);
+    });
 }
 
 // True when the length characters at text hold a line feed or an "="; reads up to sixteen
