@@ -340,6 +340,34 @@ TEST_P(AreaLut, AFileOfFewerEntriesReplacesOnlyThose) {
     }
 }
 
+// A section declaring more entries than the table has fills the table with its first ones; what
+// lies beyond the table is not read, so a value there that no table could hold refuses nothing.
+TEST_P(AreaLut, AFileOfMoreEntriesGivesItsFirstOnes) {
+    const LutCase& c = GetParam();
+    std::vector<std::int64_t> values(static_cast<std::size_t>(c.entries), 9);
+    values.front() = 1;
+    values.back() = c.largest;
+    values.push_back(std::int64_t{c.largest} + 1);
+    const std::string counts[] = {std::to_string(c.entries + 1), "2147483647"};
+    for (const std::string& count : counts) {
+        SCOPED_TRACE(count);
+        ASSERT_EQ(0, b().set<std::int32_t>(ids::FG_LUT_TYPE, 3));
+        const std::string file = dir.write("long.lut", lutFileText(c.sections, count, values));
+        ASSERT_EQ(0, b().set<std::int32_t>(ids::FG_LUT_TYPE, 0));
+        const std::uint64_t mark = tavrin5::sim::mark();
+        ASSERT_EQ(0, b().set<std::string>(ids::FG_LUT_CUSTOM_FILE, file));
+        EXPECT_EQ(c.designPaths.size(), lutWrites(c, mark).size());
+        for (std::size_t channel = 0; channel < c.valueIds.size(); ++channel) {
+            EXPECT_EQ(std::vector<std::int32_t>(values.begin(), values.end() - 1), board->table(channel));
+            EXPECT_EQ("1", board->designEntry(channel, 0));
+            EXPECT_EQ("9", board->designEntry(channel, 1));
+            EXPECT_EQ(std::to_string(c.largest),
+                      board->designEntry(channel, static_cast<std::uint32_t>(c.entries - 1)));
+        }
+        ASSERT_EQ(0, b().set<std::string>(ids::FG_LUT_CUSTOM_FILE, ""));
+    }
+}
+
 // Each bad file is refused before anything reaches the tables or the design, and the file name
 // stays what it was.
 TEST_P(AreaLut, BadFilesAreRefusedWithTablesUnchanged) {
@@ -362,8 +390,6 @@ TEST_P(AreaLut, BadFilesAreRefusedWithTablesUnchanged) {
         {"no entries", lutFileText(c.sections, "0", {1}), ERR_FILE_IO},
         {"negative count", lutFileText(c.sections, "-1", {1}), ERR_FILE_IO},
         {"no count", "# Lut data file v1.1\n" + c.sections[0] + "\n0,1;\n", ERR_FILE_IO},
-        {"more entries than the table", lutFileText(c.sections, std::to_string(c.entries + 1), {1}),
-         ERR_FILE_IO},
         {"value above the largest", lutFileText(c.sections, "2", {1, std::int64_t{c.largest} + 1}),
          ERR_FILE_IO},
         {"negative value", lutFileText(c.sections, "2", {1, -1}), ERR_FILE_IO},
