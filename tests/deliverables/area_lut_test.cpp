@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "tests/common/lut_record_blocks.h"
 #include "tests/deliverables/lut_fixture.h"
 
 using namespace orbi::test;
@@ -480,10 +481,6 @@ TEST_P(AreaLut, EntriesAndBlocksWithinTheTableAndItsValues) {
         {"no values", {2, 0, 10, nullptr}, ERR_INVALID_ARGUMENT, ERR_INVALID_ARGUMENT},
         {"64-bit elements", {4, 0, 2, ten.data()}, ERR_INVALID_ARGUMENT, ERR_INVALID_ARGUMENT},
         {"doubles", {5, 0, 2, ten.data()}, ERR_INVALID_ARGUMENT, ERR_INVALID_ARGUMENT},
-        {"element records",
-         {VALUE_TYPE_FIELD_ELEMENT, 0, 2, ten.data()},
-         ERR_INVALID_ARGUMENT,
-         ERR_INVALID_ARGUMENT},
     };
     for (const BlockCase& bc : blocks) {
         SCOPED_TRACE(bc.label);
@@ -504,6 +501,13 @@ TEST_P(AreaLut, EntriesAndBlocksWithinTheTableAndItsValues) {
             EXPECT_EQ(std::vector<std::uint32_t>(10, 3), out);
         }
     }
+}
+
+TEST_P(AreaLut, BlocksOfElementRecords) {
+    const LutCase& c = GetParam();
+    const auto channel = static_cast<std::size_t>(lastChannel());
+    checkRecordBlocks(
+        b(), {c.valueIds[channel], c.designPaths[channel], static_cast<std::uint32_t>(c.entries), c.largest});
 }
 
 TEST_P(AreaLut, FailedEntryAndBlockWritesLeaveTheTableAsTheDesignHoldsIt) {
