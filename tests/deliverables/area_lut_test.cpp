@@ -213,7 +213,12 @@ TEST_P(AreaLut, RefusedValuesChangeNothing) {
         std::int32_t intAfter = 0;
         b().get(r.id, &doubleAfter);
         b().get(r.id, &intAfter);
-        EXPECT_EQ(0, std::memcmp(&doubleBefore, &doubleAfter, sizeof doubleAfter));
+        // Bit for bit, so that a NaN read back compares too.
+        std::uint64_t bitsBefore = 0;
+        std::uint64_t bitsAfter = 0;
+        std::memcpy(&bitsBefore, &doubleBefore, sizeof bitsBefore);
+        std::memcpy(&bitsAfter, &doubleAfter, sizeof bitsAfter);
+        EXPECT_EQ(bitsBefore, bitsAfter);
         EXPECT_EQ(intBefore, intAfter);
         EXPECT_TRUE(tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE).empty());
         std::vector<std::int32_t> accessAfter;
