@@ -6,8 +6,6 @@ using namespace common;
 
 namespace {
 
-constexpr KeyUse W = KeyUse::Written;
-constexpr KeyUse S = KeyUse::Stored;
 constexpr KeyUse SA = KeyUse::StoredApplied;
 constexpr KeyUse A = KeyUse::Applied;
 
@@ -21,15 +19,6 @@ const SavedKey savedWindowRows[] = {
 };
 
 const SavedKey savedLutEnableRows[] = {{FG_LUT_ENABLE, SA}};
-
-const SavedKey savedLutRows[] = {
-    {FG_LUT_TYPE, SA},
-    {FG_LUT_CUSTOM_FILE, S, FG_LUT_TYPE},
-    {FG_PROCESSING_OFFSET, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAIN, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAMMA, S, FG_LUT_TYPE},
-    {FG_PROCESSING_INVERT, S, FG_LUT_TYPE},
-};
 
 const SavedKey savedWhiteBalanceGreenFirstRows[] = {
     {FG_SCALINGFACTOR_GREEN, SA}, {FG_SCALINGFACTOR_RED, SA}, {FG_SCALINGFACTOR_BLUE, SA}};
@@ -171,7 +160,6 @@ const TableSpan<SavedKey> savedTimeout = spanOf(savedTimeoutRows);
 const TableSpan<SavedKey> savedPixelFormat = spanOf(savedPixelFormatRows);
 const TableSpan<SavedKey> savedWindow = spanOf(savedWindowRows);
 const TableSpan<SavedKey> savedLutEnable = spanOf(savedLutEnableRows);
-const TableSpan<SavedKey> savedLut = spanOf(savedLutRows);
 const TableSpan<SavedKey> savedWhiteBalanceGreenFirst = spanOf(savedWhiteBalanceGreenFirstRows);
 const TableSpan<SavedKey> savedWhiteBalanceRedFirst = spanOf(savedWhiteBalanceRedFirstRows);
 const TableSpan<SavedKey> savedTriggerStart = spanOf(savedTriggerStartRows);

@@ -17,7 +17,6 @@ extern const TableSpan<SavedKey> savedTimeout;
 extern const TableSpan<SavedKey> savedPixelFormat;
 extern const TableSpan<SavedKey> savedWindow;  // vantage point to y offset
 extern const TableSpan<SavedKey> savedLutEnable;
-extern const TableSpan<SavedKey> savedLut;
 extern const TableSpan<SavedKey> savedWhiteBalanceGreenFirst;
 extern const TableSpan<SavedKey> savedWhiteBalanceRedFirst;
 extern const TableSpan<SavedKey> savedTriggerStart;   // trigger mode, state and rate

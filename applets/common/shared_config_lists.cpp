@@ -34,6 +34,15 @@ const SavedKey outputAndSimulatorRows[] = {
     {FG_IMG_SELECT, SA},
 };
 
+const SavedKey lutRows[] = {
+    {FG_LUT_TYPE, SA},
+    {FG_LUT_CUSTOM_FILE, S, FG_LUT_TYPE},
+    {FG_PROCESSING_OFFSET, S, FG_LUT_TYPE},
+    {FG_PROCESSING_GAIN, S, FG_LUT_TYPE},
+    {FG_PROCESSING_GAMMA, S, FG_LUT_TYPE},
+    {FG_PROCESSING_INVERT, S, FG_LUT_TYPE},
+};
+
 const DefaultStep outputAndSimulatorHeadRows[] = {
     {FG_BITALIGNMENT, 1},
     {FG_CUSTOM_BIT_SHIFT_RIGHT, 0},
@@ -49,6 +58,7 @@ const DefaultStep outputAndSimulatorTailRows[] = {
 
 const TableSpan<SavedKey> savedDebug = spanOf(debugRows);
 const TableSpan<SavedKey> savedOutputAndSimulator = spanOf(outputAndSimulatorRows);
+const TableSpan<SavedKey> savedLut = spanOf(lutRows);
 const TableSpan<DefaultStep> defaultOutputAndSimulatorHead = spanOf(outputAndSimulatorHeadRows);
 const TableSpan<DefaultStep> defaultOutputAndSimulatorTail = spanOf(outputAndSimulatorTailRows);
 

@@ -12,6 +12,9 @@ extern const TableSpan<SavedKey> savedDebug;
 // rates are stored and take effect through the select mode, which applies them together.
 extern const TableSpan<SavedKey> savedOutputAndSimulator;
 
+// Lookup table: the type, and the file and processing values that it applies.
+extern const TableSpan<SavedKey> savedLut;
+
 // Start-up defaults of the output format and simulator keys, bit alignment to roll and trigger
 // mode to image selector; the model's select mode goes between them.
 extern const TableSpan<DefaultStep> defaultOutputAndSimulatorHead;

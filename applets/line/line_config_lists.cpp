@@ -7,7 +7,6 @@ using namespace common;
 namespace {
 
 constexpr KeyUse W = KeyUse::Written;
-constexpr KeyUse S = KeyUse::Stored;
 constexpr KeyUse SA = KeyUse::StoredApplied;
 // Keys that an earlier setter of the load would read from the cache and write to the design before
 // their own setter checked them (the pixel format and the vantage point write the whole window,
@@ -28,12 +27,6 @@ const SavedKey savedColourRows[] = {{FG_SCALINGFACTOR_RED, SA},
                                     {FG_LUT_ENABLE, SA}};
 
 const SavedKey savedTriggerRows[] = {
-    {FG_LUT_TYPE, SA},
-    {FG_LUT_CUSTOM_FILE, S, FG_LUT_TYPE},
-    {FG_PROCESSING_OFFSET, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAIN, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAMMA, S, FG_LUT_TYPE},
-    {FG_PROCESSING_INVERT, S, FG_LUT_TYPE},
     {FG_LINETRIGGERMODE, SA},
     {FG_EXSYNCON, SA},
     {FG_LINETRIGGERINSRC, SA},

@@ -17,7 +17,7 @@ using common::TableSpan;
 extern const TableSpan<SavedKey> savedHead;     // timeout, pixel format, trigger packet mode
 extern const TableSpan<SavedKey> savedWindow;   // vantage point to vertical offset
 extern const TableSpan<SavedKey> savedColour;   // white balance and the lookup-table switch
-extern const TableSpan<SavedKey> savedTrigger;  // lookup table to the custom signal events
+extern const TableSpan<SavedKey> savedTrigger;  // line trigger to the custom signal events
 
 // Start-up defaults, in setter order within each piece.
 extern const TableSpan<DefaultStep> defaultTimeout;

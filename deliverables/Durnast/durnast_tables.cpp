@@ -87,7 +87,7 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
     common::savedDebug,
     area::savedWindow,
     common::savedOutputAndSimulator,
-    area::savedLut,
+    common::savedLut,
     area::savedTriggerStart,
     area::savedTriggerTiming,
     area::savedTriggerOutputs,

@@ -70,7 +70,7 @@ const line::TableSpan<line::DefaultStep> defaults[] = {
 };
 const line::TableSpan<line::SavedKey> savedKeys[] = {
     line::savedHead,  common::savedDebug, line::savedWindow,
-    common::savedOutputAndSimulator, line::savedTrigger,
+    common::savedOutputAndSimulator, common::savedLut, line::savedTrigger,
 };
 // clang-format on
 

@@ -73,7 +73,7 @@ const line::TableSpan<line::DefaultStep> defaults[] = {
 };
 const line::TableSpan<line::SavedKey> savedKeys[] = {
     line::savedHead,  line::savedWindow, common::savedDebug,
-    common::savedOutputAndSimulator, line::savedColour, line::savedTrigger,
+    common::savedOutputAndSimulator, line::savedColour, common::savedLut, line::savedTrigger,
 };
 // clang-format on
 

@@ -93,7 +93,7 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
     area::savedWindow,
     common::savedOutputAndSimulator,
     area::savedLutEnable,
-    area::savedLut,
+    common::savedLut,
     area::savedWhiteBalanceRedFirst,
     area::savedTriggerStart,
     area::savedTriggerTiming,

@@ -94,7 +94,7 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
     area::savedPixelFormat,
     area::savedWindow,
     common::savedOutputAndSimulator,
-    area::savedLut,
+    common::savedLut,
     area::savedWhiteBalanceGreenFirst,
     area::savedTriggerStart,
     area::savedTriggerTiming,
