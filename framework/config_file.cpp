@@ -106,6 +106,13 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(orbi::tools::logging::LegacyLogFile* lo
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
+    // Only close() puts a saved file in place: a parser left any other way, by a thrown code among
+    // them, leaves the old file as it was.
+    if (saving_.active()) {
+        saving_.abandon();
+        file_ = nullptr;
+        keptSize_ = 0;
+    }
     close();
 }
 
@@ -132,17 +139,19 @@ bool Fg_ConfigFileParser::setSaveFile(const char* fileName) {
     if (!checkFileType(fileName)) return false;
     close();
     writeFailed_ = false;
-    if (!saving_.begin(fileName)) return false;
+    // Where no new file can be made beside it, an existing file is written in place, all at once:
+    // its lines are then kept until close().
+    if (!saving_.begin(fileName, true)) return false;
     file_ = saving_.stream();
     // Kept lines reach the stream in whole blocks: a stream buffer would only copy them once more.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
+    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
     return true;
 }
 
 char* Fg_ConfigFileParser::keepRoom(std::size_t length) {
     indexed_ = false;
     fresh_ = false;
-    if (keptCapacity_ - keptSize_ < length && keptSize_ != 0) writeKept();
+    if (keptCapacity_ - keptSize_ < length && keptSize_ != 0 && file_ != nullptr) writeKept();
     if (keptCapacity_ - keptSize_ < length) growKept(length);
     return kept_.get() + keptSize_;
 }
@@ -157,7 +166,7 @@ void Fg_ConfigFileParser::growKept(std::size_t length) {
 }
 
 void Fg_ConfigFileParser::write(std::string_view text) {
-    if (file_ == nullptr) {
+    if (!writable()) {
         writeFailed_ = true;
         return;
     }
@@ -166,7 +175,7 @@ void Fg_ConfigFileParser::write(std::string_view text) {
 }
 
 char* Fg_ConfigFileParser::beginLine(const char* key, std::size_t valueRoom) {
-    if (file_ == nullptr || key == nullptr) {
+    if (!writable() || key == nullptr) {
         writeFailed_ = true;
         return nullptr;
     }
@@ -207,7 +216,7 @@ bool Fg_ConfigFileParser::writeKept() const {
 
 bool Fg_ConfigFileParser::writeFailed() const {
     // The stream reports a failed write only once the bytes reach the file.
-    if (keptSize_ != 0 && (!writeKept() || std::fflush(file_) != 0)) writeFailed_ = true;
+    if (keptSize_ != 0 && file_ != nullptr && (!writeKept() || std::fflush(file_) != 0)) writeFailed_ = true;
     return writeFailed_;
 }
 
@@ -261,8 +270,17 @@ void Fg_ConfigFileParser::writePortHeader(std::int32_t port) {
 }
 
 bool Fg_ConfigFileParser::close() {
-    writeKept();
-    bool closed = saving_.active() ? saving_.finish(!writeFailed_) : tf::closeStream(file_);
+    bool closed = true;
+    if (saving_.active()) {
+        // The kept lines go with the commit, which writes a file in place all at once.
+        const std::string_view rest(kept_.get(), writeFailed_ ? 0 : keptSize_);
+        keptSize_ = 0;
+        closed = !writeFailed_ && saving_.commit(rest);
+        saving_.abandon();
+    } else {
+        writeKept();
+        closed = tf::closeStream(file_);
+    }
     file_ = nullptr;
     if (descriptor_ >= 0) orbi::os::closeDescriptor(descriptor_);
     descriptor_ = -1;
@@ -274,7 +292,7 @@ bool Fg_ConfigFileParser::close() {
 
 tf::ConfigKeyIndex& Fg_ConfigFileParser::readKeyIndex() {
     // Lines kept for this stream belong in what is read back.
-    if (keptSize_ != 0 && writeKept()) std::fflush(file_);
+    if (keptSize_ != 0 && file_ != nullptr && writeKept()) std::fflush(file_);
     const std::size_t size = static_cast<std::size_t>(size_);
     // A descriptor is read once, from the file's start.
     const bool loaded =

@@ -42,9 +42,11 @@ public:
 
     bool isOpen() const { return file_ != nullptr || descriptor_ >= 0; }
 
-    // Starts writing the file beside its name; the old file, if any, is replaced by close() only
-    // when every write succeeded. False when the name is refused, names something other than a
-    // regular file, or nothing can be created there.
+    // Starts writing the file beside its name (the file a symbolic link names); the old file, if
+    // any, is replaced by close() only when every write succeeded, and left as it was when the
+    // parser ends without close(). Where no file can be made beside it, an existing file is written
+    // in place at close(). False when the name is refused, names something other than a regular
+    // file, or nothing can be written there.
     bool setSaveFile(const char* fileName);
     void writeConfigFileHeader();
     // A text that canStoreText refuses is not written and marks the save as failed.
@@ -57,7 +59,7 @@ public:
     void writePortHeader(std::int32_t port);
     // True once any write of this parser failed or was refused. Lines are kept until a block of them
     // is full or the file is closed; asking hands the kept lines to the file first, so the answer
-    // covers every write.
+    // covers every write. A file written in place receives its lines only at close().
     bool writeFailed() const;
     // Writes the kept lines, flushes and closes the stream, and after a save puts the file in
     // place; false when a write, the flush, the close or the replacement failed.
@@ -88,6 +90,7 @@ public:
     static std::int32_t getDoubleValue(const char* text, double* out);
 
 private:
+    bool writable() const { return file_ != nullptr || saving_.active(); }
     // Keeps text for the file, "\n" stored as "\r\n"; marks the save failed without a stream.
     void write(std::string_view text);
     // Keeps the line of key and text, the text in quotes when quoted; marks the save failed without

@@ -37,8 +37,23 @@ bool LutFile::openForWrite(const char* path) {
     return true;
 }
 
+LutFile::~LutFile() {
+    // Only close() puts a written file in place: one left any other way leaves the old file.
+    if (writing_.active()) {
+        writing_.abandon();
+        file_ = nullptr;
+    }
+    close();
+}
+
 std::int32_t LutFile::close() {
-    bool closed = writing_.active() ? writing_.finish(!writeFailed_) : tf::closeStream(file_);
+    bool closed = true;
+    if (writing_.active()) {
+        closed = !writeFailed_ && writing_.commit();
+        writing_.abandon();
+    } else {
+        closed = tf::closeStream(file_);
+    }
     file_ = nullptr;
     bool ok = closed && !writeFailed_;
     writeFailed_ = false;

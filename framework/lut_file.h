@@ -22,7 +22,7 @@ struct LutChannel {
 class LutFile {
 public:
     LutFile() = default;
-    ~LutFile() { close(); }
+    ~LutFile();
     LutFile(const LutFile&) = delete;
     LutFile& operator=(const LutFile&) = delete;
 

@@ -356,12 +356,12 @@ bool canOpenForReading(const char* path) {
     return true;
 }
 
-bool ReplacingWrite::begin(const char* path) {
-    finish(false);
+bool ReplacingWrite::begin(const char* path, bool inPlace) {
+    abandon();
     if (path == nullptr) return false;
     // The target is asked once: its permissions go to the new file.
     std::uint32_t permissions = 0;
-    const os::FileKind kind = os::fileKind(path, &permissions);
+    const os::FileKind kind = os::writeTarget(path, &target_, &permissions);
     if (kind == os::FileKind::Other) return false;
     static std::atomic<std::uint32_t> counter{0};
     // The counter makes names unique within the process; the id of the thread that saved first,
@@ -370,12 +370,11 @@ bool ReplacingWrite::begin(const char* path) {
     // child process keeps its parent's id and counter) is refused by the exclusive create, and the
     // next one is tried.
     static const std::uint32_t process = os::currentThreadId();
-    const std::size_t pathLength = std::strlen(path);
     char digits[kNumberChars];
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts && file_ == nullptr; ++attempt) {
-        // path "." process "-" counter ".tmp"
-        temporary_.assign(path, pathLength);
+        // target "." process "-" counter ".tmp"
+        temporary_ = target_;
         temporary_ += '.';
         temporary_ += formatUInt(process, digits);
         temporary_ += '-';
@@ -384,18 +383,51 @@ bool ReplacingWrite::begin(const char* path) {
         // A missing file has no permissions to carry over.
         file_ = os::createNewFile(temporary_.c_str(), kind == os::FileKind::Regular ? &permissions : nullptr);
     }
-    if (file_ == nullptr) return false;
-    target_ = path;
-    return true;
+    if (file_ != nullptr) return true;
+    // A folder that takes no new file may still hold a file that can be written.
+    if (inPlace && kind == os::FileKind::Regular)
+        descriptor_ = os::openRegularDescriptor(target_.c_str(), true, &size_);
+    return descriptor_ >= 0;
 }
 
-bool ReplacingWrite::finish(bool complete) {
+bool ReplacingWrite::commit(std::string_view rest) {
+    if (descriptor_ >= 0) return commitInPlace(rest);
     if (file_ == nullptr) return false;
+    const bool written = rest.empty() || (std::fwrite(rest.data(), 1, rest.size(), file_) == rest.size() &&
+                                          std::ferror(file_) == 0);
     const bool closed = closeStream(file_);
     file_ = nullptr;
-    if (complete && closed && os::replaceFile(temporary_.c_str(), target_.c_str())) return true;
+    if (written && closed && os::replaceFile(temporary_.c_str(), target_.c_str())) return true;
     std::remove(temporary_.c_str());
     return false;
+}
+
+bool ReplacingWrite::commitInPlace(std::string_view text) {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    const std::uint64_t size = text.size();
+    // The length first: what grows the file is written past its old end, and given back when it
+    // does not fit; a shorter file is cut before its start is written.
+    bool sized = true;
+    if (size > size_) {
+        const auto old = static_cast<std::size_t>(size_);
+        sized = os::writeDescriptorAt(descriptor, size_, text.data() + old, text.size() - old);
+        if (!sized) os::resizeDescriptor(descriptor, size_);
+    } else if (size < size_) {
+        sized = os::resizeDescriptor(descriptor, size);
+    }
+    const std::size_t start = static_cast<std::size_t>(size < size_ ? size : size_);
+    const bool written = sized && os::writeDescriptorAt(descriptor, 0, text.data(), start);
+    return os::closeDescriptor(descriptor) && written;
+}
+
+void ReplacingWrite::abandon() {
+    if (descriptor_ >= 0) os::closeDescriptor(descriptor_);
+    descriptor_ = -1;
+    if (file_ == nullptr) return;
+    closeStream(file_);
+    file_ = nullptr;
+    std::remove(temporary_.c_str());
 }
 
 bool writeText(std::FILE* file, std::string_view text) {

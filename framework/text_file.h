@@ -28,27 +28,38 @@ int openDescriptorForRead(const char* path, std::uint64_t* size);
 // True when the path names a regular file that can be opened for reading, whatever its size.
 bool canOpenForReading(const char* path);
 
-// A file written beside its final name and put in its place only when complete, so that a
-// failing write leaves the previous file as it was.
+// A file written beside its final name and put in its place only when committed, so that a
+// failing or abandoned write leaves the previous file as it was. A symbolic link stays: the file it
+// names is written.
 class ReplacingWrite {
 public:
     ReplacingWrite() = default;
-    ~ReplacingWrite() { finish(false); }
+    ~ReplacingWrite() { abandon(); }
     ReplacingWrite(const ReplacingWrite&) = delete;
     ReplacingWrite& operator=(const ReplacingWrite&) = delete;
 
-    // A new file in the folder of path; false when path is null or names something other than a
-    // regular file, or when no file can be created there.
-    bool begin(const char* path);
-    bool active() const { return file_ != nullptr; }
+    // A new file in the folder of the file that path reaches. Where none can be made there and
+    // inPlace is allowed, the existing file itself is opened for writing instead; nothing is written
+    // to it before commit, which is then given the whole text. False when path is null or names
+    // something other than a regular file, or when nothing can be written.
+    bool begin(const char* path, bool inPlace = false);
+    bool active() const { return file_ != nullptr || descriptor_ >= 0; }
+    // The new file's stream; null while the file is written in place.
     std::FILE* stream() const { return file_; }
-    // Flushes and closes the new file and, when complete, replaces the old one with it; false,
-    // with the new file removed and the old one untouched, when it is not complete or any step
-    // fails. True only when the file was replaced.
-    bool finish(bool complete);
+    // Writes rest after what the stream received, then puts the new file in place of the old one.
+    // True only when the file holds the whole text; otherwise the new file is removed and the old
+    // one is left as it was, which in place holds as long as no byte of it had to be overwritten
+    // (its length is set first, so that a full disk is met before).
+    bool commit(std::string_view rest = {});
+    // Ends the write and removes the new file; the old one stays as it was.
+    void abandon();
 
 private:
+    bool commitInPlace(std::string_view text);
+
     std::FILE* file_ = nullptr;
+    int descriptor_ = -1;     // the old file itself, written in place
+    std::uint64_t size_ = 0;  // its length when it was opened
     std::string target_;
     std::string temporary_;
 };

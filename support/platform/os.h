@@ -87,13 +87,21 @@ std::string modulePathOf(const void* address);
 enum class FileKind { Missing, Regular, Other };
 // permissions, when given, receives the permission bits of a regular file on POSIX systems.
 FileKind fileKind(const char* path, std::uint32_t* permissions = nullptr);
+// The file that writing to path reaches: path itself, or for a symbolic link the file it finally
+// names (which need not exist), in *target; its kind and permissions as fileKind gives them.
+FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permissions);
 // An existing regular file opened in binary mode for reading, or for reading and writing when
 // writable, as a descriptor; *size receives its length. -1 for anything else; opening never waits
 // on a pipe or a device.
 int openRegularDescriptor(const char* path, bool writable, std::uint64_t* size);
 // Up to size bytes read from the descriptor into into, fewer only at its end; -1 on an error.
 std::int64_t readDescriptor(int descriptor, void* into, std::size_t size);
-void closeDescriptor(int descriptor);
+// False when the system reports an error, such as a write that did not reach the disk.
+bool closeDescriptor(int descriptor);
+// Writes size bytes at offset of a descriptor opened for writing; false unless all were written.
+bool writeDescriptorAt(int descriptor, std::uint64_t offset, const void* data, std::size_t size);
+// Makes the file of a descriptor opened for writing size bytes long.
+bool resizeDescriptor(int descriptor, std::uint64_t size);
 // The same file as a stream: "rb", or "r+b" when writable.
 std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size);
 // A file created under a name not yet taken, opened in binary mode for writing; on POSIX systems

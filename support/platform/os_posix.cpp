@@ -166,6 +166,32 @@ FileKind fileKind(const char* path, std::uint32_t* permissions) {
     return FileKind::Regular;
 }
 
+FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permissions) {
+    if (path == nullptr) return FileKind::Missing;
+    *target = path;
+    // Links are followed one by one, so that the last one may name a file not yet made; a chain too
+    // long to be anything but a loop is written as the name given, as it stands.
+    constexpr int kMaxLinks = 40;
+    struct stat status {};
+    for (int link = 0;; ++link) {
+        if (::lstat(target->c_str(), &status) != 0) return FileKind::Missing;
+        if (!S_ISLNK(status.st_mode)) break;
+        char named[4096];
+        const ssize_t length = ::readlink(target->c_str(), named, sizeof named);
+        if (link == kMaxLinks || length <= 0 || static_cast<std::size_t>(length) >= sizeof named) {
+            *target = path;
+            return fileKind(path, permissions);
+        }
+        if (named[0] == '/')
+            target->assign(named, static_cast<std::size_t>(length));
+        else
+            *target = directoryOf(*target).append(named, static_cast<std::size_t>(length));
+    }
+    if (!S_ISREG(status.st_mode)) return FileKind::Other;
+    if (permissions != nullptr) *permissions = static_cast<std::uint32_t>(status.st_mode & 07777);
+    return FileKind::Regular;
+}
+
 int openRegularDescriptor(const char* path, bool writable, std::uint64_t* size) {
     if (path == nullptr) return -1;
     // Not blocking, so that a pipe or a device cannot hold the caller; what was opened is asked
@@ -194,8 +220,29 @@ std::int64_t readDescriptor(int descriptor, void* into, std::size_t size) {
     return static_cast<std::int64_t>(done);
 }
 
-void closeDescriptor(int descriptor) {
-    ::close(descriptor);
+bool closeDescriptor(int descriptor) {
+    // The descriptor is released whatever close answers; it is never closed twice.
+    return ::close(descriptor) == 0;
+}
+
+bool writeDescriptorAt(int descriptor, std::uint64_t offset, const void* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t written = ::pwrite(descriptor, static_cast<const char*>(data) + done, size - done,
+                                         static_cast<off_t>(offset + done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool resizeDescriptor(int descriptor, std::uint64_t size) {
+    int result = 0;
+    do {
+        result = ::ftruncate(descriptor, static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {

@@ -146,6 +146,31 @@ FileKind fileKind(const char* path, std::uint32_t*) {
     return (status.st_mode & _S_IFMT) == _S_IFREG ? FileKind::Regular : FileKind::Other;
 }
 
+FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permissions) {
+    if (path == nullptr) return FileKind::Missing;
+    *target = path;
+    // A link is asked for the file it names; a link whose file is missing is written as it stands.
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        const HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            char named[4096];
+            const DWORD length = GetFinalPathNameByHandleA(file, named, sizeof named, FILE_NAME_NORMALIZED);
+            CloseHandle(file);
+            const std::string resolved(named, length < sizeof named ? length : 0);
+            // "\\?\C:\..." is written as "C:\...", "\\?\UNC\server\..." as "\\server\...".
+            if (resolved.rfind("\\\\?\\UNC\\", 0) == 0)
+                *target = "\\\\" + resolved.substr(8);
+            else if (resolved.rfind("\\\\?\\", 0) == 0)
+                *target = resolved.substr(4);
+            else if (!resolved.empty())
+                *target = resolved;
+        }
+    }
+    return fileKind(target->c_str(), permissions);
+}
+
 int openRegularDescriptor(const char* path, bool writable, std::uint64_t* size) {
     if (fileKind(path) != FileKind::Regular) return -1;
     const int fd = ::_open(path, (writable ? _O_RDWR : _O_RDONLY) | _O_BINARY | _O_NOINHERIT);
@@ -174,8 +199,26 @@ std::int64_t readDescriptor(int descriptor, void* into, std::size_t size) {
     return static_cast<std::int64_t>(done);
 }
 
-void closeDescriptor(int descriptor) {
-    ::_close(descriptor);
+bool closeDescriptor(int descriptor) {
+    return ::_close(descriptor) == 0;
+}
+
+bool writeDescriptorAt(int descriptor, std::uint64_t offset, const void* data, std::size_t size) {
+    if (::_lseeki64(descriptor, static_cast<__int64>(offset), SEEK_SET) < 0) return false;
+    std::size_t done = 0;
+    while (done < size) {
+        // _write takes at most INT_MAX bytes at a time.
+        const std::size_t chunk = size - done < 0x40000000u ? size - done : 0x40000000u;
+        const int written =
+            ::_write(descriptor, static_cast<const char*>(data) + done, static_cast<unsigned>(chunk));
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool resizeDescriptor(int descriptor, std::uint64_t size) {
+    return ::_chsize_s(descriptor, static_cast<__int64>(size)) == 0;
 }
 
 std::FILE* openRegularFile(const char* path, bool writable, std::uint64_t* size) {

@@ -26,6 +26,14 @@ using formats_test::writeBytes;
 
 namespace {
 
+// A double's bits, so that two values compare equal only when they are the same value, sign of zero
+// and not-a-number included.
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 TEST(ConfigFileParser, WritesHeaderKeyFormsAndPortSectionWithCrLf) {
     ScratchFile file(".tcf");
     {
@@ -470,7 +478,7 @@ TEST(ConfigFileValues, DecimalsReadAsTheGeneralParserReadsThem) {
         std::from_chars(text, text + std::strlen(text), expected);
         double out = 9;
         Fg_ConfigFileParser::getDoubleValue(text, &out);
-        EXPECT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
+        EXPECT_EQ(bitsOf(out), bitsOf(expected)) << out << " " << expected;
     }
 }
 
@@ -505,7 +513,7 @@ TEST(ConfigFileValues, GeneratedDecimalsReadAsTheGeneralParserReadsThem) {
             expected = 0;
         double out = 9;
         Fg_ConfigFileParser::getDoubleValue(text.c_str(), &out);
-        ASSERT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
+        ASSERT_EQ(bitsOf(out), bitsOf(expected)) << out << " " << expected;
     }
 }
 
@@ -523,7 +531,7 @@ TEST(ConfigFileValues, DecimalsInAFileReadAsTheirText) {
         Fg_ConfigFileParser::getDoubleValue(texts[i].c_str(), &expected);
         double out = 9;
         ASSERT_EQ(parser.parseDoubleKeyFromPort(0, ("V" + std::to_string(i)).c_str(), &out), 0);
-        ASSERT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
+        ASSERT_EQ(bitsOf(out), bitsOf(expected)) << out << " " << expected;
     }
 }
 

@@ -23,10 +23,7 @@
 #include <thread>
 #include <vector>
 
-#if !defined(_WIN32)
-#include <signal.h>
-#include <sys/resource.h>
-#endif
+#include "tests/common/file_limits.h"
 
 namespace formats_test {
 
@@ -90,7 +87,7 @@ private:
 // The result of call, or nothing when it has not returned within the time: a call that waits on a
 // pipe or reads an endless device fails the test instead of hanging it.
 inline std::optional<std::int32_t> returnsWithin(std::chrono::seconds limit,
-                                                 std::function<std::int32_t()> call) {
+                                                 const std::function<std::int32_t()>& call) {
     auto promise = std::make_shared<std::promise<std::int32_t>>();
     std::future<std::int32_t> result = promise->get_future();
     std::thread([promise, call] { promise->set_value(call()); }).detach();
@@ -105,28 +102,7 @@ inline void makeSpecial(const std::string& command, const std::string& path) {
     ASSERT_EQ(std::system((command + " " + path).c_str()), 0) << command;
 }
 
-// While alive, no file of the process grows beyond the given size: a write past it fails (the
-// signal it raises is ignored), as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using orbi::test::FileSizeLimit;
 #endif
 
 // The names in a folder, sorted.

@@ -9,14 +9,18 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "framework/config_file.h"
 #include "framework/error_codes.h"
 #include "framework/fg_zo_wrapper.h"
 #include "framework/text_file.h"
+#include "tests/common/file_limits.h"
+#include "tests/common/temp_dir.h"
 #include "tests/framework/formats_sample_tree.h"
 #include "tests/framework/formats_test_files.h"
 
@@ -35,9 +39,13 @@ public:
     std::string debugFile = "C:\\debug\\image.raw";
     const char* appletName = "Velmora";
 
+    // Runs after the first lines are written, when set.
+    std::function<void()> afterFirstKey;
+
     void saveParameters(Fg_ConfigFileParser* parser) override {
         parser->writePortHeader(0);
         parser->writeConfigFileIntKey("FG_WIDTH", width);
+        if (afterFirstKey) afterFirstKey();
         parser->wrtiteConfigFileDoubleKey("FG_FRAMESPERSEC", framesPerSecond);
         parser->writeConfigFile("FG_DEBUGFILE", debugFile.c_str());
     }
@@ -150,46 +158,177 @@ TEST(WrapperConfigFiles, AFullDeviceFailsTheSave) {
 }
 #endif
 
-// A save is written beside the file and replaces it only when complete.
-TEST(WrapperConfigFiles, AFailedSaveLeavesThePreviousFileAsItWas) {
-    formats_test::ScratchFolder folder("_folder");
-    const std::string path = folder.path() + "/a.tcf";
-    TinyApplet applet;
-    ASSERT_EQ(applet.saveConfig(nullptr, path.c_str()), 0);
-    const std::string previous = readBytes(path);
-    ASSERT_EQ(previous, kSavedFile);
+// Permissions that let anyone write a file, or create files in a folder; or only read the folder.
+constexpr auto kWritableByAll = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                                std::filesystem::perms::others_read | std::filesystem::perms::others_write;
+constexpr auto kFolderForAll = std::filesystem::perms::all;
+constexpr auto kFolderTakingNoFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                     std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_read |
+                                     std::filesystem::perms::others_exec;
 
+// A save is written beside the file and replaces it only when complete; in a folder that takes no
+// new file it is written in place, all at once. Either way a save that fails, by a returned error or
+// a thrown one, leaves the previous file as it was.
+TEST(WrapperConfigFiles, AFailedSaveLeavesThePreviousFileAsItWas) {
+    orbi::test::TempDir folder;
+    const std::string path = (folder.path() / "a.tcf").string();
+    const auto save = [&path](TinyApplet& applet) {
+        try {
+            return applet.saveConfig(nullptr, path.c_str());
+        } catch (std::int32_t code) {
+            return code;
+        } catch (const std::bad_alloc&) {
+            return std::int32_t{ERR_NOT_ENOUGH_MEMORY};
+        }
+    };
     struct Case {
         const char* label;
-        std::function<std::int32_t()> save;
+        std::function<void(TinyApplet&)> prepare;
+        std::int32_t result;
+        bool diskFull = false;
     };
-    std::vector<Case> cases{{"text the format cannot hold", [&] {
-                                 TinyApplet failing;
-                                 failing.width = 640;
-                                 failing.debugFile = "it's";
-                                 return failing.saveConfig(nullptr, path.c_str());
-                             }}};
-#if !defined(_WIN32)
-    cases.push_back({"disk full halfway", [&] {
-                         TinyApplet failing;
-                         failing.width = 640;
-                         formats_test::FileSizeLimit limit(64);
-                         return failing.saveConfig(nullptr, path.c_str());
-                     }});
+    const Case cases[] = {
+        {"text with a line break", [](TinyApplet& a) { a.debugFile = "two\nlines"; }, ERR_FILE_IO},
+        {"code thrown after the first lines",
+         [](TinyApplet& a) { a.afterFirstKey = [] { throw std::int32_t{ERR_INTERNAL}; }; }, ERR_INTERNAL},
+        {"memory running out after the first lines",
+         [](TinyApplet& a) { a.afterFirstKey = [] { throw std::bad_alloc(); }; }, ERR_NOT_ENOUGH_MEMORY},
+        // Longer than the file it replaces, so that it meets the limit wherever it is written.
+        {"disk full halfway", [](TinyApplet& a) { a.debugFile.append(64, 'x'); }, ERR_FILE_IO, true},
+    };
+    for (const bool inPlace : {false, true}) {
+#if defined(_WIN32)
+        if (inPlace) continue;  // a folder's permissions do not bind its files' creation there
 #endif
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (inPlace ? ", in place" : ""));
+            std::filesystem::permissions(folder.path(), kFolderForAll);
+            TinyApplet applet;
+            ASSERT_EQ(save(applet), 0);
+            ASSERT_EQ(readBytes(path), kSavedFile);
+            std::filesystem::permissions(path, kWritableByAll);
+            if (inPlace) std::filesystem::permissions(folder.path(), kFolderTakingNoFile);
+            TinyApplet failing;
+            failing.width = 640;
+            c.prepare(failing);
+            std::int32_t result = 0;
+            {
+#if !defined(_WIN32)
+                orbi::test::OrdinaryUserFiles user;
+                if (!user.held()) GTEST_SKIP() << orbi::test::OrdinaryUserFiles::kNotHeld;
+                std::unique_ptr<formats_test::FileSizeLimit> limit;
+                if (c.diskFull) limit = std::make_unique<formats_test::FileSizeLimit>(kSavedFile.size() + 8);
+#else
+                if (c.diskFull) continue;
+#endif
+                result = save(failing);
+            }
+            EXPECT_EQ(result, c.result);
+            EXPECT_EQ(readBytes(path), kSavedFile);
+            EXPECT_EQ(formats_test::namesIn(folder.path().string()), std::vector<std::string>{"a.tcf"});
+        }
+    }
+    std::filesystem::permissions(folder.path(), kFolderForAll);
+}
+
+// Where no file can be made beside it, the file is written in place; permissions and links stay.
+// A folder that takes no file and holds none, or a file that cannot be written, is not saved to.
+TEST(WrapperConfigFiles, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "a folder's permissions do not bind the creation of files there";
+#else
+    orbi::test::TempDir folder;
+    const std::string path = (folder.path() / "a.tcf").string();
+    struct Case {
+        const char* label;
+        std::string before;  // the file's content, none when empty
+        std::filesystem::perms permissions;
+        std::int32_t result;
+    };
+    const Case cases[] = {
+        {"longer file", kSavedFile + std::string(300, ';'), kWritableByAll, 0},
+        {"shorter file", "x", kWritableByAll, 0},
+        {"same length", std::string(kSavedFile.size(), 'x'), kWritableByAll, 0},
+        {"file that cannot be written", "kept",
+         std::filesystem::perms::owner_read | std::filesystem::perms::others_read, ERR_FILE_IO},
+        {"no file", "", kWritableByAll, ERR_FILE_IO},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(c.save(), ERR_FILE_IO);
-        EXPECT_EQ(readBytes(path), previous);
-        EXPECT_EQ(formats_test::namesIn(folder.path()), std::vector<std::string>{"a.tcf"});
+        std::filesystem::permissions(folder.path(), kFolderForAll);
+        std::filesystem::remove(path);
+        if (!c.before.empty()) {
+            writeBytes(path, c.before);
+            std::filesystem::permissions(path, c.permissions);
+        }
+        std::filesystem::permissions(folder.path(), kFolderTakingNoFile);
+        std::int32_t result = 0;
+        {
+            orbi::test::OrdinaryUserFiles user;
+            if (!user.held()) GTEST_SKIP() << orbi::test::OrdinaryUserFiles::kNotHeld;
+            TinyApplet applet;
+            result = applet.saveConfig(nullptr, path.c_str());
+        }
+        EXPECT_EQ(result, c.result);
+        if (c.before.empty()) {
+            EXPECT_FALSE(formats_test::fileExists(path));
+            EXPECT_TRUE(formats_test::namesIn(folder.path().string()).empty());
+            continue;
+        }
+        EXPECT_EQ(readBytes(path), c.result == 0 ? kSavedFile : c.before);
+        EXPECT_EQ(std::filesystem::status(path).permissions(), c.permissions);
+        EXPECT_EQ(formats_test::namesIn(folder.path().string()), std::vector<std::string>{"a.tcf"});
     }
+    std::filesystem::permissions(folder.path(), kFolderForAll);
+#endif
+}
 
-    applet.width = 640;
-    ASSERT_EQ(applet.saveConfig(nullptr, path.c_str()), 0);
-    std::string replaced = kSavedFile;
-    replaced.replace(replaced.find("FG_WIDTH=1024"), 13, "FG_WIDTH=640");
-    EXPECT_EQ(readBytes(path), replaced);
-    EXPECT_EQ(formats_test::namesIn(folder.path()), std::vector<std::string>{"a.tcf"});
+// Saving through a symbolic link writes the file it names, wherever that lies, and the link stays.
+TEST(WrapperConfigFiles, SavingThroughALinkWritesTheFileItNames) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#else
+    orbi::test::TempDir folder;
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    const std::filesystem::path link = folder.path() / "link.tcf";
+    struct Case {
+        const char* label;
+        std::vector<std::pair<std::string, std::string> > links;  // from link, the names each names
+        std::filesystem::path target;
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"absolute", {{"link.tcf", (elsewhere / "a.tcf").string()}}, elsewhere / "a.tcf", true},
+        {"relative", {{"link.tcf", "elsewhere/a.tcf"}}, elsewhere / "a.tcf", true},
+        {"chain",
+         {{"link.tcf", "elsewhere/second.tcf"}, {"elsewhere/second.tcf", "a.tcf"}},
+         elsewhere / "a.tcf",
+         true},
+        {"file not yet made", {{"link.tcf", "elsewhere/new.tcf"}}, elsewhere / "new.tcf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove(link);
+        std::filesystem::remove(elsewhere / "second.tcf");
+        std::filesystem::remove(c.target);
+        if (c.targetExists) writeBytes(c.target.string(), "old");
+        for (const auto& [from, to] : c.links) std::filesystem::create_symlink(to, folder.path() / from);
+        TinyApplet applet;
+        EXPECT_EQ(applet.saveConfig(nullptr, link.c_str()), 0);
+        for (const auto& [from, to] : c.links) {
+            EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / from)) << from;
+            EXPECT_EQ(std::filesystem::read_symlink(folder.path() / from).string(), to);
+        }
+        EXPECT_EQ(readBytes(c.target.string()), kSavedFile);
+        EXPECT_EQ(formats_test::namesIn(folder.path().string()),
+                  (std::vector<std::string>{"elsewhere", "link.tcf"}));
+        for (const std::string& name : formats_test::namesIn(elsewhere.string()))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+#endif
 }
 
 #if !defined(_WIN32)

@@ -1,0 +1,14 @@
+# Configuration files of every deliverable saved and loaded through the exports on the simulated
+# board.
+set(config_deliverables Velmora Tresquin Durnast Ombrelt Kivvel)
+orbi_add_test(config_e2e_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/config_save_test.cpp
+  LIBS sim_host tavrin5 morvik orbi_hw)
+add_dependencies(config_e2e_tests ${config_deliverables} travenne)
+
+# Saves with one allocation failing, every allocation in turn: a program of its own, as it replaces
+# the global allocation functions.
+orbi_add_test(config_allocation_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/config_allocation_test.cpp ${CMAKE_SOURCE_DIR}/tests/common/failing_allocations.cpp
+  LIBS sim_host tavrin5 morvik orbi_hw)
+add_dependencies(config_allocation_tests ${config_deliverables})
