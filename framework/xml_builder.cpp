@@ -581,9 +581,7 @@ ParameterInfoBuilderXML::ParameterInfoBuilderXML(ParameterInfoTable* table, cons
           table, appletName == nullptr ? std::string() : std::string(appletName), port, {}, {}, {}, {}, {}}) {
 }
 
-ParameterInfoBuilderXML::~ParameterInfoBuilderXML() {
-    delete d;
-}
+ParameterInfoBuilderXML::~ParameterInfoBuilderXML() = default;
 
 XmlText ParameterInfoBuilderXML::build() {
     if (d->table == nullptr) return d->writeDocument(nullptr, 0);
