@@ -91,6 +91,8 @@ public:
     void refreshRange_FG_SENDSOFTWARETRIGGER();
     // The queue switch of the cached queue mode, written outside the generator mode.
     void applyTriggerQueue();
+    // On leaving the generator mode: the queue switch of the cached mode where the design lacks it.
+    void applyTriggerQueueMissingFromDesign();
 
     // --- Trigger generator and pulse-form generators (trigger_pulse_form.cpp; the generator
     // actions in trigger_generator.cpp).
@@ -227,6 +229,9 @@ public:
     // The wait after each software trigger pulse; tests replace it to watch a burst or to let the
     // simulated hardware work between pulses.
     SoftwareTriggerPause softwareTriggerPause = preciseSoftwareTriggerPause();
+
+    // The queue switch the design holds (QueueEnabled as last written); off in a design just loaded.
+    bool designTriggerQueueOn = false;
 
     // Filled by readDesignInfo.
     std::int32_t bayerOrder = 0;

@@ -120,20 +120,27 @@ void FgZoWrapperImpl::get_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t* out) {
 }
 
 void FgZoWrapperImpl::applyTriggerQueue() {
-    if (cached_FG_TRIGGERQUEUE_MODE == FG_ON) {
+    const bool on = cached_FG_TRIGGERQUEUE_MODE == FG_ON;
+    if (on) {
         reapplyTriggerRate();
         writeDesignUInt32(QueueFullValue, QUEUE_CAPACITY);
-        writeDesignUInt32(QueueEnabled, 1);
     } else {
         writeDesignUInt32(MinimumPeriod, UNLIMITED_PERIOD);
         writeDesignUInt32(QueueFullValue, SINGLE_PULSE);
-        writeDesignUInt32(QueueEnabled, 0);
     }
+    writeDesignUInt32(QueueEnabled, on ? 1 : 0);
+    designTriggerQueueOn = on;
+}
+
+// A queue mode changed in the generator mode never reached the design; one that did not change
+// leaves the design's queue as the other modes expect it.
+void FgZoWrapperImpl::applyTriggerQueueMissingFromDesign() {
+    if ((cached_FG_TRIGGERQUEUE_MODE == FG_ON) != designTriggerQueueOn) applyTriggerQueue();
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERQUEUE_MODE(std::int32_t value, bool throwOnError) {
     if (!onOffTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    // The generator mode has no queue; leaving it applies the cached mode (transition step Q).
+    // The generator mode has no queue; leaving it writes the switch the design lacks (step Q).
     const std::int32_t result = commit(cached_FG_TRIGGERQUEUE_MODE, value, throwOnError, [&] {
         if (cached_FG_AREATRIGGERMODE != ATM_GENERATOR) applyTriggerQueue();
     });

@@ -29,7 +29,7 @@ enum class Step : std::uint8_t {
     G0,  // generator held
     G1,  // generator restarted without queue
     R,   // queued trigger restarted
-    Q,   // the cached queue mode applied
+    Q,   // the cached queue mode applied where the design lacks it
 };
 
 constexpr std::size_t MAX_STEPS = 5;
@@ -61,10 +61,9 @@ constexpr std::int32_t SYNC = TS_SYNC_STOP;
 using S = Step;
 
 // Every change of one of the two, the other unchanged; setting the same value again writes nothing.
-// Leaving the generator mode applies the cached queue mode (Q), which the generator mode keeps off
-// the design. A synchronous stop leaves the pulse-form generators running, so every way into it and
-// every start from it ends with them running (P1 in SYNC to ACTIVE in the generator mode and in ASYNC
-// to SYNC).
+// Leaving the generator mode writes the cached queue mode where the design lacks it (Q): a queue
+// mode set in the generator mode is only cached. A start from a synchronous stop in the generator mode runs
+// the pulse-form generators (P1), which an asynchronous stop before it may have left held.
 // clang-format off
 constexpr Transition transitions[] = {
     // Mode changes in TS_ACTIVE.
@@ -94,21 +93,21 @@ constexpr Transition transitions[] = {
     {GEN, ASYNC,  GEN, ACTIVE, {S::A, S::P1, S::G1}},
     {GEN, SYNC,   GEN, ACTIVE, {S::A, S::P1, S::G1}},
     {GEN, SYNC,   GEN, ASYNC,  {S::P0}},
-    {GEN, ASYNC,  GEN, SYNC,   {S::P1}},
+    {GEN, ASYNC,  GEN, SYNC,   {}},
     // State changes in ATM_EXTERNAL.
     {EXT, ACTIVE, EXT, ASYNC,  {S::P0, S::X0}},
     {EXT, ACTIVE, EXT, SYNC,   {S::X0}},
     {EXT, ASYNC,  EXT, ACTIVE, {S::R, S::X1}},
     {EXT, SYNC,   EXT, ACTIVE, {S::P0, S::R, S::X1}},
     {EXT, SYNC,   EXT, ASYNC,  {S::P0}},
-    {EXT, ASYNC,  EXT, SYNC,   {S::P1}},
+    {EXT, ASYNC,  EXT, SYNC,   {}},
     // State changes in ATM_SOFTWARE.
     {SW, ACTIVE, SW, ASYNC,  {S::P0}},
     {SW, ACTIVE, SW, SYNC,   {}},
     {SW, ASYNC,  SW, ACTIVE, {S::R}},
     {SW, SYNC,   SW, ACTIVE, {S::P0, S::R}},
     {SW, SYNC,   SW, ASYNC,  {S::P0}},
-    {SW, ASYNC,  SW, SYNC,   {S::P1}},
+    {SW, ASYNC,  SW, SYNC,   {}},
 };
 // clang-format on
 
@@ -139,7 +138,7 @@ void run(FgZoWrapperImpl& w, Step step) {
             restartQueuedTrigger(w);
             break;
         case S::Q:
-            w.applyTriggerQueue();
+            w.applyTriggerQueueMissingFromDesign();
             break;
     }
 }

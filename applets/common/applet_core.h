@@ -581,6 +581,14 @@ public:
     std::int32_t appliedSimulatorFrameGap = 0;
     double simulatorMaxPixelRate = 0.0;
     double lastSimulatorFrameRate = 0.0;
+    // The simulator's pixel-frequency parameters as last written (0 in a design just loaded), which
+    // a failed select-mode switch puts back.
+    struct SimulatorTiming {
+        std::uint32_t activePixels = 0;
+        std::uint32_t repeatDivisor = 0;
+        std::uint32_t sequenceLength = 0;
+    };
+    SimulatorTiming appliedSimulatorTiming;
 };
 
 }  // namespace orbi::common

@@ -61,6 +61,27 @@ std::uint32_t activeCycles(double frequency, double clockPeriod) {
     return active <= SEQUENCE_CYCLES ? active : 0;
 }
 
+// The pixel-frequency parameters, each kept as last written.
+struct TimingParam {
+    DesignParam param;
+    std::uint32_t AppletCore::SimulatorTiming::*applied;
+};
+constexpr TimingParam ACTIVE_PIXELS{
+    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number,
+    &AppletCore::SimulatorTiming::activePixels};
+constexpr TimingParam REPEAT_DIVISOR{
+    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor,
+    &AppletCore::SimulatorTiming::repeatDivisor};
+constexpr TimingParam SEQUENCE_LENGTH{
+    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth,
+    &AppletCore::SimulatorTiming::sequenceLength};
+constexpr TimingParam timingParams[] = {ACTIVE_PIXELS, REPEAT_DIVISOR, SEQUENCE_LENGTH};
+
+void writeTiming(AppletCore& core, const TimingParam& timing, std::uint32_t value) {
+    core.writeDesignUInt32(timing.param, value);
+    core.appliedSimulatorTiming.*timing.applied = value;
+}
+
 // The current values of the simulator as its getters report them.
 struct Simulator {
     std::uint32_t width;
@@ -154,12 +175,13 @@ std::int32_t refuseCurrent(bool throwOnError) {
     return refuse(errorCodeOfCurrentException(), throwOnError);
 }
 
-template <typename Refresh>
-void refreshQuietly(Refresh&& refresh) {
+// A range refresh or a part of putting a failed switch back: its failure is not the caller's.
+template <typename Action>
+void quietly(Action&& action) {
     try {
-        refresh();
+        action();
     } catch (...) {
-        // A refresh never fails; the node keeps its limit.
+        // A refresh keeps the node's limit; a part not put back keeps what the switch wrote.
     }
 }
 
@@ -359,8 +381,7 @@ void AppletCore::get_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t* out) {
 double AppletCore::simulatorPixelFrequency(std::int32_t mode) {
     const ImagePathConstants& constants = imagePathConstants();
     if (mode != MODE_PIXEL_FREQUENCY) return constants.simulatorPixelFrequencyFixed;
-    const std::uint32_t active =
-        readDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number);
+    const std::uint32_t active = readDesignUInt32(ACTIVE_PIXELS.param);
     return active * static_cast<double>(CYCLE_PIXELS) / SEQUENCE_CYCLES / constants.simulatorClockPeriod /
            1000000.0;
 }
@@ -376,8 +397,7 @@ double AppletCore::simulatorLineRate(std::int32_t mode) {
             return quotient(simulatorPixelFrequency(MODE_PIXEL_FREQUENCY) * 1000000.0,
                             static_cast<double>(width + gap));
         case MODE_LINE_RATE: {
-            const std::uint32_t sequence = readDesignUInt32(
-                DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth);
+            const std::uint32_t sequence = readDesignUInt32(SEQUENCE_LENGTH.param);
             return quotient(1.0, sequence * period);
         }
         case MODE_FRAME_RATE:
@@ -403,8 +423,7 @@ double AppletCore::simulatorFrameRate(std::int32_t mode) {
         case MODE_LINE_RATE:
             return quotient(simulatorLineRate(MODE_LINE_RATE), static_cast<double>(height + frameGap));
         case MODE_FRAME_RATE: {
-            const std::uint32_t sequence = readDesignUInt32(
-                DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth);
+            const std::uint32_t sequence = readDesignUInt32(SEQUENCE_LENGTH.param);
             return quotient(1.0, static_cast<double>(height) * sequence * period);
         }
         default:
@@ -416,13 +435,9 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double value, bo
     const std::uint32_t active = activeCycles(value, imagePathConstants().simulatorClockPeriod);
     if (active == 0) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, value, throwOnError, [&] {
-        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number,
-                          active);
-        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor,
-                          SEQUENCE_CYCLES / active);
-        writeDesignUInt32(
-            DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth,
-            SEQUENCE_CYCLES);
+        writeTiming(*this, ACTIVE_PIXELS, active);
+        writeTiming(*this, REPEAT_DIVISOR, SEQUENCE_CYCLES / active);
+        writeTiming(*this, SEQUENCE_LENGTH, SEQUENCE_CYCLES);
         lastSimulatorFrameRate = reportedFrameRate(*this);
     });
 }
@@ -444,9 +459,8 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINERATE(double value, bool thro
     if (!within(value, 0.1, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod));
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_LINERATE, value, throwOnError, [&] {
-        writeDesignUInt32(
-            DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth, sequence);
-        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number, 1);
+        writeTiming(*this, SEQUENCE_LENGTH, sequence);
+        writeTiming(*this, ACTIVE_PIXELS, 1);
         applySimulatorWidth(width, 0);
         lastSimulatorFrameRate = reportedFrameRate(*this);
     });
@@ -476,9 +490,8 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool thr
     const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod) /
                                         static_cast<double>(height));
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_FRAMERATE, value, throwOnError, [&] {
-        writeDesignUInt32(
-            DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth, sequence);
-        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number, 1);
+        writeTiming(*this, SEQUENCE_LENGTH, sequence);
+        writeTiming(*this, ACTIVE_PIXELS, 1);
         applySimulatorWidth(width, 0);
         applySimulatorHeight(height, 0);
         lastSimulatorFrameRate = simulatorFrameRate(MODE_FRAME_RATE);
@@ -499,17 +512,14 @@ void AppletCore::get_FG_CAMERASIMULATOR_ACTIVE(std::int32_t* out) {
     std::int32_t& answer = outValue(out);
     answer = 0;
     if (cached_FG_CAMERASIMULATOR_SELECT_MODE != MODE_PIXEL_FREQUENCY) return;
-    answer = static_cast<std::int32_t>(
-        readDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number));
+    answer = static_cast<std::int32_t>(readDesignUInt32(ACTIVE_PIXELS.param));
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_PASSIVE(std::int32_t* out) {
     std::int32_t& answer = outValue(out);
     answer = 0;
     if (cached_FG_CAMERASIMULATOR_SELECT_MODE != MODE_PIXEL_FREQUENCY) return;
-    answer = static_cast<std::int32_t>(
-        SEQUENCE_CYCLES -
-        readDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number));
+    answer = static_cast<std::int32_t>(SEQUENCE_CYCLES - readDesignUInt32(ACTIVE_PIXELS.param));
 }
 
 // --- Select mode.
@@ -524,14 +534,19 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
                              static_cast<std::uint32_t>(appliedSimulatorLineGap),
                              static_cast<std::uint32_t>(appliedSimulatorHeight),
                              static_cast<std::uint32_t>(appliedSimulatorFrameGap)};
+    const SimulatorTiming previousTiming = appliedSimulatorTiming;
+    // Each part on its own; the switch's own error is the one reported.
     const auto restore = [&] {
-        try {
+        quietly([&] {
             writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_ControlPixelClock_Mode,
                               previousMode == MODE_PIXEL_FREQUENCY ? 0 : 1);
-            applySimulatorWidth(previous.width, previous.lineGap);
-            applySimulatorHeight(previous.height, previous.frameGap);
-        } catch (...) {
-            // The switch's own error is the one reported.
+        });
+        quietly([&] { applySimulatorWidth(previous.width, previous.lineGap); });
+        quietly([&] { applySimulatorHeight(previous.height, previous.frameGap); });
+        for (const TimingParam& timing : timingParams) {
+            const std::uint32_t before = previousTiming.*timing.applied;
+            if (appliedSimulatorTiming.*timing.applied != before)
+                quietly([&] { writeTiming(*this, timing, before); });
         }
     };
     // A file saved at the highest frame rate holds it in twelve digits, which may lie just above it.
@@ -618,40 +633,40 @@ std::optional<bool> AppletCore::simulatorAcceptsStored(SdkParameterId id, double
 // --- Range refreshes.
 
 void AppletCore::refreshRange_FG_CAMERASIMULATOR_WIDTH() {
-    refreshQuietly([&] {
+    quietly([&] {
         setNodeMaximum(FG_CAMERASIMULATOR_WIDTH, widthBound(*this, cached_FG_CAMERASIMULATOR_SELECT_MODE));
     });
 }
 
 void AppletCore::refreshRange_FG_CAMERASIMULATOR_LINE_GAP() {
-    refreshQuietly([&] {
+    quietly([&] {
         setNodeMaximum(FG_CAMERASIMULATOR_LINE_GAP,
                        lineGapBound(*this, cached_FG_CAMERASIMULATOR_SELECT_MODE));
     });
 }
 
 void AppletCore::refreshRange_FG_CAMERASIMULATOR_HEIGHT() {
-    refreshQuietly([&] {
+    quietly([&] {
         setNodeMaximum(FG_CAMERASIMULATOR_HEIGHT, heightBound(*this, cached_FG_CAMERASIMULATOR_SELECT_MODE));
     });
 }
 
 void AppletCore::refreshRange_FG_CAMERASIMULATOR_FRAME_GAP() {
-    refreshQuietly([&] {
+    quietly([&] {
         setNodeMaximum(FG_CAMERASIMULATOR_FRAME_GAP,
                        frameGapBound(*this, cached_FG_CAMERASIMULATOR_SELECT_MODE));
     });
 }
 
 void AppletCore::refreshRange_FG_CAMERASIMULATOR_LINERATE() {
-    refreshQuietly([&] {
+    quietly([&] {
         setNodeMaximum(FG_CAMERASIMULATOR_LINERATE,
                        std::max(lineRateBound(*this), std::numeric_limits<double>::min()));
     });
 }
 
 void AppletCore::refreshRange_FG_CAMERASIMULATOR_FRAMERATE() {
-    refreshQuietly([&] {
+    quietly([&] {
         setNodeMaximum(FG_CAMERASIMULATOR_FRAMERATE, std::max(frameRateBound(*this, reported(*this).height),
                                                               std::numeric_limits<double>::min()));
     });

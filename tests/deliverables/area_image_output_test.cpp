@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "tests/common/select_mode_sweep.h"
 #include "tests/deliverables/image_path_fixture.h"
 
 using namespace orbi::test;
@@ -191,6 +192,21 @@ TEST_P(ImageOutput, SelectModeSetsTheAccessOfTheTimingNodesOnceInForce) {
     const std::vector<std::string> state = snapshot();
     EXPECT_EQ(TAVRIN5_SIM_ERR_READ_ONLY, set(ids::FG_CAMERASIMULATOR_SELECT_MODE, 2));
     EXPECT_EQ(state, snapshot());
+}
+
+// A switch that fails at any of its design accesses, the repeat divisor and the sequence length of
+// the new timing among them, puts back everything it wrote.
+TEST_P(ImageOutput, AFailedSelectModeSwitchIsPutBackWhole) {
+    expectEveryFailedSelectModeSwitchPutBack({[&] {
+                                                  board.reset();
+                                                  tavrin5_sim_reset();
+                                                  board = startBoard(libraryOf(GetParam()));
+                                              },
+                                              [&](std::int32_t mode) {
+                                                  if (board == nullptr) return -1;
+                                                  return set(ids::FG_CAMERASIMULATOR_SELECT_MODE, mode);
+                                              },
+                                              [&] { return snapshot(); }});
 }
 
 TEST_P(ImageOutput, SimulatorReadingsOutsidePixelFrequencyModeAreZero) {

@@ -1,6 +1,7 @@
 // The trigger's state machine over mode and state: the ordered design writes of every change, the
 // access flags that follow it, and a change that fails half-way.
 #include <sstream>
+#include <utility>
 
 #include "tests/deliverables/trigger_fixture.h"
 
@@ -19,7 +20,7 @@ const std::string minimumPeriod = "TriggerCam0_Generators_Generator_MinimumPerio
 const std::string pulseFormEnable = "TriggerCam0_PulseFormGenerators_Enable_Select=1";
 const std::string resetMissing = "Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode=2";
 
-// The steps of the transitions as design writes, at the start rate of 8 Hz and with the queue off.
+// The steps of the transitions as design writes, at the start rate of 8 Hz.
 std::vector<std::string> writesOf(const std::string& step) {
     const std::string ratePeriod = minimumPeriod + "15624990";
     if (step == "P0") return {pulseForms + "1"};
@@ -41,8 +42,11 @@ std::vector<std::string> writesOf(const std::string& step) {
                 resetMissing,
                 pulseForms + "2",
                 pulseForms + "0"};
-    // The queue mode (off) applied when the generator mode is left.
-    if (step == "Q")
+    // The queue switched on or off on leaving the generator mode.
+    if (step == "Qon")
+        return {ratePeriod, "TriggerCam0_Generators_Queue_QueueFullValue_Number=2040",
+                "TriggerCam0_Generators_Queue_QueueEnabled_Select=1"};
+    if (step == "Qoff")
         return {minimumPeriod + "10", "TriggerCam0_Generators_Queue_QueueFullValue_Number=1",
                 "TriggerCam0_Generators_Queue_QueueEnabled_Select=0"};
     ADD_FAILURE() << "unknown step " << step;
@@ -64,24 +68,24 @@ struct Change {
     const char* steps;
 };
 
-// The rows of the mode and state tables, in their legend. Marked rows differ from the tables:
-// leaving the generator mode applies the queue mode (Q), and the pulse-form generators are released
-// (P1) on every way into a synchronous stop and every start from it.
+// The rows of the mode and state tables, in their legend, with the queue off throughout. The marked
+// row differs from the tables: a start from a synchronous stop in the generator mode runs the
+// pulse-form generators (P1), which an asynchronous stop before it may have left held.
 const Change changes[] = {
-    {GEN, ACTIVE, EXT, ACTIVE, "P0 R Q X1"},  // Q
-    {GEN, ACTIVE, SW, ACTIVE, "P0 R Q"},      // Q
+    {GEN, ACTIVE, EXT, ACTIVE, "P0 R X1"},
+    {GEN, ACTIVE, SW, ACTIVE, "P0 R"},
     {EXT, ACTIVE, GEN, ACTIVE, "X0 P0 A P1 G1"},
     {EXT, ACTIVE, SW, ACTIVE, "X0 P0 R"},
     {SW, ACTIVE, GEN, ACTIVE, "P0 A P1 G1"},
     {SW, ACTIVE, EXT, ACTIVE, "P0 R X1"},
-    {GEN, ASYNC, EXT, ASYNC, "Q"},  // Q
-    {GEN, ASYNC, SW, ASYNC, "Q"},   // Q
+    {GEN, ASYNC, EXT, ASYNC, ""},
+    {GEN, ASYNC, SW, ASYNC, ""},
     {EXT, ASYNC, GEN, ASYNC, "G0"},
     {EXT, ASYNC, SW, ASYNC, ""},
     {SW, ASYNC, GEN, ASYNC, "G0"},
     {SW, ASYNC, EXT, ASYNC, ""},
-    {GEN, SYNC, EXT, SYNC, "Q"},  // Q
-    {GEN, SYNC, SW, SYNC, "Q"},   // Q
+    {GEN, SYNC, EXT, SYNC, ""},
+    {GEN, SYNC, SW, SYNC, ""},
     {EXT, SYNC, GEN, SYNC, "G0"},
     {EXT, SYNC, SW, SYNC, ""},
     {SW, SYNC, GEN, SYNC, "G0"},
@@ -91,19 +95,19 @@ const Change changes[] = {
     {GEN, ASYNC, GEN, ACTIVE, "A P1 G1"},
     {GEN, SYNC, GEN, ACTIVE, "A P1 G1"},  // P1
     {GEN, SYNC, GEN, ASYNC, "P0"},
-    {GEN, ASYNC, GEN, SYNC, "P1"},  // P1
+    {GEN, ASYNC, GEN, SYNC, ""},
     {EXT, ACTIVE, EXT, ASYNC, "P0 X0"},
     {EXT, ACTIVE, EXT, SYNC, "X0"},
     {EXT, ASYNC, EXT, ACTIVE, "R X1"},
     {EXT, SYNC, EXT, ACTIVE, "P0 R X1"},
     {EXT, SYNC, EXT, ASYNC, "P0"},
-    {EXT, ASYNC, EXT, SYNC, "P1"},  // P1
+    {EXT, ASYNC, EXT, SYNC, ""},
     {SW, ACTIVE, SW, ASYNC, "P0"},
     {SW, ACTIVE, SW, SYNC, ""},
     {SW, ASYNC, SW, ACTIVE, "R"},
     {SW, SYNC, SW, ACTIVE, "P0 R"},
     {SW, SYNC, SW, ASYNC, "P0"},
-    {SW, ASYNC, SW, SYNC, "P1"},  // P1
+    {SW, ASYNC, SW, SYNC, ""},
     {GEN, ACTIVE, GEN, ACTIVE, ""},
     {EXT, SYNC, EXT, SYNC, ""},
     {SW, ASYNC, SW, ASYNC, ""},
@@ -139,6 +143,80 @@ TEST(TriggerTransitions, EveryChangeWritesItsStepsInOrderAndUpdatesTheAccessFlag
         EXPECT_EQ(c.toMode == EXT ? 1 : 7, t.node(FG_SENDSOFTWARETRIGGER).access);
         EXPECT_EQ(7, t.node(FG_TRIGGERIN_SRC).access);
         EXPECT_EQ(7, t.node(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR).access);
+    }
+}
+
+// What the queue mode went through before the generator mode is left: the design holds the queue
+// switch of the external and software modes, the generator mode only caches a change.
+using Set = std::pair<std::int32_t, std::int32_t>;  // a parameter and its value
+
+struct QueueHistory {
+    const char* what;
+    std::vector<Set> sets;  // from the start: (GEN, SYNC), queue off
+    std::int32_t toMode;
+    const char* steps;
+};
+
+TEST(TriggerTransitions, LeavingTheGeneratorModeWritesOnlyTheQueueSwitchTheDesignLacks) {
+    const Set queueOn{FG_TRIGGERQUEUE_MODE, 1}, queueOff{FG_TRIGGERQUEUE_MODE, 0};
+    const Set toGen{FG_AREATRIGGERMODE, GEN}, toExt{FG_AREATRIGGERMODE, EXT};
+    const Set active{FG_TRIGGERSTATE, ACTIVE}, async{FG_TRIGGERSTATE, ASYNC};
+    const QueueHistory cases[] = {
+        {"switched on in the generator mode, running", {queueOn, active}, EXT, "P0 R Qon X1"},
+        {"switched on in the generator mode, running", {queueOn, active}, SW, "P0 R Qon"},
+        {"switched on in the generator mode, stopped", {queueOn}, EXT, "Qon"},
+        {"switched on in the generator mode, stopped", {queueOn, async}, SW, "Qon"},
+        {"on in the design before the generator mode", {toExt, queueOn, toGen, active}, EXT, "P0 R X1"},
+        {"on in the design before the generator mode", {toExt, queueOn, toGen}, SW, ""},
+        {"switched off in the generator mode, running",
+         {toExt, queueOn, toGen, queueOff, active},
+         EXT,
+         "P0 R Qoff X1"},
+        {"switched off in the generator mode, stopped", {toExt, queueOn, toGen, queueOff, async}, SW, "Qoff"},
+        {"switched on and off again in the generator mode", {queueOn, queueOff, active}, SW, "P0 R"},
+        {"off in the design, switched off again in the generator mode", {toExt, toGen, queueOff}, EXT, ""},
+    };
+    for (const QueueHistory& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " to mode " + std::to_string(c.toMode));
+        TriggerBoard t(velmora());
+        ASSERT_TRUE(t.started());
+        for (const auto& [id, value] : c.sets) ASSERT_EQ(0, t.set(id, value)) << id;
+        ASSERT_EQ(GEN, t.getInt(FG_AREATRIGGERMODE));
+        const std::uint64_t mark = tavrin5::sim::mark();
+        ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.toMode));
+        EXPECT_EQ(writesOfSteps(c.steps), TriggerBoard::writesSince(mark));
+    }
+}
+
+// A change that fails after the queue switch reached the design does not write it again.
+TEST(TriggerTransitions, AQueueSwitchThatReachedTheDesignBeforeAFailureIsNotWrittenAgain) {
+    TriggerBoard t(velmora());
+    ASSERT_TRUE(t.started());
+    ASSERT_EQ(0, t.set(FG_TRIGGERQUEUE_MODE, 1));
+    ASSERT_EQ(0, t.set(FG_TRIGGERSTATE, ACTIVE));
+    ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath("TriggerCam0_TriggerMode_SelectExternal_Select").c_str(),
+                                        TAVRIN5_SIM_WRITE, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 1));
+    EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_AREATRIGGERMODE, EXT));
+    EXPECT_EQ(GEN, t.getInt(FG_AREATRIGGERMODE));
+    EXPECT_EQ("1", t.design("TriggerCam0_Generators_Queue_QueueEnabled_Select"));
+    const std::uint64_t mark = tavrin5::sim::mark();
+    ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, EXT));
+    EXPECT_EQ(writesOfSteps("P0 R X1"), TriggerBoard::writesSince(mark));
+}
+
+// An asynchronous stop holds the pulse-form generators and the synchronous stop after it leaves
+// them so; the start that follows runs them in every mode.
+TEST(TriggerTransitions, AStartAfterBothStopsRunsThePulseForms) {
+    for (std::int32_t mode : {GEN, EXT, SW}) {
+        SCOPED_TRACE(mode);
+        TriggerBoard t(velmora());
+        ASSERT_TRUE(t.started());
+        moveTo(t, mode, ACTIVE);
+        ASSERT_EQ(0, t.set(FG_TRIGGERSTATE, ASYNC));
+        ASSERT_EQ(0, t.set(FG_TRIGGERSTATE, SYNC));
+        EXPECT_EQ("1", t.design("TriggerCam0_PulseFormGenerators_Clear_Mode"));
+        ASSERT_EQ(0, t.set(FG_TRIGGERSTATE, ACTIVE));
+        EXPECT_EQ("0", t.design("TriggerCam0_PulseFormGenerators_Clear_Mode"));
     }
 }
 

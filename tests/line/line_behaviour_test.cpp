@@ -9,6 +9,7 @@
 
 #include "applets/line/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
+#include "tests/common/select_mode_sweep.h"
 #include "tests/line/line_fixture.h"
 
 namespace orbi::test {
@@ -281,6 +282,23 @@ TEST_P(LineBehaviour, AFailedDesignWriteLeavesValueAndAccessAsTheDesignHasThem) 
         ASSERT_EQ(0, set(12030, 1));
         EXPECT_EQ(7, nodeAccess(300002));
     }
+}
+
+// The camera simulator as in the area-scan applets: a switch that fails at any of its design
+// accesses puts back everything it wrote.
+TEST_P(LineBehaviour, AFailedSelectModeSwitchIsPutBackWhole) {
+    const std::string path =
+        (outputDirectory() / (std::string(GetParam().name) + os::libraryExtension())).string();
+    expectEveryFailedSelectModeSwitchPutBack({[&] {
+                                                  board.reset();
+                                                  tavrin5_sim_reset();
+                                                  board = startedBoard(keptLibrary(path), 0, 1);
+                                              },
+                                              [&](std::int32_t mode) {
+                                                  if (board == nullptr) return -1;
+                                                  return set(common::FG_CAMERASIMULATOR_SELECT_MODE, mode);
+                                              },
+                                              [&] { return snapshot(); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Line, LineBehaviour, ::testing::ValuesIn(lineDeliverables), lineCaseName);
