@@ -29,11 +29,12 @@ bool isValueDelimiter(char c) {
 // The length of the value that starts at text, at most left characters long: up to its first
 // delimiter; plain as for keyValue.
 std::size_t valueLength(const char* text, std::size_t left, bool* plain) {
-    const std::string_view rest(text, left);
-    const std::size_t end = std::min(rest.find_first_of("=;'"), left);
-    const std::string_view value = rest.substr(0, end);
-    *plain =
-        value.find('\0') == std::string_view::npos && value.find(kMissingMarker[0]) == std::string_view::npos;
+    std::size_t end = 0;
+    bool marked = false;
+    for (; end < left && !isValueDelimiter(text[end]); ++end) {
+        marked = marked || text[end] == '\0' || text[end] == kMissingMarker[0];
+    }
+    *plain = !marked;
     return end;
 }
 
@@ -96,24 +97,21 @@ bool ConfigKeyIndex::fill(std::size_t sizeHint, bool sizeKnown, Read read) {
     // one more system call to learn that there is none. Otherwise one more than the guess is
     // asked for, so that a full read tells that the end may not have been reached.
     std::size_t capacity = sizeKnown ? sizeHint : sizeHint + 1;
-    std::unique_ptr<char[]> buffer(new char[kReadableBefore + capacity + kReadableAfter]);
+    std::unique_ptr<char[]> buffer(new char[capacity]);
     std::size_t size = 0;
     for (;;) {
-        const std::int64_t got = read(buffer.get() + kReadableBefore + size, capacity - size);
+        const std::int64_t got = read(buffer.get() + size, capacity - size);
         if (got < 0) return false;
         size += static_cast<std::size_t>(got);
         if (sizeKnown || size < capacity) break;
-        std::unique_ptr<char[]> grown(new char[kReadableBefore + capacity * 2 + kReadableAfter]);
-        std::memcpy(grown.get() + kReadableBefore, buffer.get() + kReadableBefore, size);
+        std::unique_ptr<char[]> grown(new char[capacity * 2]);
+        std::memcpy(grown.get(), buffer.get(), size);
         buffer = std::move(grown);
         capacity *= 2;
     }
     if (size >= ConfigKeyIndex::kNone) return false;
-    // Zeros, which no scan looks for, so that a word read across either end finds nothing there.
-    std::memset(buffer.get(), 0, kReadableBefore);
-    std::memset(buffer.get() + kReadableBefore + size, 0, kReadableAfter);
     buffer_ = std::move(buffer);
-    text_ = buffer_.get() + kReadableBefore;
+    text_ = buffer_.get();
     size_ = size;
     pieces_.reserve(size / 16 + 1);
     // A bucket per thirty-two characters, grown for files of shorter lines; a filter bit per
@@ -143,7 +141,7 @@ bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* valu
     // A key holding a line feed runs over the line's end, and one holding "=" is not the line's
     // key: the line starts with the key's characters, so it is asked whether they hold either.
     if (line[keyLength] != '=' || std::string_view(line, keyLength) != key ||
-        key.find_first_of("\n=") != std::string_view::npos)
+        std::any_of(key.begin(), key.end(), [](char c) { return c == '\n' || c == '='; }))
         return false;
     const std::uint64_t hash = hashKey(key);
     // A key cut before may have a piece that comes first; most keys are new, and their filter bit

@@ -26,6 +26,13 @@ using formats_test::writeBytes;
 
 namespace {
 
+// The bits of a double, so that values compare with their sign of zero and their NaN payload.
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 TEST(ConfigFileParser, WritesHeaderKeyFormsAndPortSectionWithCrLf) {
     ScratchFile file(".tcf");
     {
@@ -384,12 +391,11 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
         std::int32_t out = 5;
         EXPECT_EQ(Fg_ConfigFileParser::getIntValue(c.text, &out), 0);
         EXPECT_EQ(out, c.value);
-        // The same from the characters alone, and in whole words from text that digits precede
-        // and follow.
+        // The same from the characters alone, which digits precede and follow.
         const std::string text = c.text;
         EXPECT_EQ(orbi::textfile::parseDecimalInt32(std::string_view(text)), c.value);
         const std::string padded = "98765432" + text + "98765432";
-        EXPECT_EQ(orbi::textfile::parseDecimalInt32Padded(std::string_view(padded.data() + 8, text.size())),
+        EXPECT_EQ(orbi::textfile::parseDecimalInt32(std::string_view(padded.data() + 8, text.size())),
                   c.value);
     }
     struct Int64Case {
@@ -470,7 +476,7 @@ TEST(ConfigFileValues, DecimalsReadAsTheGeneralParserReadsThem) {
         std::from_chars(text, text + std::strlen(text), expected);
         double out = 9;
         Fg_ConfigFileParser::getDoubleValue(text, &out);
-        EXPECT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
+        EXPECT_EQ(bitsOf(out), bitsOf(expected)) << out << " " << expected;
     }
 }
 
@@ -505,7 +511,7 @@ TEST(ConfigFileValues, GeneratedDecimalsReadAsTheGeneralParserReadsThem) {
             expected = 0;
         double out = 9;
         Fg_ConfigFileParser::getDoubleValue(text.c_str(), &out);
-        ASSERT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
+        ASSERT_EQ(bitsOf(out), bitsOf(expected)) << out << " " << expected;
     }
 }
 
@@ -523,7 +529,7 @@ TEST(ConfigFileValues, DecimalsInAFileReadAsTheirText) {
         Fg_ConfigFileParser::getDoubleValue(texts[i].c_str(), &expected);
         double out = 9;
         ASSERT_EQ(parser.parseDoubleKeyFromPort(0, ("V" + std::to_string(i)).c_str(), &out), 0);
-        ASSERT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << out << " " << expected;
+        ASSERT_EQ(bitsOf(out), bitsOf(expected)) << out << " " << expected;
     }
 }
 
