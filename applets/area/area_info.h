@@ -11,8 +11,8 @@ namespace orbi::area {
 
 using common::INFO_NR_OF_PROCESSES;
 
-// The value output receives an int32 for the codes that give a number, but for 0x1040 a
-// pointer-sized runtime handle; for 0x1100 it is the enumeration name.
+// The value output receives an int32 for the codes that give a number (for 0x1040 the runtime
+// handle's low word where a pointer is wider); for 0x1100 it is the enumeration name.
 std::int32_t areaInfo(const AreaAppletDefinition& definition, std::int32_t code, std::int32_t index,
                       std::int32_t subIndex, void* value, const char** pointer);
 

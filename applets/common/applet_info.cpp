@@ -1,5 +1,6 @@
 #include "applets/common/applet_info.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <mutex>
@@ -38,6 +39,10 @@ const EnumValues& infoEnumValues(const InfoDefinition& definition) {
 
 void putNumber(void* value, std::int32_t number) {
     if (value != nullptr) *static_cast<std::int32_t*>(value) = number;
+}
+
+std::int32_t lowWordOf(const void* handle) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle)));
 }
 
 void putPointer(const char** pointer, const void* address) {
@@ -103,7 +108,8 @@ std::int32_t appletInfo(const InfoDefinition& definition, std::int32_t code, std
             if (value != nullptr) putNumber(value, rememberedBoardIndex(0));
             return 0;
         case 0x1040:
-            if (value != nullptr) *static_cast<void**>(value) = rememberedAppletHandle(nullptr);
+            // Callers pass an int32: where a pointer is wider, the handle's low word.
+            if (value != nullptr) putNumber(value, lowWordOf(rememberedAppletHandle(nullptr)));
             return 0;
         case 0x1050:
             putPointer(pointer, definition.appletName);

@@ -29,8 +29,8 @@ struct InfoDefinition {
     ByteBlock icon;                   // 0x411
 };
 
-// The value output receives an int32 for the codes that give a number, but for 0x1040 a
-// pointer-sized runtime handle; for 0x1100 it is the enumeration name. Throws nothing but
+// The value output receives an int32 for the codes that give a number (for 0x1040 the runtime
+// handle's low word where a pointer is wider); for 0x1100 it is the enumeration name. Throws nothing but
 // std::bad_alloc (the enumeration table's first build).
 std::int32_t appletInfo(const InfoDefinition& definition, std::int32_t code, std::int32_t index,
                         std::int32_t subIndex, void* value, const char** pointer);

@@ -46,9 +46,9 @@ namespace {
 void readSection(LutFile& file, const char* path, const char* tag, const LutShape& shape,
                  std::int32_t* table) {
     LutChannel section;
-    // One more than the table, so that a file declaring more entries is told from one that fills it.
-    if (file.readLutChannel(path, section, tag, shape.entries() + 1) != 0 || !file.sectionFound() ||
-        section.nrOfElements < 1 || section.nrOfElements > shape.entries()) {
+    // The reader keeps no more entries than the table has: a file declaring more gives its first ones.
+    if (file.readLutChannel(path, section, tag, shape.entries()) != 0 || !file.sectionFound() ||
+        section.nrOfElements < 1) {
         throwError(ERR_FILE_IO);
     }
     const bool inRange = std::all_of(section.values.begin(), section.values.end(), [&](std::int32_t v) {

@@ -34,8 +34,9 @@ void applyProcessingCurve(AppletCore& core);
 // Loads a LUT file, one section per channel (tags in channel order), while the custom type is
 // chosen and path is not empty. A missing file is ERR_FILE_NOT_FOUND. Every section is checked
 // before anything is sent: one that cannot be read, that the file lacks, that declares fewer than
-// 1 or more entries than the table has, or that holds a value outside 0 to the largest value is
-// ERR_FILE_IO, with tables and design unchanged. Entries past the file's count keep their values.
+// 1 entry, or that holds a value outside 0 to the largest value is ERR_FILE_IO, with tables and
+// design unchanged. A section declaring more entries than the table has gives its first ones;
+// entries past the file's count keep their values.
 void loadLutSections(AppletCore& core, const char* path, const char* const* tags);
 
 // The table of a channel as a file channel with the given section id.

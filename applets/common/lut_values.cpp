@@ -14,6 +14,26 @@ bool takesElementType(std::int32_t elementType) {
     return elementType == VALUE_TYPE_INT32 || elementType == VALUE_TYPE_UINT32;
 }
 
+// A block written may also be count LutElement records, each naming its own index; first and count
+// bound it all the same.
+bool isRecordBlock(const ParameterArrayAccess& block) {
+    return block.elementType == VALUE_TYPE_FIELD_ELEMENT;
+}
+
+// Every value of the block at most the largest value, every record's index within the table.
+bool valuesFit(const ParameterArrayAccess& block, const LutShape& shape) {
+    if (isRecordBlock(block)) {
+        const auto* records = static_cast<const LutElement*>(block.values);
+        return std::all_of(records, records + block.count, [&](const LutElement& r) {
+            return r.index < static_cast<std::uint32_t>(shape.entries()) && r.value <= shape.largestValue();
+        });
+    }
+    // Signed elements too: a negative one is beyond the largest value as unsigned.
+    const auto* values = static_cast<const std::uint32_t*>(block.values);
+    return std::all_of(values, values + block.count,
+                       [&](std::uint32_t v) { return v <= shape.largestValue(); });
+}
+
 // First and count within a table of entries elements.
 bool blockWithin(const ParameterArrayAccess& block, std::uint32_t entries) {
     return block.first < entries && block.count <= entries && block.first <= entries - block.count;
@@ -47,15 +67,11 @@ std::int32_t setBlock(AppletCore& core, std::int32_t channel, const ParameterArr
     if (block == nullptr || !blockWithin(*block, static_cast<std::uint32_t>(shape.entries()))) {
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     }
-    if (!takesElementType(block->elementType) || (block->count > 0 && block->values == nullptr)) {
+    if (!(takesElementType(block->elementType) || isRecordBlock(*block)) ||
+        (block->count > 0 && block->values == nullptr)) {
         return refuse(ERR_INVALID_ARGUMENT, throwOnError);
     }
-    // Signed elements too: a negative one is beyond the largest value as unsigned.
-    const auto* values = static_cast<const std::uint32_t*>(block->values);
-    if (std::any_of(values, values + block->count,
-                    [&](std::uint32_t v) { return v > shape.largestValue(); })) {
-        return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    }
+    if (!valuesFit(*block, shape)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     std::int32_t* table = core.lutTable(channel);
     try {
         core.setDesign(shape.designs[channel], block, 0, VALUE_TYPE_FIELD_RANGE, true);
@@ -63,7 +79,13 @@ std::int32_t setBlock(AppletCore& core, std::int32_t channel, const ParameterArr
         if (throwOnError) throw;
         return errorCodeOfCurrentException();
     }
-    copyValuesIn(table, block);
+    if (isRecordBlock(*block)) {
+        const auto* records = static_cast<const LutElement*>(block->values);
+        std::for_each(records, records + block->count,
+                      [&](const LutElement& r) { storeIndexedInt(table, &r); });
+    } else {
+        copyValuesIn(table, block);
+    }
     return 0;
 }
 

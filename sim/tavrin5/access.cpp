@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "sim/tavrin5/sim_control.h"
 
@@ -136,9 +138,12 @@ std::optional<ParamType> elementTypeFor(const Parameter& p, std::int32_t element
     return fits ? t : std::nullopt;
 }
 
+// A block as the journal shows it: "[first]=v1,v2,..." for values, "[i]=v,[j]=w,..." for element
+// records (head empty).
 class ListText {
 public:
-    explicit ListText(std::uint32_t first) : text_("[" + std::to_string(first) + "]=") {}
+    explicit ListText(std::string head) : text_(std::move(head)) {}
+    static ListText ofBlock(std::uint32_t first) { return ListText("[" + std::to_string(first) + "]="); }
     void add(const std::string& item) {
         if (full_) {
             return;
@@ -214,7 +219,7 @@ std::int32_t readArray(const Parameter& p, void* value, std::int32_t valueType, 
             return TAVRIN5_SIM_ERR_OUT_OF_RANGE;
         }
     }
-    ListText list(r->first);
+    ListText list = ListText::ofBlock(r->first);
     auto* to = static_cast<unsigned char*>(r->values);
     for (std::uint32_t i = 0; i < r->count; ++i) {
         store(to + std::size_t{i} * widthOf(t), t, out[i]);
@@ -224,8 +229,40 @@ std::int32_t readArray(const Parameter& p, void* value, std::int32_t valueType, 
     return 0;
 }
 
+// A block of element records (element type 0x1002): each record names its own index; first and
+// count bound the block as for any other. Every record is checked before one is stored.
+std::int32_t writeRecords(Parameter& p, const ParameterArrayAccess& r, bool commit, std::string* shown) {
+    if (p.type != ParamType::U32) {
+        return TAVRIN5_SIM_ERR_WRONG_TYPE;
+    }
+    if (const std::int32_t block = checkBlock(p, r)) {
+        return p.writable ? block : TAVRIN5_SIM_ERR_READ_ONLY;
+    }
+    const auto* records = static_cast<const LutElement*>(r.values);
+    ListText list{std::string()};
+    std::int32_t result = p.writable ? 0 : TAVRIN5_SIM_ERR_READ_ONLY;
+    for (std::uint32_t i = 0; i < r.count; ++i) {
+        list.add(elementText(records[i]));
+        if (result == 0 &&
+            (records[i].index >= p.length || !morvik::within(p.type, records[i].value, p.min, p.max))) {
+            result = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+        }
+    }
+    *shown = list.text();
+    if (result == 0 && commit) {
+        for (std::uint32_t i = 0; i < r.count; ++i) {
+            p.elements[records[i].index] = records[i].value;
+        }
+    }
+    return result;
+}
+
 std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType, bool commit,
                         std::string* shown) {
+    if (valueType == VALUE_TYPE_FIELD_RANGE &&
+        static_cast<const ParameterArrayAccess*>(value)->elementType == VALUE_TYPE_FIELD_ELEMENT) {
+        return writeRecords(p, *static_cast<const ParameterArrayAccess*>(value), commit, shown);
+    }
     const std::optional<ParamType> elementType = accessType(p, value, valueType);
     if (!elementType) {
         return TAVRIN5_SIM_ERR_WRONG_TYPE;
@@ -251,7 +288,7 @@ std::int32_t writeArray(Parameter& p, const void* value, std::int32_t valueType,
     }
     const ParamType t = *elementType;
     std::vector<Raw> in(r->count);
-    ListText list(r->first);
+    ListText list = ListText::ofBlock(r->first);
     std::int32_t result = p.writable ? 0 : TAVRIN5_SIM_ERR_READ_ONLY;
     const auto* from = static_cast<const unsigned char*>(r->values);
     for (std::uint32_t i = 0; i < r->count; ++i) {

@@ -49,8 +49,8 @@ struct Tavrin5SimJournalEntry {
     // "#<id>" for an unknown id. Calls: the function's name.
     char name[256];
     // Reads and writes: the value written, or the value read (empty when the read failed), as text;
-    // arrays as "[first]=v1,v2,..." (shortened with "..." past 480 characters). Calls: the
-    // arguments after the handle, separated by commas.
+    // arrays as "[first]=v1,v2,...", a block of element records as "[i]=v,[j]=w,..." (shortened
+    // with "..." past 480 characters). Calls: the arguments after the handle, separated by commas.
     char value[512];
 };
 

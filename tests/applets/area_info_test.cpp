@@ -172,11 +172,13 @@ TEST_P(AreaInfo, EnumerationValuesByExactName) {
 
 TEST_P(AreaInfo, RememberedValuesBeforeAnyStart) {
     std::int32_t board = 99;
-    void* handle = &board;
     EXPECT_EQ(0, info(0x1030, 0, 0, &board));
     EXPECT_EQ(0, board);
-    EXPECT_EQ(0, info(0x1040, 0, 0, &handle));
-    EXPECT_EQ(nullptr, handle);
+    // An int32 is written, not a pointer: the word after it stays.
+    std::int32_t handle[2] = {99, 77};
+    EXPECT_EQ(0, info(0x1040, 0, 0, handle));
+    EXPECT_EQ(0, handle[0]);
+    EXPECT_EQ(77, handle[1]);
     EXPECT_EQ(0, info(0x1030));
     EXPECT_EQ(0, info(0x1040));
 }

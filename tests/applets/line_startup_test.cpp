@@ -143,6 +143,11 @@ TEST_P(LineStartup, InfoThroughTheExport) {
     std::int32_t boardIndex = -1;
     EXPECT_EQ(0, fn.Info(0x1030, 0, 0, &boardIndex, nullptr));
     EXPECT_EQ(0, boardIndex);
+    // The runtime handle of this start arrives as an int32; the word after it is the caller's.
+    std::int32_t handle[2] = {0, 0x5a5a5a5a};
+    EXPECT_EQ(0, fn.Info(0x1040, 0, 0, handle, nullptr));
+    EXPECT_NE(0, handle[0]);
+    EXPECT_EQ(0x5a5a5a5a, handle[1]);
     EXPECT_EQ(-2130, fn.Info(0x1234, 0, 0, &size, &text));
 }
 

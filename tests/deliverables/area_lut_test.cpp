@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "tests/common/lut_record_blocks.h"
 #include "tests/deliverables/lut_fixture.h"
 
 using namespace orbi::test;
@@ -212,7 +213,12 @@ TEST_P(AreaLut, RefusedValuesChangeNothing) {
         std::int32_t intAfter = 0;
         b().get(r.id, &doubleAfter);
         b().get(r.id, &intAfter);
-        EXPECT_EQ(0, std::memcmp(&doubleBefore, &doubleAfter, sizeof doubleAfter));
+        // Bit for bit, so that a NaN read back compares too.
+        std::uint64_t bitsBefore = 0;
+        std::uint64_t bitsAfter = 0;
+        std::memcpy(&bitsBefore, &doubleBefore, sizeof bitsBefore);
+        std::memcpy(&bitsAfter, &doubleAfter, sizeof bitsAfter);
+        EXPECT_EQ(bitsBefore, bitsAfter);
         EXPECT_EQ(intBefore, intAfter);
         EXPECT_TRUE(tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE).empty());
         std::vector<std::int32_t> accessAfter;
@@ -340,6 +346,34 @@ TEST_P(AreaLut, AFileOfFewerEntriesReplacesOnlyThose) {
     }
 }
 
+// A section declaring more entries than the table has fills the table with its first ones; what
+// lies beyond the table is not read, so a value there that no table could hold refuses nothing.
+TEST_P(AreaLut, AFileOfMoreEntriesGivesItsFirstOnes) {
+    const LutCase& c = GetParam();
+    std::vector<std::int64_t> values(static_cast<std::size_t>(c.entries), 9);
+    values.front() = 1;
+    values.back() = c.largest;
+    values.push_back(std::int64_t{c.largest} + 1);
+    const std::string counts[] = {std::to_string(c.entries + 1), "2147483647"};
+    for (const std::string& count : counts) {
+        SCOPED_TRACE(count);
+        ASSERT_EQ(0, b().set<std::int32_t>(ids::FG_LUT_TYPE, 3));
+        const std::string file = dir.write("long.lut", lutFileText(c.sections, count, values));
+        ASSERT_EQ(0, b().set<std::int32_t>(ids::FG_LUT_TYPE, 0));
+        const std::uint64_t mark = tavrin5::sim::mark();
+        ASSERT_EQ(0, b().set<std::string>(ids::FG_LUT_CUSTOM_FILE, file));
+        EXPECT_EQ(c.designPaths.size(), lutWrites(c, mark).size());
+        for (std::size_t channel = 0; channel < c.valueIds.size(); ++channel) {
+            EXPECT_EQ(std::vector<std::int32_t>(values.begin(), values.end() - 1), board->table(channel));
+            EXPECT_EQ("1", board->designEntry(channel, 0));
+            EXPECT_EQ("9", board->designEntry(channel, 1));
+            EXPECT_EQ(std::to_string(c.largest),
+                      board->designEntry(channel, static_cast<std::uint32_t>(c.entries - 1)));
+        }
+        ASSERT_EQ(0, b().set<std::string>(ids::FG_LUT_CUSTOM_FILE, ""));
+    }
+}
+
 // Each bad file is refused before anything reaches the tables or the design, and the file name
 // stays what it was.
 TEST_P(AreaLut, BadFilesAreRefusedWithTablesUnchanged) {
@@ -362,8 +396,6 @@ TEST_P(AreaLut, BadFilesAreRefusedWithTablesUnchanged) {
         {"no entries", lutFileText(c.sections, "0", {1}), ERR_FILE_IO},
         {"negative count", lutFileText(c.sections, "-1", {1}), ERR_FILE_IO},
         {"no count", "# Lut data file v1.1\n" + c.sections[0] + "\n0,1;\n", ERR_FILE_IO},
-        {"more entries than the table", lutFileText(c.sections, std::to_string(c.entries + 1), {1}),
-         ERR_FILE_IO},
         {"value above the largest", lutFileText(c.sections, "2", {1, std::int64_t{c.largest} + 1}),
          ERR_FILE_IO},
         {"negative value", lutFileText(c.sections, "2", {1, -1}), ERR_FILE_IO},
@@ -454,10 +486,6 @@ TEST_P(AreaLut, EntriesAndBlocksWithinTheTableAndItsValues) {
         {"no values", {2, 0, 10, nullptr}, ERR_INVALID_ARGUMENT, ERR_INVALID_ARGUMENT},
         {"64-bit elements", {4, 0, 2, ten.data()}, ERR_INVALID_ARGUMENT, ERR_INVALID_ARGUMENT},
         {"doubles", {5, 0, 2, ten.data()}, ERR_INVALID_ARGUMENT, ERR_INVALID_ARGUMENT},
-        {"element records",
-         {VALUE_TYPE_FIELD_ELEMENT, 0, 2, ten.data()},
-         ERR_INVALID_ARGUMENT,
-         ERR_INVALID_ARGUMENT},
     };
     for (const BlockCase& bc : blocks) {
         SCOPED_TRACE(bc.label);
@@ -478,6 +506,13 @@ TEST_P(AreaLut, EntriesAndBlocksWithinTheTableAndItsValues) {
             EXPECT_EQ(std::vector<std::uint32_t>(10, 3), out);
         }
     }
+}
+
+TEST_P(AreaLut, BlocksOfElementRecords) {
+    const LutCase& c = GetParam();
+    const auto channel = static_cast<std::size_t>(lastChannel());
+    checkRecordBlocks(
+        b(), {c.valueIds[channel], c.designPaths[channel], static_cast<std::uint32_t>(c.entries), c.largest});
 }
 
 TEST_P(AreaLut, FailedEntryAndBlockWritesLeaveTheTableAsTheDesignHoldsIt) {

@@ -78,31 +78,36 @@ TEST_P(AreaStartup, MissingDesignPathsAndEventsAreLoggedAndStartUpGoesOn) {
 TEST_P(AreaStartup, InfoRemembersTheBoardAndRuntimeHandleOfTheLastStartUntilItIsFreed) {
     auto board = startBoard(libraryOf(GetParam()), 3);
     ASSERT_NE(nullptr, board);
+    // The handle arrives as an int32 (its low word where a pointer is wider); the word after it is
+    // the caller's own.
+    constexpr std::int32_t kGuard = 0x5a5a5a5a;
+    const auto handleOf = [&](tavrin5::host::Board& b) {
+        std::int32_t words[2] = {0, kGuard};
+        EXPECT_EQ(0, b.fn().Info(0x1040, 0, 0, words, nullptr));
+        EXPECT_EQ(kGuard, words[1]);
+        return words[0];
+    };
     std::int32_t boardIndex = 0;
-    void* runtimeHandle = nullptr;
     EXPECT_EQ(0, board->fn().Info(0x1030, 0, 0, &boardIndex, nullptr));
-    EXPECT_EQ(0, board->fn().Info(0x1040, 0, 0, &runtimeHandle, nullptr));
+    const std::int32_t runtimeHandle = handleOf(*board);
     EXPECT_EQ(3, boardIndex);
-    EXPECT_NE(nullptr, runtimeHandle);
+    EXPECT_NE(0, runtimeHandle);
     // A later start of board 0 replaces both: index 0 is remembered like any other.
     auto second = startBoard(libraryOf(GetParam()), 0);
     ASSERT_NE(nullptr, second);
-    void* secondHandle = nullptr;
     EXPECT_EQ(0, second->fn().Info(0x1030, 0, 0, &boardIndex, nullptr));
-    EXPECT_EQ(0, second->fn().Info(0x1040, 0, 0, &secondHandle, nullptr));
+    const std::int32_t secondHandle = handleOf(*second);
     EXPECT_EQ(0, boardIndex);
-    EXPECT_NE(nullptr, secondHandle);
+    EXPECT_NE(0, secondHandle);
     EXPECT_NE(runtimeHandle, secondHandle);
     // Freeing another board leaves them; freeing that board forgets its released handle.
     EXPECT_EQ(0, board->close());
-    EXPECT_EQ(0, second->fn().Info(0x1040, 0, 0, &runtimeHandle, nullptr));
-    EXPECT_EQ(secondHandle, runtimeHandle);
+    EXPECT_EQ(secondHandle, handleOf(*second));
     EXPECT_EQ(0, second->close());
     boardIndex = 12345;
     EXPECT_EQ(0, second->fn().Info(0x1030, 0, 0, &boardIndex, nullptr));
-    EXPECT_EQ(0, second->fn().Info(0x1040, 0, 0, &runtimeHandle, nullptr));
     EXPECT_EQ(0, boardIndex);
-    EXPECT_EQ(nullptr, runtimeHandle);
+    EXPECT_EQ(0, handleOf(*second));
     EXPECT_EQ(1, board->fn().Info(0x1200, 0, 0, nullptr, nullptr));
     const char* name = nullptr;
     EXPECT_EQ(0, board->fn().Info(0x1050, 0, 0, nullptr, &name));

@@ -609,6 +609,58 @@ TEST_P(LineConfig, BadFilesLeaveTheBoardAsItWas) {
     }
 }
 
+// The custom file and the processing values take effect through the table type only: a file whose
+// type is refused leaves them as they were, and a save writes them as they were.
+TEST_P(LineConfig, ValuesOfARefusedLookupTableTypeAreNotKept) {
+    restart();
+    const std::string good = save();
+    const std::vector<std::string> before = snapshot();
+    const std::pair<const char*, std::string> typeValues[] = {
+        {"FG_PROCESSING_OFFSET", "0.5"}, {"FG_PROCESSING_GAIN", "2"}, {"FG_PROCESSING_GAMMA", "2"},
+        {"FG_PROCESSING_INVERT", "1"},   {"FG_LUT_CUSTOM_FILE", ""},
+    };
+    std::map<std::string, std::string> kept;
+    for (const auto& [key, value] : typeValues) kept[key] = read(key);
+    const std::vector<std::string> sections =
+        rgb() ? std::vector<std::string>{"[red]", "[green]", "[blue]"} : std::vector<std::string>{"[gray]"};
+    std::string table = "# Lut data file v1.1\n";
+    for (const std::string& section : sections) table += section + "\nnrOfElements=1;\n0,5;\n";
+    struct Case {
+        const char* what;
+        std::string customFile;
+        bool failTableWrite;
+    };
+    const Case cases[] = {
+        {"missing file", (dir.path() / "missing.lut").string(), false},
+        {"unreadable file", dir.write("empty.lut", "# Lut data file v1.1\n"), false},
+        {"design refuses the table", dir.write("table.lut", table), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = withKey(good, "FG_LUT_TYPE", "0");
+        for (const auto& [key, value] : typeValues) {
+            file = withKey(file, key, value.empty() ? "'" + c.customFile + "'" : value);
+        }
+        if (c.failTableWrite) {
+            // Every attempt: loading gives a refused setter a second chance.
+            tavrin5_sim_failAccess(rgb() ? "Device1_Process0_LookupTable_R_LUTcontent"
+                                         : "Device1_Process0_LookupTable_LookupTable_LUTcontent",
+                                   TAVRIN5_SIM_WRITE, -3005, 0, 0);
+        }
+        const std::uint64_t mark = tavrin5::sim::mark();
+        EXPECT_EQ(0, load(file));
+        tavrin5_sim_clearFailures();
+        EXPECT_EQ("3", read("FG_LUT_TYPE"));
+        for (const auto& [key, value] : typeValues) EXPECT_EQ(kept[key], read(key)) << key;
+        EXPECT_EQ(before, snapshot());
+        EXPECT_EQ(good, save());
+        for (const auto& e : tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE)) {
+            EXPECT_FALSE(e.result == 0 && std::string(e.name).find("LUTcontent") != std::string::npos)
+                << e.name;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Line, LineConfig, ::testing::ValuesIn(lineDeliverables), lineCaseName);
 
 }  // namespace

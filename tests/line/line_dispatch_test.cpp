@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/common/lut_record_blocks.h"
 #include "tests/line/line_fixture.h"
 
 namespace orbi::test {
@@ -120,6 +121,15 @@ TEST_P(LineDispatch, LookupTableAndDebugReadBackWhatTheDesignHolds) {
     char text[1024] = {};
     ASSERT_EQ(0, board->getRaw(900000, text, 6));
     EXPECT_EQ(longName, std::string(text, strnlen(text, sizeof text)));
+}
+
+TEST_P(LineDispatch, BlocksOfElementRecords) {
+    if (rgb()) {
+        checkRecordBlocks(*board, {300011, "Device1_Process0_LookupTable_B_LUTcontent", 16384, 0xffff});
+    } else {
+        checkRecordBlocks(*board,
+                          {300001, "Device1_Process0_LookupTable_LookupTable_LUTcontent", 65536, 0xffff});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Line, LineDispatch, ::testing::ValuesIn(lineDeliverables), lineCaseName);

@@ -244,7 +244,6 @@ TEST_F(TypedAccess, ArrayBlocksAndElements) {
         {2, 0, 1, true, TAVRIN5_SIM_ERR_BAD_VALUE},
         {4, 0, 1, false, TAVRIN5_SIM_ERR_WRONG_TYPE},
         {5, 0, 1, false, TAVRIN5_SIM_ERR_WRONG_TYPE},
-        {0x1002, 0, 1, false, TAVRIN5_SIM_ERR_WRONG_TYPE},
     };
     for (const auto& r : refusals) {
         std::uint32_t values[4] = {1, 2, 3, 4};
@@ -284,6 +283,51 @@ TEST_F(TypedAccess, ArrayBlocksAndElements) {
     char text[32] = {};
     EXPECT_EQ(tavrin5_sim_getElement(0, "Device1_Process0_Wide", 2, text, sizeof text), 0);
     EXPECT_STREQ(text, "1099511627776");
+}
+
+// A block of LutElement records stores each record at its own index, the later of two at one index
+// last; one bad record refuses the whole block. Blocks of records are written, never read.
+TEST_F(TypedAccess, ArrayBlocksOfElementRecords) {
+    const std::int32_t lut = id("Device1_Process0_Lut");
+    const auto entries = [&] {
+        std::uint32_t out[8] = {};
+        ParameterArrayAccess all{2, 0, 8, out};
+        EXPECT_EQ(Fg_getParameterWithType(board, lut, &all, 0, 0x1000), 0);
+        return std::vector<std::uint32_t>(out, out + 8);
+    };
+    LutElement records[3] = {{5, 1}, {6, 7}, {9, 1}};
+    ParameterArrayAccess block{0x1002, 0, 3, records};
+    const std::uint64_t mark = tavrin5::sim::mark();
+    EXPECT_EQ(Fg_setParameterWithType(board, lut, &block, 0, 0x1000), 0);
+    EXPECT_EQ(entries(), (std::vector<std::uint32_t>{1, 9, 1, 1, 1, 1, 1, 6}));
+    const auto journal = tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].value, "[1]=5,[7]=6,[1]=9");
+
+    const struct {
+        const char* what;
+        LutElement second;
+        std::uint32_t first;
+        std::uint32_t count;
+        bool nullValues;
+        std::int32_t expected;
+    } refusals[] = {
+        {"index beyond the array", {3, 8}, 0, 2, false, TAVRIN5_SIM_ERR_OUT_OF_RANGE},
+        {"value beyond the limit", {256, 2}, 0, 2, false, TAVRIN5_SIM_ERR_OUT_OF_RANGE},
+        {"block beyond the array", {3, 2}, 7, 2, false, TAVRIN5_SIM_ERR_OUT_OF_RANGE},
+        {"no records", {3, 2}, 0, 2, true, TAVRIN5_SIM_ERR_BAD_VALUE},
+    };
+    const std::vector<std::uint32_t> before = entries();
+    for (const auto& r : refusals) {
+        LutElement bad[2] = {{3, 0}, r.second};
+        ParameterArrayAccess access{0x1002, r.first, r.count, r.nullValues ? nullptr : bad};
+        EXPECT_EQ(Fg_setParameterWithType(board, lut, &access, 0, 0x1000), r.expected) << r.what;
+        EXPECT_EQ(entries(), before) << r.what;
+    }
+    EXPECT_EQ(Fg_getParameterWithType(board, lut, &block, 0, 0x1000), TAVRIN5_SIM_ERR_WRONG_TYPE);
+    ParameterArrayAccess wide{0x1002, 0, 1, records};
+    EXPECT_EQ(Fg_setParameterWithType(board, id("Device1_Process0_Wide"), &wide, 0, 0x1000),
+              TAVRIN5_SIM_ERR_WRONG_TYPE);
 }
 
 TEST_F(TypedAccess, OwnParametersTakeAnyIntegerThatHoldsTheValue) {
