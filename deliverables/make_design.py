@@ -2,22 +2,14 @@
 """Writes the design description (applet image) of a deliverable for the simulated runtime.
 
 The fixed design paths come from the catalogue in applets/common/design_catalogue.h, taken in the
-ranges that make up the deliverable's design list; the debug sources, output-format inputs,
+ranges of the deliverable's design list (designList in deliverables/<Name>/<name>_tables.cpp,
+whose named ranges stand there or in the catalogue); the debug sources, output-format inputs,
 registers and events are the design's own.
 Usage: make_design.py <Name> <catalogue header> <output file>
 """
+import os
 import re
 import sys
-
-IMAGE = "Device1_Process0_Buffer_0_SensorWidth", "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"
-COLOUR_LUT = "Device1_Process0_LookupTable_R_LUTcontent", "Device1_Process0_LookupTable_B_LUTcontent"
-CONTROL = "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode", "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number"
-TRIGGER = "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"
-
-LINE_IMAGE = "Device1_Process0_Buffer_0_SensorWidth", "Device1_Process0_Buffer_0_YLength"
-LINE_STATUS = "Device1_Process0_AppletProperties_AppletUid", "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number"
-LINE_IMAGE_TRIGGER = "Device1_Process0_Trigger_Trigger_YOffset", "Device1_Process0_ImageHeight_ImageHeight"
-LINE_TRIGGER = "Device1_Process0_Trigger_Trigger_LineTriggerMode", "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"
 
 # The named events of the line-scan designs, in the runtime's order.
 LINE_EVENTS = ["Device1_Process0_Overflow_Overflow"]
@@ -31,28 +23,18 @@ LINE_EVENTS += ["Device1_Process1_Trigger_Events_Events_LVAL_FVAL_" + e
 
 DESIGNS = {
     "Velmora": {
-        "ranges": [IMAGE, COLOUR_LUT,
-                   ("Device1_Process0_Bayer_White_BayerInit", "Device1_Process0_Bayer_Bayer_BayerInit"), CONTROL,
-                   ("Device1_Process0_Bayer_White_GreenCoefficient", "Device1_Process0_Bayer_White_BlueCoefficient"),
-                   TRIGGER],
         "lutLength": 16384, "lutMax": 16383, "maxBits": "14",
         "formats": ["FG_COL24", "FG_COL30", "FG_COL36", "FG_COL42", "FG_COL48"],
         "uid": "3c9e7a10-5b42-4d8f-9e61-0a7d2c4b8f15", "build": "2018-07-18 12:55:02",
         "lineCap": 16384, "simulatorCycles": 16386,
     },
     "Tresquin": {
-        "ranges": [IMAGE, COLOUR_LUT, CONTROL,
-                   ("Device1_Process0_LookupTable_EnableLUT_Value", "Device1_Process0_WhiteBalance_White_GreenCoefficient"),
-                   TRIGGER],
         "lutLength": 16384, "lutMax": 65535, "maxBits": "16",
         "formats": ["FG_COL24", "FG_COL30", "FG_COL36", "FG_COL42", "FG_COL48"],
         "uid": "6d02e5b8-9f31-47c6-a2e8-13bc57f940d6", "build": "2018-07-18 12:56:33",
         "lineCap": 65536, "simulatorCycles": 16386,
     },
     "Durnast": {
-        "ranges": [IMAGE,
-                   ("Device1_Process0_LookupTable_LookupTable_LUTcontent", "Device1_Process0_LookupTable_LookupTable_LUTcontent"),
-                   CONTROL, TRIGGER],
         "lutLength": 65536, "lutMax": 65535, "maxBits": "16",
         "formats": ["FG_GRAY", "FG_GRAY10", "FG_GRAY12", "FG_GRAY14", "FG_GRAY16"],
         "uid": "0e5b8c27-d493-4a1f-b6c0-7f21e9d48a3b", "build": "2018-07-18 12:55:48",
@@ -61,23 +43,12 @@ DESIGNS = {
         "trigger": {"Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period": "53 min=3 max=81"},
     },
     "Ombrelt": {
-        "ranges": [LINE_IMAGE,
-                   ("Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth", "Device1_Process0_LookupTable_B_LUTcontent"),
-                   LINE_IMAGE_TRIGGER, LINE_STATUS,
-                   ("Device1_Process0_WhiteBalance_White_RedCoefficient", "Device1_Process0_WhiteBalance_White_GreenCoefficient"),
-                   ("Device1_Process0_LookupTable_EnableLUT_Value", "Device1_Process0_LookupTable_EnableLUT_Value"),
-                   LINE_TRIGGER],
         "lutLength": 16384, "lutMax": 65535, "maxBits": "16",
         "formats": ["FG_COL24", "FG_COL30", "FG_COL36", "FG_COL42", "FG_COL48"],
         "uid": "8b41f0d6-2c7e-4a93-b15d-e06a9f3c7d28", "build": "2018-07-18 12:58:00",
         "events": LINE_EVENTS,
     },
     "Kivvel": {
-        "ranges": [LINE_IMAGE,
-                   ("Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-                    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"),
-                   ("Device1_Process0_LookupTable_LookupTable_LUTcontent", "Device1_Process0_LookupTable_LookupTable_LUTcontent"),
-                   LINE_IMAGE_TRIGGER, LINE_STATUS, LINE_TRIGGER],
         "lutLength": 65536, "lutMax": 65535, "maxBits": "16",
         "formats": ["FG_GRAY", "FG_GRAY10", "FG_GRAY12", "FG_GRAY14", "FG_GRAY16"],
         "uid": "5e9a27c4-b086-4d1f-8c35-71f2d0ab6e94", "build": "2018-07-18 12:57:19",
@@ -284,6 +255,28 @@ def catalogue(header):
     return [(path, setter == "1", getter == "1", form) for path, setter, getter, form in rows]
 
 
+RANGE = r"\{\s*DesignParam::(\w+),\s*DesignParam::(\w+)\s*\}"
+
+
+def named_ranges(*texts):
+    named = {}
+    for text in texts:
+        named.update((m.group(1), m.group(2, 3))
+                     for m in re.finditer(r"constexpr (?:\w+::)*DesignRange (\w+)\s*" + RANGE, text))
+    return named
+
+
+# The ranges of the deliverable's design list, each written out or named.
+def design_ranges(name, header):
+    tables = os.path.join(os.path.dirname(os.path.abspath(__file__)), name, name.lower() + "_tables.cpp")
+    text = open(tables).read()
+    named = named_ranges(open(header).read(), text)
+    body = re.search(r"DesignRange designList\[\] = \{(.*?)\n\};", text, re.S).group(1)
+    body = re.sub(r"//[^\n]*", "", body)
+    return [m.group(1, 2) if m.group(1) else named[m.group(3)]
+            for m in re.finditer(RANGE + r"|(?:\w+::)*(\w+)", body)]
+
+
 def design_list(rows, ranges):
     paths = [row[0] for row in rows]
     listed = []
@@ -317,7 +310,7 @@ def main(name, header, out):
     model = "line-scan" if "events" in design else "area-scan"
     lines = ["orbi-design 1", "# %s: %s design description for the simulated applet runtime." % (name, model), "",
              "# Fixed design parameters, in the order of the applet's design list."]
-    lines += [param_line(design, row) for row in design_list(catalogue(header), design["ranges"])]
+    lines += [param_line(design, row) for row in design_list(catalogue(header), design_ranges(name, header))]
 
     lines += ["", "# Power over CoaXPress channel of the camera port (current in mA)."]
     lines.append("param    Device1_Process0_BoardStatus_PoCXPCurrentPort_0 double ro 750")

@@ -6,70 +6,29 @@ using namespace common;
 
 namespace {
 
-constexpr KeyUse W = KeyUse::Written;
-constexpr KeyUse S = KeyUse::Stored;
 constexpr KeyUse SA = KeyUse::StoredApplied;
 constexpr KeyUse A = KeyUse::Applied;
 
-}  // namespace
+const SavedKey savedTimeoutRows[] = {{FG_TIMEOUT, SA}};
 
-const SavedKey savedTimeout[1] = {{FG_TIMEOUT, SA}};
+const SavedKey savedPixelFormatRows[] = {{FG_PIXELFORMAT, SA}, {FG_CXP_TRIGGER_PACKET_MODE, SA}};
 
-const SavedKey savedDebug[4] = {
-    {FG_DEBUGSOURCE, W}, {FG_DEBUGINENABLE, W}, {FG_DEBUGFILE, SA}, {FG_DEBUGOUTENABLE, W}};
-
-const SavedKey savedPixelFormat[2] = {{FG_PIXELFORMAT, SA}, {FG_CXP_TRIGGER_PACKET_MODE, SA}};
-
-const SavedKey savedImage[27] = {
-    {FG_VANTAGEPOINT, SA},
-    {FG_SENSORWIDTH, SA},
-    {FG_SENSORHEIGHT, SA},
-    {FG_WIDTH, SA},
-    {FG_HEIGHT, SA},
-    {FG_XOFFSET, SA},
-    {FG_YOFFSET, SA},
-    {FG_FORMAT, SA},
-    {FG_BITALIGNMENT, SA},
-    {FG_CUSTOM_BIT_SHIFT_RIGHT, SA},
-    {FG_CAMERASIMULATOR_ENABLE, SA},
-    {FG_CAMERASIMULATOR_WIDTH, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_LINE_GAP, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_HEIGHT, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_FRAME_GAP, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_PATTERN, SA},
-    {FG_CAMERASIMULATOR_PATTERN_OFFSET, SA},
-    {FG_CAMERASIMULATOR_ROLL, SA},
-    {FG_CAMERASIMULATOR_SELECT_MODE, SA},
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_LINERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_FRAMERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_TRIGGER_MODE, SA},
-    {FG_CAMERASIMULATOR_ACTIVE, W},
-    {FG_CAMERASIMULATOR_PASSIVE, W},
-    {FG_IMG_SELECT_PERIOD, SA},
-    {FG_IMG_SELECT, SA},
+const SavedKey savedWindowRows[] = {
+    {FG_VANTAGEPOINT, SA}, {FG_SENSORWIDTH, SA}, {FG_SENSORHEIGHT, SA}, {FG_WIDTH, SA},
+    {FG_HEIGHT, SA},       {FG_XOFFSET, SA},     {FG_YOFFSET, SA},
 };
 
-const SavedKey savedLutEnable[1] = {{FG_LUT_ENABLE, SA}};
+const SavedKey savedLutEnableRows[] = {{FG_LUT_ENABLE, SA}};
 
-const SavedKey savedLut[6] = {
-    {FG_LUT_TYPE, SA},
-    {FG_LUT_CUSTOM_FILE, S, FG_LUT_TYPE},
-    {FG_PROCESSING_OFFSET, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAIN, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAMMA, S, FG_LUT_TYPE},
-    {FG_PROCESSING_INVERT, S, FG_LUT_TYPE},
-};
-
-const SavedKey savedWhiteBalanceGreenFirst[3] = {
+const SavedKey savedWhiteBalanceGreenFirstRows[] = {
     {FG_SCALINGFACTOR_GREEN, SA}, {FG_SCALINGFACTOR_RED, SA}, {FG_SCALINGFACTOR_BLUE, SA}};
-const SavedKey savedWhiteBalanceRedFirst[3] = {
+const SavedKey savedWhiteBalanceRedFirstRows[] = {
     {FG_SCALINGFACTOR_RED, SA}, {FG_SCALINGFACTOR_BLUE, SA}, {FG_SCALINGFACTOR_GREEN, SA}};
 
-const SavedKey savedTriggerStart[3] = {
+const SavedKey savedTriggerStartRows[] = {
     {FG_AREATRIGGERMODE, A}, {FG_TRIGGERSTATE, A}, {FG_TRIGGER_FRAMESPERSECOND, SA}};
 
-const SavedKey savedTriggerTiming[27] = {
+const SavedKey savedTriggerTimingRows[] = {
     {FG_TRIGGERIN_DEBOUNCE, SA},
     {FG_TRIGGERIN_SRC, SA},
     {FG_TRIGGERIN_POLARITY, SA},
@@ -99,7 +58,7 @@ const SavedKey savedTriggerTiming[27] = {
     {FG_TRIGGER_PULSEFORMGEN3_WIDTH, SA},
 };
 
-const SavedKey savedTriggerOutputs[21] = {
+const SavedKey savedTriggerOutputsRows[] = {
     {FG_TRIGGERCAMERA_OUT_SELECT, SA},
     {FG_TRIGGERCAMERA_GPO0, SA},
     {FG_TRIGGERCAMERA_GPO1, SA},
@@ -123,35 +82,24 @@ const SavedKey savedTriggerOutputs[21] = {
     {FG_TRIGGER_OUTPUT_EVENT_SELECT, SA},
 };
 
-const DefaultStep defaultImageHead[7] = {
+const DefaultStep defaultImageHeadRows[] = {
     {FG_VANTAGEPOINT, 0}, {FG_SENSORWIDTH, 1024}, {FG_SENSORHEIGHT, 1024}, {FG_WIDTH, 1024},
     {FG_HEIGHT, 1024},    {FG_XOFFSET, 0},        {FG_YOFFSET, 0},
 };
 
-const DefaultStep defaultImageTail[10] = {
-    {FG_BITALIGNMENT, 1},
-    {FG_CUSTOM_BIT_SHIFT_RIGHT, 0},
-    {FG_CAMERASIMULATOR_ENABLE, 0},
-    {FG_CAMERASIMULATOR_PATTERN, 3},
-    {FG_CAMERASIMULATOR_PATTERN_OFFSET, 0},
-    {FG_CAMERASIMULATOR_ROLL, 1},
-    {FG_CAMERASIMULATOR_SELECT_MODE, 2},
-    {FG_CAMERASIMULATOR_TRIGGER_MODE, 0},
-    {FG_IMG_SELECT_PERIOD, 1},
-    {FG_IMG_SELECT, 0},
-};
+const DefaultStep defaultSelectModeRows[] = {{FG_CAMERASIMULATOR_SELECT_MODE, 2}};
 
-const DefaultStep defaultLutType[1] = {{FG_LUT_TYPE, 3}};
+const DefaultStep defaultLutTypeRows[] = {{FG_LUT_TYPE, 3}};
 
-const DefaultStep defaultWhiteBalanceGreenFirst[3] = {
+const DefaultStep defaultWhiteBalanceGreenFirstRows[] = {
     {FG_SCALINGFACTOR_GREEN, 1.0}, {FG_SCALINGFACTOR_RED, 1.0}, {FG_SCALINGFACTOR_BLUE, 1.0}};
-const DefaultStep defaultWhiteBalanceRedFirst[3] = {
+const DefaultStep defaultWhiteBalanceRedFirstRows[] = {
     {FG_SCALINGFACTOR_RED, 1.0}, {FG_SCALINGFACTOR_BLUE, 1.0}, {FG_SCALINGFACTOR_GREEN, 1.0}};
 
-const DefaultStep defaultTriggerStart[3] = {
+const DefaultStep defaultTriggerStartRows[] = {
     {FG_AREATRIGGERMODE, 1}, {FG_TRIGGERSTATE, 2}, {FG_TRIGGER_FRAMESPERSECOND, 8.0}};
 
-const DefaultStep defaultTriggerTiming[28] = {
+const DefaultStep defaultTriggerTimingRows[] = {
     {FG_TRIGGERIN_DEBOUNCE, 1.0},
     {FG_TRIGGERIN_SRC, 0},
     {FG_TRIGGERIN_POLARITY, 0},
@@ -182,7 +130,7 @@ const DefaultStep defaultTriggerTiming[28] = {
     {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0},
 };
 
-const DefaultStep defaultTriggerOutputs[21] = {
+const DefaultStep defaultTriggerOutputsRows[] = {
     {FG_TRIGGERCAMERA_OUT_SELECT, 0},
     {FG_TRIGGERCAMERA_GPO0, 4},
     {FG_TRIGGERCAMERA_GPO1, 4},
@@ -205,5 +153,25 @@ const DefaultStep defaultTriggerOutputs[21] = {
     {FG_TRIGGEROUT_STATS_SOURCE, 0},
     {FG_TRIGGER_OUTPUT_EVENT_SELECT, 0},
 };
+
+}  // namespace
+
+const TableSpan<SavedKey> savedTimeout = spanOf(savedTimeoutRows);
+const TableSpan<SavedKey> savedPixelFormat = spanOf(savedPixelFormatRows);
+const TableSpan<SavedKey> savedWindow = spanOf(savedWindowRows);
+const TableSpan<SavedKey> savedLutEnable = spanOf(savedLutEnableRows);
+const TableSpan<SavedKey> savedWhiteBalanceGreenFirst = spanOf(savedWhiteBalanceGreenFirstRows);
+const TableSpan<SavedKey> savedWhiteBalanceRedFirst = spanOf(savedWhiteBalanceRedFirstRows);
+const TableSpan<SavedKey> savedTriggerStart = spanOf(savedTriggerStartRows);
+const TableSpan<SavedKey> savedTriggerTiming = spanOf(savedTriggerTimingRows);
+const TableSpan<SavedKey> savedTriggerOutputs = spanOf(savedTriggerOutputsRows);
+const TableSpan<DefaultStep> defaultImageHead = spanOf(defaultImageHeadRows);
+const TableSpan<DefaultStep> defaultSelectMode = spanOf(defaultSelectModeRows);
+const TableSpan<DefaultStep> defaultLutType = spanOf(defaultLutTypeRows);
+const TableSpan<DefaultStep> defaultWhiteBalanceGreenFirst = spanOf(defaultWhiteBalanceGreenFirstRows);
+const TableSpan<DefaultStep> defaultWhiteBalanceRedFirst = spanOf(defaultWhiteBalanceRedFirstRows);
+const TableSpan<DefaultStep> defaultTriggerStart = spanOf(defaultTriggerStartRows);
+const TableSpan<DefaultStep> defaultTriggerTiming = spanOf(defaultTriggerTimingRows);
+const TableSpan<DefaultStep> defaultTriggerOutputs = spanOf(defaultTriggerOutputsRows);
 
 }  // namespace orbi::area

@@ -3,33 +3,34 @@
 #pragma once
 
 #include "applets/common/config_engine.h"
+#include "applets/common/shared_config_lists.h"
 
 namespace orbi::area {
 
 using common::DefaultStep;
 using common::SavedKey;
+using common::TableSpan;
 
-// Keys of the section, in file order within each piece.
-extern const SavedKey savedTimeout[1];
-extern const SavedKey savedDebug[4];
-extern const SavedKey savedPixelFormat[2];
-extern const SavedKey savedImage[27];  // vantage point to image selector
-extern const SavedKey savedLutEnable[1];
-extern const SavedKey savedLut[6];
-extern const SavedKey savedWhiteBalanceGreenFirst[3];
-extern const SavedKey savedWhiteBalanceRedFirst[3];
-extern const SavedKey savedTriggerStart[3];    // trigger mode, state and rate
-extern const SavedKey savedTriggerTiming[27];  // trigger input to the pulse-form generators
-extern const SavedKey savedTriggerOutputs[21];
+// Keys of the section, in file order within each piece (the debug, output-format and simulator
+// pieces are the line-scan applets' too: shared_config_lists.h).
+extern const TableSpan<SavedKey> savedTimeout;
+extern const TableSpan<SavedKey> savedPixelFormat;
+extern const TableSpan<SavedKey> savedWindow;  // vantage point to y offset
+extern const TableSpan<SavedKey> savedLutEnable;
+extern const TableSpan<SavedKey> savedWhiteBalanceGreenFirst;
+extern const TableSpan<SavedKey> savedWhiteBalanceRedFirst;
+extern const TableSpan<SavedKey> savedTriggerStart;   // trigger mode, state and rate
+extern const TableSpan<SavedKey> savedTriggerTiming;  // trigger input to the pulse-form generators
+extern const TableSpan<SavedKey> savedTriggerOutputs;
 
 // Start-up defaults, in setter order within each piece.
-extern const DefaultStep defaultImageHead[7];   // vantage point to offsets
-extern const DefaultStep defaultImageTail[10];  // bit alignment to image selector
-extern const DefaultStep defaultLutType[1];
-extern const DefaultStep defaultWhiteBalanceGreenFirst[3];
-extern const DefaultStep defaultWhiteBalanceRedFirst[3];
-extern const DefaultStep defaultTriggerStart[3];
-extern const DefaultStep defaultTriggerTiming[28];
-extern const DefaultStep defaultTriggerOutputs[21];
+extern const TableSpan<DefaultStep> defaultImageHead;   // vantage point to offsets
+extern const TableSpan<DefaultStep> defaultSelectMode;  // the simulator's, between the shared pieces
+extern const TableSpan<DefaultStep> defaultLutType;
+extern const TableSpan<DefaultStep> defaultWhiteBalanceGreenFirst;
+extern const TableSpan<DefaultStep> defaultWhiteBalanceRedFirst;
+extern const TableSpan<DefaultStep> defaultTriggerStart;
+extern const TableSpan<DefaultStep> defaultTriggerTiming;
+extern const TableSpan<DefaultStep> defaultTriggerOutputs;
 
 }  // namespace orbi::area

@@ -4,7 +4,9 @@
 namespace orbi::area {
 
 // clang-format off
-const EnumNameRow areaEnumNames[] = {
+namespace {
+
+const EnumNameRow rows[] = {
     {"FG_YES", 1}, {"FG_NO", 0}, {"FG_ON", 1}, {"FG_OFF", 0}, {"FG_APPLY", 1}, {"FG_ENDOFLINE", 0},
     {"FG_ENDOFFRAME", 1}, {"FG_STANDARD", 0}, {"FG_RISING_EDGE_ONLY", 1}, {"FG_VANTAGEPOINT_TOP_LEFT", 0},
     {"FG_VANTAGEPOINT_TOP_RIGHT", 1}, {"FG_VANTAGEPOINT_BOTTOM_LEFT", 2},
@@ -31,6 +33,10 @@ const EnumNameRow areaEnumNames[] = {
     {"NOT_BYPASS_FRONT_GPI_3", 43}, {"PULSEGEN0", 0}, {"PULSEGEN1", 1}, {"PULSEGEN2", 2}, {"PULSEGEN3", 3},
     {"NOT_PULSEGEN0", 6}, {"NOT_PULSEGEN1", 7}, {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
 };
+
+}  // namespace
+
+const TableSpan<EnumNameRow> areaEnumNames = spanOf(rows);
 // clang-format on
 
 }  // namespace orbi::area

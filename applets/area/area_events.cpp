@@ -4,7 +4,9 @@
 
 namespace orbi::area {
 
-const EventRow areaEventRows[] = {
+namespace {
+
+const EventRow rows[] = {
     {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},
     {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameStart"},
     {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameEnd"},
@@ -50,5 +52,9 @@ const EventRow areaEventRows[] = {
      "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOff"},
     {"FG_TRIGGER_OUTPUT_CAM0", "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent"},
 };
+
+}  // namespace
+
+const TableSpan<EventRow> areaEventRows = spanOf(rows);
 
 }  // namespace orbi::area

@@ -5,7 +5,9 @@ namespace orbi::area {
 
 // Area trigger system and trigger outputs.
 // clang-format off
-const SdkParameterRow sdkRowsTrigger[] = {
+namespace {
+
+const SdkParameterRow rows[] = {
     {"FG_AREATRIGGERMODE", 300200, "Trigger mode for the area trigger signal generation."},
     {"FG_TRIGGERSTATE", 300201, "State of the trigger system."},
     {"FG_TRIGGER_FRAMESPERSECOND", 90, "Base frequency (=frame rate) of the trigger output."},
@@ -82,6 +84,10 @@ const SdkParameterRow sdkRowsTrigger[] = {
     {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249, "Clear Missing Camera Frame Response Register."},
     {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242, "Select the pulse form generator for event monitoring."},
 };
+
+}  // namespace
+
+const TableSpan<SdkParameterRow> sdkRowsTrigger = spanOf(rows);
 // clang-format on
 
 }  // namespace orbi::area

@@ -77,12 +77,12 @@ using common::sdkRowsImageWindow;
 using common::sdkRowsLut;
 using common::sdkRowsOutputAndSimulator;
 using common::sdkRowsProcessing;
-extern const SdkParameterRow sdkRowsTrigger[69];
+extern const TableSpan<SdkParameterRow> sdkRowsTrigger;
 
 // The 32 named internal events of every area-scan design (area_events.cpp).
-extern const EventRow areaEventRows[32];
+extern const TableSpan<EventRow> areaEventRows;
 
 // Enumeration names that every area-scan applet resolves through Info (area_enum_names.cpp).
-extern const EnumNameRow areaEnumNames[95];
+extern const TableSpan<EnumNameRow> areaEnumNames;
 
 }  // namespace orbi::area

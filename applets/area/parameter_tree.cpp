@@ -20,30 +20,10 @@ ParameterInfoNode* addRow(ParameterInfoTable& table, ParameterInfoNode* parent, 
     return common::addParameterNode(table, parent, spec, enumerations);
 }
 
-// Creates categories when their first member is due, parents first.
-class CategoryMaker {
-public:
-    explicit CategoryMaker(ParameterInfoTable& table) : table_(table) {}
-
-    ParameterInfoNode* get(Category category) {
-        ParameterInfoNode*& node = nodes_[static_cast<std::size_t>(category)];
-        if (node == nullptr) {
-            const CategoryInfo& info = categoryInfo(category);
-            ParameterInfoNode* parent = info.parent == Category::None ? nullptr : get(info.parent);
-            node = common::created(table_.addCategory(PORT, parent, info.displayName));
-        }
-        return node;
-    }
-
-private:
-    ParameterInfoTable& table_;
-    ParameterInfoNode* nodes_[static_cast<std::size_t>(Category::Count)] = {};
-};
-
 }  // namespace
 
 void buildFixedTree(ParameterInfoTable& table, ParameterNodeIndex& index, const NodeTableVariant& variant) {
-    CategoryMaker categories(table);
+    common::CategoryMaker categories(table, &categoryInfo, Category::None);
     common::EnumerationsMade enumerations;
     const std::vector<NodeRow> rows = nodeRows(variant);
     index.reserve(PORT, rows.size());

@@ -198,87 +198,39 @@ public:
         return lutTables.data() + static_cast<std::ptrdiff_t>(channel) * profile_.lutShape.entries();
     }
 
-    // --- Board status, timeout and applet information (board_status.cpp).
-    std::int32_t set_FG_TIMEOUT(std::int32_t value, bool throwOnError);
-    void get_FG_TIMEOUT(std::int32_t* out);
-    void get_FG_APPLET_VERSION(std::int32_t* out);
-    void get_FG_APPLET_REVISION(std::int32_t* out);
-    void get_FG_APPLET_ID(char* out);
-    void get_FG_APPLET_BUILD_TIME(char* out);
-    void get_FG_HAP_FILE(char* out);
-    void get_FG_DMASTATUS(std::int32_t* out);
-    void get_FG_SYSTEMMONITOR_FPGA_TEMPERATURE(double* out);
-    void get_FG_SYSTEMMONITOR_FPGA_VCC_INT(double* out);
-    void get_FG_SYSTEMMONITOR_FPGA_VCC_AUX(double* out);
-    void get_FG_SYSTEMMONITOR_FPGA_VCC_BRAM(double* out);
-    void get_FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH(std::int32_t* out);
-    void get_FG_SYSTEMMONITOR_CURRENT_LINK_SPEED(double* out);
-    void get_FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE(std::int32_t* out);
-    void get_FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE(std::int32_t* out);
-    void get_FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE(std::int32_t* out);
-    void get_FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT(std::int32_t* out);
-    void get_FG_ALTERNATIVE_BOARD_DETECTION(std::int32_t* out);
-    void get_FG_SYSTEMMONITOR_FPGA_DNA(std::uint64_t* out);
-    void get_FG_SYSTEMMONITOR_CHANNEL_CURRENT(PortValue* out);
-    void get_FG_SYSTEMMONITOR_CHANNEL_CURRENT_range(ParameterArrayAccess* block);
-    void get_FG_SYSTEMMONITOR_CHANNEL_VOLTAGE(PortValue* out);
-    void get_FG_SYSTEMMONITOR_CHANNEL_VOLTAGE_range(ParameterArrayAccess* block);
-    void get_FG_SYSTEMMONITOR_CHANNEL_STATE(PortState* out);
-    void get_FG_SYSTEMMONITOR_CHANNEL_STATE_range(ParameterArrayAccess* block);
-    void get_FG_FILLLEVEL(std::int32_t* out);
-    void get_FG_OVERFLOW(std::int32_t* out);
-    void get_FG_PIXELDEPTH(std::int32_t* out);
-    void get_FG_CAMSTATUS_EXTENDED(std::int32_t* out);
-    void get_FG_CAMSTATUS(std::int32_t* out);
-
-    // --- CXP trigger packet mode (cxp_trigger_packet_mode.cpp).
-    std::int32_t set_FG_CXP_TRIGGER_PACKET_MODE(std::int32_t value, bool throwOnError);
-    void get_FG_CXP_TRIGGER_PACKET_MODE(std::int32_t* out);
+    // The handlers of the shared parameters, one set per row of shared_parameters.h: a getter
+    // taking its out pointer, a setter its value and the throw-on-error flag, and for an array the
+    // same for a block of elements. Each family defines its own in its file (board_status.cpp,
+    // cxp_trigger_packet_mode.cpp, output_format.cpp, camera_simulator.cpp, lookup_table.cpp,
+    // lut_values.cpp, white_balance.cpp, debug_injection.cpp, image_window.cpp, image_geometry.cpp).
+#define ORBI_HANDLERS_ANSWERED(name, type)
+#define ORBI_HANDLERS_RO(name, type) void get_##name(GetterArg<type> out);
+#define ORBI_HANDLERS_RW(name, type)                                   \
+    std::int32_t set_##name(SetterArg<type> value, bool throwOnError); \
+    void get_##name(GetterArg<type> out);
+#define ORBI_HANDLERS_RO_ARRAY(name, type) \
+    void get_##name(GetterArg<type> out);  \
+    void get_##name##_range(ParameterArrayAccess* block);
+#define ORBI_HANDLERS_RW_ARRAY(name, type)                                                 \
+    std::int32_t set_##name(const type* element, bool throwOnError);                       \
+    void get_##name(GetterArg<type> element);                                              \
+    std::int32_t set_##name##_range(const ParameterArrayAccess* block, bool throwOnError); \
+    void get_##name##_range(ParameterArrayAccess* block);
+#define ORBI_HANDLERS(name, id, form, handlers, type, ...) ORBI_HANDLERS_##handlers(name, type)
+    ORBI_SHARED_PARAMETERS(ORBI_HANDLERS)
+#undef ORBI_HANDLERS
+#undef ORBI_HANDLERS_RW_ARRAY
+#undef ORBI_HANDLERS_RO_ARRAY
+#undef ORBI_HANDLERS_RW
+#undef ORBI_HANDLERS_RO
+#undef ORBI_HANDLERS_ANSWERED
 
     // --- Output format, bit shift and image selector (output_format.cpp).
-    std::int32_t set_FG_FORMAT(std::int32_t value, bool throwOnError);
-    void get_FG_FORMAT(std::int32_t* out);
-    std::int32_t set_FG_BITALIGNMENT(std::int32_t value, bool throwOnError);
-    void get_FG_BITALIGNMENT(std::int32_t* out);
-    std::int32_t set_FG_CUSTOM_BIT_SHIFT_RIGHT(std::int32_t value, bool throwOnError);
-    void get_FG_CUSTOM_BIT_SHIFT_RIGHT(std::int32_t* out);
-    std::int32_t set_FG_IMG_SELECT_PERIOD(std::int32_t value, bool throwOnError);
-    void get_FG_IMG_SELECT_PERIOD(std::int32_t* out);
-    std::int32_t set_FG_IMG_SELECT(std::int32_t value, bool throwOnError);
-    void get_FG_IMG_SELECT(std::int32_t* out);
     // Writes the shift that places `bits` of the selected input in the output word.
     void applyOutputShift(std::int32_t custom, std::int32_t alignment, std::int32_t bits);
     void refreshRange_FG_CUSTOM_BIT_SHIFT_RIGHT();
 
     // --- Camera simulator (camera_simulator.cpp).
-    std::int32_t set_FG_CAMERASIMULATOR_ENABLE(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_ENABLE(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_PATTERN(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_PATTERN(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_PATTERN_OFFSET(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_PATTERN_OFFSET(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_ROLL(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_ROLL(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_WIDTH(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_WIDTH(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_HEIGHT(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_HEIGHT(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t* out);
-    std::int32_t set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double* out);
-    std::int32_t set_FG_CAMERASIMULATOR_LINERATE(double value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_LINERATE(double* out);
-    std::int32_t set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_FRAMERATE(double* out);
-    std::int32_t set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, bool throwOnError);
-    void get_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t* out);
-    void get_FG_CAMERASIMULATOR_ACTIVE(std::int32_t* out);
-    void get_FG_CAMERASIMULATOR_PASSIVE(std::int32_t* out);
     // Width and line gap, raised to whole cycles of 8 pixels; height and frame gap.
     void applySimulatorWidth(std::uint32_t width, std::uint32_t gap);
     void applySimulatorHeight(std::uint32_t height, std::uint32_t gap);
@@ -300,43 +252,7 @@ public:
     // frame rate, stored beforehand, instead of the width and frame rate in force.
     bool applyingLoadedSimulator = false;
 
-    // --- Lookup table and processing (lookup_table.cpp).
-    std::int32_t set_FG_LUT_TYPE(std::int32_t value, bool throwOnError);
-    void get_FG_LUT_TYPE(std::int32_t* out);
-    std::int32_t set_FG_LUT_ENABLE(std::int32_t value, bool throwOnError);
-    void get_FG_LUT_ENABLE(std::int32_t* out);
-    std::int32_t set_FG_LUT_CUSTOM_FILE(const char* value, bool throwOnError);
-    void get_FG_LUT_CUSTOM_FILE(char* out);
-    std::int32_t set_FG_LUT_SAVE_FILE(const char* value, bool throwOnError);
-    void get_FG_LUT_SAVE_FILE(char* out);
-    std::int32_t set_FG_PROCESSING_OFFSET(double value, bool throwOnError);
-    void get_FG_PROCESSING_OFFSET(double* out);
-    std::int32_t set_FG_PROCESSING_GAIN(double value, bool throwOnError);
-    void get_FG_PROCESSING_GAIN(double* out);
-    std::int32_t set_FG_PROCESSING_GAMMA(double value, bool throwOnError);
-    void get_FG_PROCESSING_GAMMA(double* out);
-    std::int32_t set_FG_PROCESSING_INVERT(std::int32_t value, bool throwOnError);
-    void get_FG_PROCESSING_INVERT(std::int32_t* out);
-    void get_FG_LUT_IMPLEMENTATION_TYPE(std::int32_t* out);
-    void get_FG_LUT_IN_BITS(std::int32_t* out);
-    void get_FG_LUT_OUT_BITS(std::int32_t* out);
-    // Entries and blocks of the tables (lut_values.cpp).
-    std::int32_t set_FG_LUT_VALUE_RED(const LutElement* element, bool throwOnError);
-    void get_FG_LUT_VALUE_RED(LutElement* element);
-    std::int32_t set_FG_LUT_VALUE_RED_range(const ParameterArrayAccess* block, bool throwOnError);
-    void get_FG_LUT_VALUE_RED_range(ParameterArrayAccess* block);
-    std::int32_t set_FG_LUT_VALUE_GREEN(const LutElement* element, bool throwOnError);
-    void get_FG_LUT_VALUE_GREEN(LutElement* element);
-    std::int32_t set_FG_LUT_VALUE_GREEN_range(const ParameterArrayAccess* block, bool throwOnError);
-    void get_FG_LUT_VALUE_GREEN_range(ParameterArrayAccess* block);
-    std::int32_t set_FG_LUT_VALUE_BLUE(const LutElement* element, bool throwOnError);
-    void get_FG_LUT_VALUE_BLUE(LutElement* element);
-    std::int32_t set_FG_LUT_VALUE_BLUE_range(const ParameterArrayAccess* block, bool throwOnError);
-    void get_FG_LUT_VALUE_BLUE_range(ParameterArrayAccess* block);
-    std::int32_t set_FG_LUT_VALUE(const LutElement* element, bool throwOnError);
-    void get_FG_LUT_VALUE(LutElement* element);
-    std::int32_t set_FG_LUT_VALUE_range(const ParameterArrayAccess* block, bool throwOnError);
-    void get_FG_LUT_VALUE_range(ParameterArrayAccess* block);
+    // --- Lookup table and processing (lookup_table.cpp, lut_values.cpp).
     // The deliverable's routines (colour or grey) on its tables.
     void applyProcessingLut();
     void applyCustomLutFile(const char* path);
@@ -350,36 +266,7 @@ public:
     // the deliverable has the switch, the table is enabled).
     void refreshProcessingAccess();
 
-    // --- White balance (white_balance.cpp).
-    std::int32_t set_FG_SCALINGFACTOR_RED(double value, bool throwOnError);
-    void get_FG_SCALINGFACTOR_RED(double* out);
-    std::int32_t set_FG_SCALINGFACTOR_GREEN(double value, bool throwOnError);
-    void get_FG_SCALINGFACTOR_GREEN(double* out);
-    std::int32_t set_FG_SCALINGFACTOR_BLUE(double value, bool throwOnError);
-    void get_FG_SCALINGFACTOR_BLUE(double* out);
-
     // --- Debug image injection (debug_injection.cpp).
-    std::int32_t set_FG_DEBUGSOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_DEBUGSOURCE(std::int32_t* out);
-    void get_FG_DEBUGSOURCENAME(char* out);
-    std::int32_t set_FG_DEBUGINENABLE(std::int32_t value, bool throwOnError);
-    void get_FG_DEBUGINENABLE(std::int32_t* out);
-    std::int32_t set_FG_DEBUGOUTENABLE(std::int32_t value, bool throwOnError);
-    void get_FG_DEBUGOUTENABLE(std::int32_t* out);
-    std::int32_t set_FG_DEBUGFILE(const char* value, bool throwOnError);
-    void get_FG_DEBUGFILE(char* out);
-    std::int32_t set_FG_DEBUGINSERT(std::int32_t value, bool throwOnError);
-    void get_FG_DEBUGINSERT(std::int32_t* out);
-    std::int32_t set_FG_DEBUGWRITEPIXEL(std::uint64_t value, bool throwOnError);
-    void get_FG_DEBUGWRITEPIXEL(std::uint64_t* out);
-    std::int32_t set_FG_DEBUGWRITEFLAG(std::int32_t value, bool throwOnError);
-    void get_FG_DEBUGWRITEFLAG(std::int32_t* out);
-    void get_FG_DEBUGOUTXPOS(std::int32_t* out);
-    void get_FG_DEBUGOUTYPOS(std::int32_t* out);
-    void get_FG_DEBUGOUTPIXEL(std::int32_t* out);
-    void get_FG_DEBUGREADY(std::int32_t* out);
-    std::int32_t set_FG_DEBUGSAVECONFIG(const char* value, bool throwOnError);
-    void get_FG_DEBUGSAVECONFIG(char* out);
     // The maximum of the pixel-value node from the SDK library's own node of the selected source's
     // pixel value; 0 when there is none. Never fails.
     void refreshRange_FG_DEBUGOUTPIXEL();
@@ -422,15 +309,6 @@ public:
     void writeBufferGeometry(const ImageGeometry& geometry, std::int32_t previous);
 
     // The pixel-format setter of the RGB and grey applets (no Bayer order).
-    std::int32_t set_FG_PIXELFORMAT(std::int32_t value, bool throwOnError);
-    void get_FG_PIXELFORMAT(std::int32_t* out);
-    void get_FG_VANTAGEPOINT(std::int32_t* out);
-    void get_FG_SENSORWIDTH(std::int32_t* out);
-    void get_FG_SENSORHEIGHT(std::int32_t* out);
-    void get_FG_WIDTH(std::int32_t* out);
-    void get_FG_HEIGHT(std::int32_t* out);
-    void get_FG_XOFFSET(std::int32_t* out);
-    void get_FG_YOFFSET(std::int32_t* out);
     ImageGeometry currentImageGeometry();
     // Bits per component and RGB flag of a pixel-format code; other codes leave both untouched.
     static void pixelFormatBits(std::int32_t code, std::int32_t& bits, bool& rgb);
@@ -461,13 +339,6 @@ public:
     // The model's design writes that follow the buffer geometry of a window change; vertical for
     // a change of the height or the y offset.
     virtual void applyGeometryFollowers(const ImageGeometry& geometry, bool vertical) = 0;
-    std::int32_t set_FG_VANTAGEPOINT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_SENSORWIDTH(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_SENSORHEIGHT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_WIDTH(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_HEIGHT(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_XOFFSET(std::int32_t value, bool throwOnError);
-    std::int32_t set_FG_YOFFSET(std::int32_t value, bool throwOnError);
     // Limits of the window from the current values; they read the frame-buffer design.
     std::uint32_t horizontalLimit(const ImageGeometry& geometry);
     // Room for a height (or y offset) beside `used` lines of y offset (or height).
@@ -517,57 +388,24 @@ public:
     orbi::memory::LazyBuffer<char, stringResultSize> stringResult;
     std::int32_t designParameterIds[maxDesignListSize] = {};
 
-    // Cached SDK-parameter values of the shared families: what the setter last accepted, or the
-    // start value. A deliverable that lacks a parameter leaves its member unused.
-    std::int32_t cached_FG_TIMEOUT = 1000000;
-    std::int32_t cached_FG_DEBUGSOURCE = 0;
-    std::int32_t cached_FG_DEBUGINENABLE = 0;
-    std::string cached_FG_DEBUGFILE;
-    std::int32_t cached_FG_DEBUGINSERT = 1;
-    std::uint64_t cached_FG_DEBUGWRITEPIXEL = 0;
-    std::int32_t cached_FG_DEBUGWRITEFLAG = 0;
-    std::int32_t cached_FG_DEBUGOUTENABLE = 0;
-    std::string cached_FG_DEBUGSAVECONFIG;
-    std::int32_t cached_FG_PIXELFORMAT = 0;  // per deliverable
-    std::int32_t cached_FG_CXP_TRIGGER_PACKET_MODE = 0;
-    std::int32_t cached_FG_VANTAGEPOINT = 0;
-    std::int32_t cached_FG_SENSORWIDTH = 1024;
-    std::int32_t cached_FG_SENSORHEIGHT = 1024;
-    std::int32_t cached_FG_WIDTH = 1024;
-    std::int32_t cached_FG_HEIGHT = 1024;
-    std::int32_t cached_FG_XOFFSET = 0;
-    std::int32_t cached_FG_YOFFSET = 0;
-    std::int32_t cached_FG_FORMAT = 0;  // per deliverable
-    std::int32_t cached_FG_BITALIGNMENT = 1;
-    std::int32_t cached_FG_CUSTOM_BIT_SHIFT_RIGHT = 0;
-    std::int32_t cached_FG_CAMERASIMULATOR_ENABLE = 0;
-    std::int32_t cached_FG_CAMERASIMULATOR_WIDTH = 1024;
-    std::int32_t cached_FG_CAMERASIMULATOR_LINE_GAP = 0;
-    std::int32_t cached_FG_CAMERASIMULATOR_HEIGHT = 1024;
-    std::int32_t cached_FG_CAMERASIMULATOR_FRAME_GAP = 0;
-    std::int32_t cached_FG_CAMERASIMULATOR_PATTERN = 3;
-    std::int32_t cached_FG_CAMERASIMULATOR_PATTERN_OFFSET = 0;
-    std::int32_t cached_FG_CAMERASIMULATOR_ROLL = 1;
-    std::int32_t cached_FG_CAMERASIMULATOR_SELECT_MODE = 2;
-    double cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY = 40.0;
-    double cached_FG_CAMERASIMULATOR_LINERATE = 10240.0;
-    double cached_FG_CAMERASIMULATOR_FRAMERATE = 10.0;
-    std::int32_t cached_FG_CAMERASIMULATOR_TRIGGER_MODE = 0;
-    std::int32_t cached_FG_IMG_SELECT_PERIOD = 1;
-    std::int32_t cached_FG_IMG_SELECT = 0;
-    std::int32_t cached_FG_LUT_ENABLE = 0;
-    std::int32_t cached_FG_LUT_TYPE = 3;
+    // Cached SDK-parameter values of the shared families, one per read-write row of
+    // shared_parameters.h: what the setter last accepted, or the row's start value. A deliverable
+    // that lacks a parameter leaves its member unused.
+#define ORBI_CACHED_ANSWERED(name, type, start)
+#define ORBI_CACHED_RO(name, type, start)
+#define ORBI_CACHED_RO_ARRAY(name, type, start)
+#define ORBI_CACHED_RW_ARRAY(name, type, start)
+#define ORBI_CACHED_RW(name, type, start) CachedMember<type> cached_##name = start;
+#define ORBI_CACHED(name, id, form, handlers, type, start, ...) ORBI_CACHED_##handlers(name, type, start)
+    ORBI_SHARED_PARAMETERS(ORBI_CACHED)
+#undef ORBI_CACHED
+#undef ORBI_CACHED_RW
+#undef ORBI_CACHED_RW_ARRAY
+#undef ORBI_CACHED_RO_ARRAY
+#undef ORBI_CACHED_RO
+#undef ORBI_CACHED_ANSWERED
     // Channel tables one after the other (see lutChannel); the grey design has one larger table.
     orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutTables;
-    std::string cached_FG_LUT_CUSTOM_FILE;
-    std::string cached_FG_LUT_SAVE_FILE;
-    double cached_FG_PROCESSING_OFFSET = 0.0;
-    double cached_FG_PROCESSING_GAIN = 1.0;
-    double cached_FG_PROCESSING_GAMMA = 1.0;
-    std::int32_t cached_FG_PROCESSING_INVERT = 0;
-    double cached_FG_SCALINGFACTOR_GREEN = 1.0;
-    double cached_FG_SCALINGFACTOR_RED = 1.0;
-    double cached_FG_SCALINGFACTOR_BLUE = 1.0;
 
     // Filled by readDesignInfo; zero until then.
     std::int32_t debugSourceCount = 0;

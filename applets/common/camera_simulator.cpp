@@ -23,11 +23,6 @@ constexpr std::uint32_t CYCLE_PIXELS = 8;        // pixels carried by one active
 constexpr std::uint32_t SEQUENCE_CYCLES = 2000;  // cycles of a pixel-frequency sequence
 constexpr std::uint64_t HEIGHT_CAP = 0x10000;    // height plus frame gap
 
-// Limit minus what is used, 0 when nothing is left.
-std::uint32_t room(std::uint64_t limit, std::uint64_t used) {
-    return used < limit ? static_cast<std::uint32_t>(limit - used) : 0;
-}
-
 // A bound lowered by a candidate from the timing; a negative, non-finite or huge candidate never
 // lowers it.
 std::uint32_t lowered(std::uint32_t bound, double candidate) {
@@ -168,11 +163,6 @@ double lineRateBound(AppletCore& core) {
 double frameRateBound(AppletCore& core, std::uint32_t height) {
     const std::uint64_t lineCycles = std::uint64_t{reported(core).width} + CYCLE_PIXELS;
     return quotient(core.simulatorMaxPixelRate, static_cast<double>(lineCycles) * height);
-}
-
-// A check that reads the design or timing failed before anything changed.
-std::int32_t refuseCurrent(bool throwOnError) {
-    return refuse(errorCodeOfCurrentException(), throwOnError);
 }
 
 // A range refresh or a part of putting a failed switch back: its failure is not the caller's.

@@ -224,6 +224,21 @@ void writeKey(Fg_ConfigFileParser& parser, const DispatchRow& row, const KeyValu
 
 }  // namespace
 
+std::vector<SavedKey> keysInApplyOrder(const ConfigLists& lists) {
+    const AppliedAfter& later = lists.appliedAfter;
+    const auto is = [](TableSpan<SavedKey> a, TableSpan<SavedKey> b) {
+        return a.rows == b.rows && a.count == b.count;
+    };
+    std::vector<SavedKey> keys;
+    for (const TableSpan<SavedKey>& group : lists.saved) {
+        if (later.piece.rows != nullptr && is(group, later.piece)) continue;
+        keys.insert(keys.end(), group.begin(), group.end());
+        if (later.piece.rows != nullptr && is(group, later.after))
+            keys.insert(keys.end(), later.piece.begin(), later.piece.end());
+    }
+    return keys;
+}
+
 bool loaderReads(const DispatchRow& row, KeyUse use) {
     if (!isConfigForm(row.form)) return false;
     switch (use) {
@@ -326,15 +341,16 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     for (std::size_t i = 0; i < entries.size(); ++i) byId.emplace(entries[i].row->id, i);
     bool escaped = false;
     const LoadedSimulatorScope simulator(core);
+    const std::vector<SavedKey> applyOrder = keysInApplyOrder(lists);
     try {
         for (bool retry : {false, true}) {
-            forEachKey(lists.applyOrder, [&](const SavedKey& key) {
+            for (const SavedKey& key : applyOrder) {
                 const auto found = byId.find(key.id);
-                if (found == byId.end()) return;
+                if (found == byId.end()) continue;
                 LoadEntry& e = entries[found->second];
-                if (e.use == KeyUse::Stored || e.row->set == nullptr || (retry && e.applied)) return;
+                if (e.use == KeyUse::Stored || e.row->set == nullptr || (retry && e.applied)) continue;
                 e.applied = callSetter(core, *e.row, e.value) == 0;
-            });
+            }
         }
     } catch (std::int32_t code) {
         core.logAt(kLogLevel, [&] {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "applets/common/applet_core.h"
 
@@ -36,14 +37,24 @@ struct DefaultStep {
     const char* text = nullptr;
 };
 
+// A piece of the saved keys that loading applies right after another piece instead of at its own
+// place in the file.
+struct AppliedAfter {
+    TableSpan<SavedKey> piece;
+    TableSpan<SavedKey> after;
+};
+
 struct ConfigLists {
     // Setter calls at start-up, in order.
     TableSpan<TableSpan<DefaultStep>> defaults;
-    // The keys of the port section in file order.
+    // The keys of the port section in file order, as pieces.
     TableSpan<TableSpan<SavedKey>> saved;
-    // The same keys in the order in which loading applies them through their setters.
-    TableSpan<TableSpan<SavedKey>> applyOrder;
+    // Loading applies the keys in file order but for this piece; none when piece has no rows.
+    AppliedAfter appliedAfter{};
 };
+
+// The saved keys in the order in which loading applies them through their setters.
+std::vector<SavedKey> keysInApplyOrder(const ConfigLists& lists);
 
 // True when loading reads the key: it is read back and its row can take the value.
 bool loaderReads(const DispatchRow& row, KeyUse use);

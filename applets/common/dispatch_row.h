@@ -60,6 +60,15 @@ struct DispatchRow {
     bool built() const { return get != nullptr; }
 };
 
+// The handler arguments and the cached member of a value type: a string travels as text and is
+// kept as std::string, a number travels by value and is kept as it is.
+template <typename T>
+using SetterArg = std::conditional_t<std::is_same_v<T, char>, const char*, T>;
+template <typename T>
+using GetterArg = T*;
+template <typename T>
+using CachedMember = std::conditional_t<std::is_same_v<T, char>, std::string, T>;
+
 // Member-function adapters: a getter takes its out pointer, a setter its value in the parameter's
 // form and the throw-on-error flag.
 template <typename M>

@@ -54,24 +54,23 @@ const EnumTableEntry colorOutputFormatRows[] = {{"Color 24bit", 2, "FG_COL24"},
                                                 {"Color 36bit", 7, "FG_COL36"},
                                                 {"Color 42bit", 9, "FG_COL42"},
                                                 {"Color 48bit", 6, "FG_COL48"}};
+const EnumTableEntry monoPixelFormatRows[] = {{"Mono8", 257, "Mono8"},
+                                              {"Mono10", 258, "Mono10"},
+                                              {"Mono12", 259, "Mono12"},
+                                              {"Mono14", 260, "Mono14"},
+                                              {"Mono16", 261, "Mono16"}};
+const EnumTableEntry rgbPixelFormatRows[] = {{"RGB8", 1025, "RGB8"},
+                                             {"RGB10", 1026, "RGB10"},
+                                             {"RGB12", 1027, "RGB12"},
+                                             {"RGB14", 1028, "RGB14"},
+                                             {"RGB16", 1029, "RGB16"}};
+const EnumTableEntry greyOutputFormatRows[] = {{"Gray 8bit", 3, "FG_GRAY"},
+                                               {"Gray 10bit", 21, "FG_GRAY10"},
+                                               {"Gray 12bit", 22, "FG_GRAY12"},
+                                               {"Gray 14bit", 23, "FG_GRAY14"},
+                                               {"Gray 16bit", 1, "FG_GRAY16"}};
 
 }  // namespace
-
-const EnumTableEntry monoPixelFormatRows[5] = {{"Mono8", 257, "Mono8"},
-                                               {"Mono10", 258, "Mono10"},
-                                               {"Mono12", 259, "Mono12"},
-                                               {"Mono14", 260, "Mono14"},
-                                               {"Mono16", 261, "Mono16"}};
-const EnumTableEntry rgbPixelFormatRows[5] = {{"RGB8", 1025, "RGB8"},
-                                              {"RGB10", 1026, "RGB10"},
-                                              {"RGB12", 1027, "RGB12"},
-                                              {"RGB14", 1028, "RGB14"},
-                                              {"RGB16", 1029, "RGB16"}};
-const EnumTableEntry greyOutputFormatRows[5] = {{"Gray 8bit", 3, "FG_GRAY"},
-                                                {"Gray 10bit", 21, "FG_GRAY10"},
-                                                {"Gray 12bit", 22, "FG_GRAY12"},
-                                                {"Gray 14bit", 23, "FG_GRAY14"},
-                                                {"Gray 16bit", 1, "FG_GRAY16"}};
 
 const EnumTable yesNoTable = enumTable(yesNoRows);
 const EnumTable onOffTable = enumTable(onOffRows);
@@ -89,5 +88,8 @@ const EnumTable lutImplementationTable = enumTable(lutImplementationRows);
 const EnumTable busyFlagTable = enumTable(busyFlagRows);
 const EnumTable triggerInputSourceTable = enumTable(triggerInputSourceRows);
 const EnumTable colorOutputFormatTable = enumTable(colorOutputFormatRows);
+const EnumTable greyOutputFormatTable = enumTable(greyOutputFormatRows);
+const EnumTable rgbPixelFormatTable = enumTable(rgbPixelFormatRows);
+const EnumTable monoPixelFormatTable = enumTable(monoPixelFormatRows);
 
 }  // namespace orbi::common

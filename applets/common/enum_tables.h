@@ -23,9 +23,9 @@ extern const EnumTable busyFlagTable;
 extern const EnumTable triggerInputSourceTable;
 extern const EnumTable colorOutputFormatTable;
 
-// Pixel and output formats that several deliverables share, as rows for their own tables.
-extern const EnumTableEntry monoPixelFormatRows[5];
-extern const EnumTableEntry rgbPixelFormatRows[5];
-extern const EnumTableEntry greyOutputFormatRows[5];
+// Pixel and output formats that several deliverables share.
+extern const EnumTable monoPixelFormatTable;
+extern const EnumTable rgbPixelFormatTable;
+extern const EnumTable greyOutputFormatTable;
 
 }  // namespace orbi::common

@@ -15,10 +15,6 @@ namespace {
 
 using Geometry = AppletCore::ImageGeometry;
 
-std::uint32_t room(std::uint32_t limit, std::uint32_t used) {
-    return used < limit ? limit - used : 0;
-}
-
 std::uint32_t bitsPerPixel(const Geometry& g) {
     return static_cast<std::uint32_t>(g.pixelBits) * (g.rgb ? 3 : 1);
 }
@@ -55,11 +51,6 @@ std::int32_t changeGeometry(AppletCore& w, std::int32_t& cached, std::int32_t va
         for (Refresh refresh : refreshes) (w.*refresh)();
     }
     return result;
-}
-
-// A limit that reads the design failed before anything changed.
-std::int32_t refuseCurrent(bool throwOnError) {
-    return refuse(errorCodeOfCurrentException(), throwOnError);
 }
 
 template <typename Compute>

@@ -83,6 +83,32 @@ private:
     std::vector<std::pair<EnumTable, const ParameterInfoNode*>> made_;
 };
 
+// Creates a tree's categories when their first member is due, parents first, so that a category
+// without a node in this deliverable is not made at all. infoOf(category) gives the category's
+// displayName and parent; a parent equal to top stands for the top level.
+template <typename Category, typename InfoOf>
+class CategoryMaker {
+public:
+    CategoryMaker(ParameterInfoTable& table, InfoOf infoOf, Category top)
+        : table_(table), infoOf_(infoOf), top_(top) {}
+
+    ParameterInfoNode* get(Category category) {
+        ParameterInfoNode*& node = nodes_[static_cast<std::size_t>(category)];
+        if (node == nullptr) {
+            const auto& info = infoOf_(category);
+            ParameterInfoNode* parent = info.parent == top_ ? nullptr : get(info.parent);
+            node = created(table_.addCategory(0, parent, info.displayName));
+        }
+        return node;
+    }
+
+private:
+    ParameterInfoTable& table_;
+    InfoOf infoOf_;
+    Category top_;
+    ParameterInfoNode* nodes_[static_cast<std::size_t>(Category::Count)] = {};
+};
+
 // Creates the node under parent, with the entries of an enumeration; never null.
 ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent,
                                     const NodeSpec& spec, EnumerationsMade& enumerations);

@@ -1,21 +1,78 @@
-// SDK-parameter rows that the area-scan and line-scan applets share (sdk_parameter_rows.cpp); the
-// sizes are part of the declarations so that a span of them is a constant.
+// The registry rows of the SDK parameters that the area-scan and line-scan applets share, from
+// their rows in shared_parameters.h, and the groups each deliverable's list is a sequence of.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
 #include "applets/common/sdk_parameter_row.h"
+#include "applets/common/shared_parameters.h"
+#include "applets/common/table_span.h"
 
 namespace orbi::common {
 
-extern const SdkParameterRow sdkRowsBase[31];
-extern const SdkParameterRow sdkRowsCamera[2];
-extern const SdkParameterRow sdkRowsDebug[13];
-extern const SdkParameterRow sdkRowsImageWindow[9];
-extern const SdkParameterRow sdkRowsOutputAndSimulator[21];
-extern const SdkParameterRow sdkRowsLut[4];
-extern const SdkParameterRow sdkRowsColourLutValues[3];
-extern const SdkParameterRow sdkRowsProcessing[6];
-extern const SdkParameterRow sdkRowsLutEnable[1];
-extern const SdkParameterRow sdkRowsRgbWhiteBalance[3];
-extern const SdkParameterRow sdkRowsGreyLutValue[1];
+enum class RegistryGroup : std::uint8_t {
+    Base,                // identity, board status and the SDK library's own parameters
+    Camera,              // camera link parameters; their place in the list differs between designs
+    Debug,               // debug image injection
+    ImageWindow,         // image geometry and buffer state
+    OutputAndSimulator,  // output format, camera simulator and image selector
+    Lut,                 // lookup-table mode and widths
+    ColourLutValues,     // the channel tables of the colour designs
+    Processing,          // lookup-table files and processing
+    LutEnable,           // the lookup-table switch of the RGB designs
+    RgbWhiteBalance,     // white balance of the RGB designs, gains red, blue, green
+    GreyLutValue,        // the one table of the grey designs
+    None,                // not in the registry
+};
+
+namespace registry_rows {
+
+#define ORBI_REGISTRY_ROW(name, id, form, handlers, type, start, group, description) \
+    {#name, (id), description},
+#define ORBI_REGISTRY_GROUP(name, id, form, handlers, type, start, group, description) RegistryGroup::group,
+inline constexpr SdkParameterRow rows[] = {ORBI_SHARED_PARAMETERS(ORBI_REGISTRY_ROW)};
+inline constexpr RegistryGroup groups[] = {ORBI_SHARED_PARAMETERS(ORBI_REGISTRY_GROUP)};
+#undef ORBI_REGISTRY_GROUP
+#undef ORBI_REGISTRY_ROW
+
+// The rows of a group, which stand together in the list.
+constexpr TableSpan<SdkParameterRow> group(RegistryGroup g) {
+    std::size_t first = 0;
+    while (first < std::size(groups) && groups[first] != g) ++first;
+    std::size_t last = first;
+    while (last < std::size(groups) && groups[last] == g) ++last;
+    return TableSpan<SdkParameterRow>{rows + first, last - first};
+}
+
+constexpr bool groupsStandTogether() {
+    for (std::size_t i = 0; i < std::size(groups); ++i) {
+        const TableSpan<SdkParameterRow> g = group(groups[i]);
+        if (rows + i < g.begin() || rows + i >= g.end()) return false;
+    }
+    return true;
+}
+static_assert(groupsStandTogether(), "the rows of a registry group must stand together");
+
+}  // namespace registry_rows
+
+inline constexpr TableSpan<SdkParameterRow> sdkRowsBase = registry_rows::group(RegistryGroup::Base);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsCamera = registry_rows::group(RegistryGroup::Camera);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsDebug = registry_rows::group(RegistryGroup::Debug);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsImageWindow =
+    registry_rows::group(RegistryGroup::ImageWindow);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsOutputAndSimulator =
+    registry_rows::group(RegistryGroup::OutputAndSimulator);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsLut = registry_rows::group(RegistryGroup::Lut);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsColourLutValues =
+    registry_rows::group(RegistryGroup::ColourLutValues);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsProcessing =
+    registry_rows::group(RegistryGroup::Processing);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsLutEnable = registry_rows::group(RegistryGroup::LutEnable);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsRgbWhiteBalance =
+    registry_rows::group(RegistryGroup::RgbWhiteBalance);
+inline constexpr TableSpan<SdkParameterRow> sdkRowsGreyLutValue =
+    registry_rows::group(RegistryGroup::GreyLutValue);
 
 }  // namespace orbi::common

@@ -18,6 +18,16 @@ inline std::int32_t refuse(std::int32_t code, bool throwOnError) {
     return code;
 }
 
+// A check that reads the design (or what follows from it) failed before anything changed.
+inline std::int32_t refuseCurrent(bool throwOnError) {
+    return refuse(errorCodeOfCurrentException(), throwOnError);
+}
+
+// Limit minus what is used, 0 when nothing is left.
+constexpr std::uint32_t room(std::uint64_t limit, std::uint64_t used) {
+    return used < limit ? static_cast<std::uint32_t>(limit - used) : 0;
+}
+
 // Also false for not-a-number, so a double range test never lets one through.
 template <typename T>
 constexpr bool within(T value, T low, T high) {

@@ -13,6 +13,7 @@ struct TableSpan {
     constexpr const T* begin() const { return rows; }
     constexpr const T* end() const { return rows + count; }
     constexpr std::size_t size() const { return count; }
+    constexpr const T& operator[](std::size_t i) const { return rows[i]; }
 };
 
 template <typename T, std::size_t N>

@@ -11,7 +11,7 @@ FgZoWrapperImpl::FgZoWrapperImpl(std::int32_t portCount, const LineAppletDefinit
 }
 
 void FgZoWrapperImpl::initParameterRegistry() {
-    buildRegistry(spanOf(lineEventRows));
+    buildRegistry(lineEventRows);
 }
 
 // The design's debug sources and output formats, then the simulator's start values; the line-scan

@@ -7,7 +7,6 @@ using namespace common;
 namespace {
 
 constexpr KeyUse W = KeyUse::Written;
-constexpr KeyUse S = KeyUse::Stored;
 constexpr KeyUse SA = KeyUse::StoredApplied;
 // Keys that an earlier setter of the load would read from the cache and write to the design before
 // their own setter checked them (the pixel format and the vantage point write the whole window,
@@ -15,78 +14,19 @@ constexpr KeyUse SA = KeyUse::StoredApplied;
 // file's value waits for its own setter, so the earlier ones run with the values in force.
 constexpr KeyUse A = KeyUse::Applied;
 
-}  // namespace
+const SavedKey savedHeadRows[] = {{FG_TIMEOUT, SA}, {FG_PIXELFORMAT, A}, {FG_CXP_TRIGGER_PACKET_MODE, SA}};
 
-const SavedKey savedHead[3] = {{FG_TIMEOUT, SA}, {FG_PIXELFORMAT, A}, {FG_CXP_TRIGGER_PACKET_MODE, SA}};
-
-const SavedKey savedWindow[7] = {
+const SavedKey savedWindowRows[] = {
     {FG_VANTAGEPOINT, A}, {FG_SENSORWIDTH, A}, {FG_SENSORHEIGHT, A}, {FG_WIDTH, A},
     {FG_HEIGHT, A},       {FG_XOFFSET, A},     {FG_YOFFSET, A},
 };
 
-const SavedKey savedDebug[4] = {
-    {FG_DEBUGSOURCE, W}, {FG_DEBUGINENABLE, W}, {FG_DEBUGFILE, SA}, {FG_DEBUGOUTENABLE, W}};
+const SavedKey savedColourRows[] = {{FG_SCALINGFACTOR_RED, SA},
+                                    {FG_SCALINGFACTOR_BLUE, SA},
+                                    {FG_SCALINGFACTOR_GREEN, SA},
+                                    {FG_LUT_ENABLE, SA}};
 
-const SavedKey savedImage[20] = {
-    {FG_FORMAT, SA},
-    {FG_BITALIGNMENT, SA},
-    {FG_CUSTOM_BIT_SHIFT_RIGHT, SA},
-    {FG_CAMERASIMULATOR_ENABLE, SA},
-    {FG_CAMERASIMULATOR_WIDTH, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_LINE_GAP, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_HEIGHT, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_FRAME_GAP, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_PATTERN, SA},
-    {FG_CAMERASIMULATOR_PATTERN_OFFSET, SA},
-    {FG_CAMERASIMULATOR_ROLL, SA},
-    {FG_CAMERASIMULATOR_SELECT_MODE, SA},
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_LINERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_FRAMERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_TRIGGER_MODE, SA},
-    {FG_CAMERASIMULATOR_ACTIVE, W},
-    {FG_CAMERASIMULATOR_PASSIVE, W},
-    {FG_IMG_SELECT_PERIOD, SA},
-    {FG_IMG_SELECT, SA},
-};
-
-// The loading order of the image keys: the simulator's sizes and rates are stored and take effect
-// through the select mode, which applies them together.
-const SavedKey applyImage[20] = {
-    {FG_FORMAT, SA},
-    {FG_BITALIGNMENT, SA},
-    {FG_CUSTOM_BIT_SHIFT_RIGHT, SA},
-    {FG_CAMERASIMULATOR_ENABLE, SA},
-    {FG_CAMERASIMULATOR_PATTERN, SA},
-    {FG_CAMERASIMULATOR_PATTERN_OFFSET, SA},
-    {FG_CAMERASIMULATOR_ROLL, SA},
-    {FG_CAMERASIMULATOR_SELECT_MODE, SA},
-    {FG_CAMERASIMULATOR_WIDTH, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_LINE_GAP, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_HEIGHT, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_FRAME_GAP, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_LINERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_FRAMERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_TRIGGER_MODE, SA},
-    {FG_CAMERASIMULATOR_ACTIVE, W},
-    {FG_CAMERASIMULATOR_PASSIVE, W},
-    {FG_IMG_SELECT_PERIOD, SA},
-    {FG_IMG_SELECT, SA},
-};
-
-const SavedKey savedColour[4] = {{FG_SCALINGFACTOR_RED, SA},
-                                 {FG_SCALINGFACTOR_BLUE, SA},
-                                 {FG_SCALINGFACTOR_GREEN, SA},
-                                 {FG_LUT_ENABLE, SA}};
-
-const SavedKey savedTrigger[76] = {
-    {FG_LUT_TYPE, SA},
-    {FG_LUT_CUSTOM_FILE, S, FG_LUT_TYPE},
-    {FG_PROCESSING_OFFSET, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAIN, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAMMA, S, FG_LUT_TYPE},
-    {FG_PROCESSING_INVERT, S, FG_LUT_TYPE},
+const SavedKey savedTriggerRows[] = {
     {FG_LINETRIGGERMODE, SA},
     {FG_EXSYNCON, SA},
     {FG_LINETRIGGERINSRC, SA},
@@ -159,35 +99,24 @@ const SavedKey savedTrigger[76] = {
     {FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, SA},
 };
 
-const DefaultStep defaultTimeout[1] = {{FG_TIMEOUT, 1000000}};
-const DefaultStep defaultPacketMode[1] = {{FG_CXP_TRIGGER_PACKET_MODE, 0}};
+const DefaultStep defaultTimeoutRows[] = {{FG_TIMEOUT, 1000000}};
+const DefaultStep defaultPacketModeRows[] = {{FG_CXP_TRIGGER_PACKET_MODE, 0}};
 
-const DefaultStep defaultWindow[7] = {
+const DefaultStep defaultWindowRows[] = {
     {FG_VANTAGEPOINT, 0}, {FG_SENSORWIDTH, 1024}, {FG_SENSORHEIGHT, 1024}, {FG_WIDTH, 1024},
     {FG_HEIGHT, 1024},    {FG_XOFFSET, 0},        {FG_YOFFSET, 0},
 };
 
-const DefaultStep defaultDebugFile[1] = {{FG_DEBUGFILE, 0, ""}};
+const DefaultStep defaultDebugFileRows[] = {{FG_DEBUGFILE, 0, ""}};
 
-const DefaultStep defaultImageTail[10] = {
-    {FG_BITALIGNMENT, 1},
-    {FG_CUSTOM_BIT_SHIFT_RIGHT, 0},
-    {FG_CAMERASIMULATOR_ENABLE, 0},
-    {FG_CAMERASIMULATOR_PATTERN, 3},
-    {FG_CAMERASIMULATOR_PATTERN_OFFSET, 0},
-    {FG_CAMERASIMULATOR_ROLL, 1},
-    {FG_CAMERASIMULATOR_SELECT_MODE, 1},
-    {FG_CAMERASIMULATOR_TRIGGER_MODE, 0},
-    {FG_IMG_SELECT_PERIOD, 1},
-    {FG_IMG_SELECT, 0},
-};
+const DefaultStep defaultSelectModeRows[] = {{FG_CAMERASIMULATOR_SELECT_MODE, 1}};
 
-const DefaultStep defaultColour[4] = {{FG_SCALINGFACTOR_RED, 1.0},
-                                      {FG_SCALINGFACTOR_BLUE, 1.0},
-                                      {FG_SCALINGFACTOR_GREEN, 1.0},
-                                      {FG_LUT_ENABLE, 0}};
+const DefaultStep defaultColourRows[] = {{FG_SCALINGFACTOR_RED, 1.0},
+                                         {FG_SCALINGFACTOR_BLUE, 1.0},
+                                         {FG_SCALINGFACTOR_GREEN, 1.0},
+                                         {FG_LUT_ENABLE, 0}};
 
-const DefaultStep defaultTrigger[61] = {
+const DefaultStep defaultTriggerRows[] = {
     {FG_LUT_TYPE, 3},
     {FG_LINETRIGGERMODE, 1},
     {FG_EXSYNCON, 1},
@@ -250,5 +179,19 @@ const DefaultStep defaultTrigger[61] = {
     {FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, 2002},
     {FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, 1},
 };
+
+}  // namespace
+
+const TableSpan<SavedKey> savedHead = spanOf(savedHeadRows);
+const TableSpan<SavedKey> savedWindow = spanOf(savedWindowRows);
+const TableSpan<SavedKey> savedColour = spanOf(savedColourRows);
+const TableSpan<SavedKey> savedTrigger = spanOf(savedTriggerRows);
+const TableSpan<DefaultStep> defaultTimeout = spanOf(defaultTimeoutRows);
+const TableSpan<DefaultStep> defaultPacketMode = spanOf(defaultPacketModeRows);
+const TableSpan<DefaultStep> defaultWindow = spanOf(defaultWindowRows);
+const TableSpan<DefaultStep> defaultDebugFile = spanOf(defaultDebugFileRows);
+const TableSpan<DefaultStep> defaultSelectMode = spanOf(defaultSelectModeRows);
+const TableSpan<DefaultStep> defaultColour = spanOf(defaultColourRows);
+const TableSpan<DefaultStep> defaultTrigger = spanOf(defaultTriggerRows);
 
 }  // namespace orbi::line

@@ -5,7 +5,9 @@
 namespace orbi::line {
 
 // clang-format off
-const EnumNameRow lineEnumNames[] = {
+namespace {
+
+const EnumNameRow rows[] = {
     {"FG_YES", 1},
     {"FG_NO", 0},
     {"FG_ON", 1},
@@ -92,6 +94,10 @@ const EnumNameRow lineEnumNames[] = {
     {"FG_SIGNAL_CAM0_FRAME_START", 2102},
     {"FG_SIGNAL_CAM0_FRAME_END", 2103},
 };
+
+}  // namespace
+
+const TableSpan<EnumNameRow> lineEnumNames = spanOf(rows);
 // clang-format on
 
 }  // namespace orbi::line

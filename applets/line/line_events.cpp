@@ -4,7 +4,9 @@
 
 namespace orbi::line {
 
-const EventRow lineEventRows[] = {
+namespace {
+
+const EventRow rows[] = {
     {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},
     {"FG_TRIGGER_INPUT0_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0"},
     {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin0"},
@@ -45,5 +47,9 @@ const EventRow lineEventRows[] = {
     {"FG_CUSTOM_SIGNAL_EVENT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0"},
     {"FG_CUSTOM_SIGNAL_EVENT_1", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent1"},
 };
+
+}  // namespace
+
+const TableSpan<EventRow> lineEventRows = spanOf(rows);
 
 }  // namespace orbi::line

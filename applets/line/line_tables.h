@@ -66,13 +66,13 @@ constexpr double lineSimulatorMaxPixelRate = 999999999.9999999;  // pixels per s
 constexpr double linePixelFrequencyMaximum = 999.9999999999999;  // MHz
 
 // Rows only the line-scan applets have (line_sdk_parameters.cpp).
-extern const SdkParameterRow sdkRowsLineTrigger[72];
+extern const TableSpan<SdkParameterRow> sdkRowsLineTrigger;
 
 // The 31 named internal events of both line-scan designs (line_events.cpp).
-extern const EventRow lineEventRows[31];
+extern const TableSpan<EventRow> lineEventRows;
 
 // Enumeration names both line-scan applets resolve through Info (line_enum_names.cpp); the pixel
 // and output formats come with the deliverable.
-extern const EnumNameRow lineEnumNames[85];
+extern const TableSpan<EnumNameRow> lineEnumNames;
 
 }  // namespace orbi::line

@@ -9,27 +9,6 @@ namespace {
 
 constexpr std::int32_t PORT = 0;
 
-// Creates categories when their first member is due, parents first, so that a category without a
-// row in this deliverable is not made at all.
-class CategoryMaker {
-public:
-    explicit CategoryMaker(ParameterInfoTable& table) : table_(table) {}
-
-    ParameterInfoNode* get(LineCategory category) {
-        ParameterInfoNode*& node = nodes_[static_cast<std::size_t>(category)];
-        if (node == nullptr) {
-            const LineCategoryInfo& info = lineCategoryInfo(category);
-            ParameterInfoNode* parent = info.parent == LineCategory::Count ? nullptr : get(info.parent);
-            node = common::created(table_.addCategory(PORT, parent, info.displayName));
-        }
-        return node;
-    }
-
-private:
-    ParameterInfoTable& table_;
-    ParameterInfoNode* nodes_[static_cast<std::size_t>(LineCategory::Count)] = {};
-};
-
 }  // namespace
 
 bool builds(const LineNodeRow& row, const LineTreeProfile& profile) {
@@ -55,7 +34,7 @@ const EnumTable* entriesOf(const LineNodeRow& row, const LineTreeProfile& profil
 }
 
 void buildLineTree(ParameterInfoTable& table, ParameterNodeIndex& index, const LineTreeProfile& profile) {
-    CategoryMaker categories(table);
+    common::CategoryMaker categories(table, &lineCategoryInfo, LineCategory::Count);
     common::EnumerationsMade enumerations;
     index.reserve(PORT, lineNodeRows().size());
     for (const LineNodeRow& row : lineNodeRows()) {

@@ -31,13 +31,13 @@ constexpr area::DesignRange designList[] = {
 
 // clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
-    area::spanOf(area::sdkRowsBase),  area::spanOf(area::sdkRowsCamera),  area::spanOf(area::sdkRowsDebug),
-    area::spanOf(area::sdkRowsImageWindow), area::spanOf(area::sdkRowsOutputAndSimulator), area::spanOf(area::sdkRowsLut),     area::spanOf(common::sdkRowsGreyLutValue),
-    area::spanOf(area::sdkRowsProcessing), area::spanOf(area::sdkRowsTrigger),
+    area::sdkRowsBase,  area::sdkRowsCamera,  area::sdkRowsDebug,
+    area::sdkRowsImageWindow, area::sdkRowsOutputAndSimulator, area::sdkRowsLut,     common::sdkRowsGreyLutValue,
+    area::sdkRowsProcessing, area::sdkRowsTrigger,
 };
 // clang-format on
 
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames)};
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::areaEnumNames};
 
 // The pixel format has no Bayer order here.
 const common::DispatchRow ownRows[] = {
@@ -57,9 +57,9 @@ common::LutShape lutShape() {
     return lut;
 }
 
-// Start-up defaults and the configuration section: the setter calls in order, the keys in file
-// order, and the same keys in the order of loading, where the trigger's rate, mode and state follow
-// the pulse-form generators whose timing they depend on.
+// Start-up defaults and the configuration section: the setter calls in order and the keys in file
+// order; loading applies the trigger's mode, state and rate after the pulse-form generators whose
+// timing they depend on.
 const area::DefaultStep defaultHead[] = {
     {common::FG_TIMEOUT, 1000000},
     {common::FG_PIXELFORMAT, 257},  // Mono8
@@ -71,33 +71,26 @@ const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};  // FG_GRAY
 // clang-format off
 const area::TableSpan<area::DefaultStep> defaults[] = {
     area::spanOf(defaultHead),
-    area::spanOf(area::defaultImageHead),
+    area::defaultImageHead,
     area::spanOf(defaultFormat),
-    area::spanOf(area::defaultImageTail),
-    area::spanOf(area::defaultLutType),
-    area::spanOf(area::defaultTriggerTiming),
-    area::spanOf(area::defaultTriggerStart),
-    area::spanOf(area::defaultTriggerOutputs),
+    common::defaultOutputAndSimulatorHead,
+    area::defaultSelectMode,
+    common::defaultOutputAndSimulatorTail,
+    area::defaultLutType,
+    area::defaultTriggerTiming,
+    area::defaultTriggerStart,
+    area::defaultTriggerOutputs,
 };
 const area::TableSpan<area::SavedKey> savedKeys[] = {
-    area::spanOf(area::savedTimeout),
-    area::spanOf(area::savedPixelFormat),
-    area::spanOf(area::savedDebug),
-    area::spanOf(area::savedImage),
-    area::spanOf(area::savedLut),
-    area::spanOf(area::savedTriggerStart),
-    area::spanOf(area::savedTriggerTiming),
-    area::spanOf(area::savedTriggerOutputs),
-};
-const area::TableSpan<area::SavedKey> applyOrder[] = {
-    area::spanOf(area::savedTimeout),
-    area::spanOf(area::savedPixelFormat),
-    area::spanOf(area::savedDebug),
-    area::spanOf(area::savedImage),
-    area::spanOf(area::savedLut),
-    area::spanOf(area::savedTriggerTiming),
-    area::spanOf(area::savedTriggerStart),
-    area::spanOf(area::savedTriggerOutputs),
+    area::savedTimeout,
+    area::savedPixelFormat,
+    common::savedDebug,
+    area::savedWindow,
+    common::savedOutputAndSimulator,
+    common::savedLut,
+    area::savedTriggerStart,
+    area::savedTriggerTiming,
+    area::savedTriggerOutputs,
 };
 // clang-format on
 
@@ -176,7 +169,7 @@ const area::AreaAppletDefinition& definition() {
     static const area::AreaAppletDefinition durnast = [] {
         area::AreaAppletDefinition d{};
         d.core = core();
-        d.events = area::spanOf(area::areaEventRows);
+        d.events = area::areaEventRows;
         d.infoTexts = infoTexts;
         d.enumNames = area::spanOf(enumNames);
         d.infoColourCapability = 0;
@@ -189,7 +182,7 @@ const area::AreaAppletDefinition& definition() {
         d.trigger = trigger;
         d.configLists.defaults = area::spanOf(defaults);
         d.configLists.saved = area::spanOf(savedKeys);
-        d.configLists.applyOrder = area::spanOf(applyOrder);
+        d.configLists.appliedAfter = {area::savedTriggerStart, area::savedTriggerTiming};
         return d;
     }();
     return durnast;

@@ -4,9 +4,6 @@ using namespace orbi::area;
 
 namespace {
 
-const auto& pixelFormatRows = orbi::common::monoPixelFormatRows;
-const auto& outputFormatRows = orbi::common::greyOutputFormatRows;
-
 const char* const removed[] = {"FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
                                "FG_LUT_VALUE_RED",       "FG_LUT_VALUE_GREEN",   "FG_LUT_VALUE_BLUE"};
 
@@ -46,5 +43,6 @@ const LimitEdit limitEdits[] = {
 
 }  // namespace
 
-const NodeTableVariant durnastNodeTable = {enumTable(pixelFormatRows), enumTable(outputFormatRows),
-                                           spanOf(removed), spanOf(placements), spanOf(limitEdits)};
+const NodeTableVariant durnastNodeTable = {orbi::common::monoPixelFormatTable,
+                                           orbi::common::greyOutputFormatTable, spanOf(removed),
+                                           spanOf(placements), spanOf(limitEdits)};

@@ -33,19 +33,16 @@ constexpr line::DesignRange designList[] = {
 // The debug parameters follow the camera link parameters directly.
 // clang-format off
 const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
-    line::spanOf(common::sdkRowsBase),       line::spanOf(common::sdkRowsCamera),
-    line::spanOf(common::sdkRowsDebug),      line::spanOf(common::sdkRowsImageWindow),
-    line::spanOf(common::sdkRowsOutputAndSimulator), line::spanOf(common::sdkRowsLut),
-    line::spanOf(common::sdkRowsGreyLutValue), line::spanOf(common::sdkRowsProcessing),
-    line::spanOf(line::sdkRowsLineTrigger),
+    common::sdkRowsBase,       common::sdkRowsCamera,
+    common::sdkRowsDebug,      common::sdkRowsImageWindow,
+    common::sdkRowsOutputAndSimulator, common::sdkRowsLut,
+    common::sdkRowsGreyLutValue, common::sdkRowsProcessing,
+    line::sdkRowsLineTrigger,
 };
-
-const auto& pixelFormatRows = common::monoPixelFormatRows;
-const auto& outputFormatRows = common::greyOutputFormatRows;
 
 // clang-format on
 
-const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames)};
+const line::TableSpan<line::EnumNameRow> enumNames[] = {line::lineEnumNames};
 
 // One grey table, 16 bits in and out.
 common::LutShape lutShape() {
@@ -65,18 +62,15 @@ const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 257}};
 const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};
 // clang-format off
 const line::TableSpan<line::DefaultStep> defaults[] = {
-    line::spanOf(line::defaultTimeout),   line::spanOf(defaultPixelFormat),
-    line::spanOf(line::defaultPacketMode), line::spanOf(line::defaultDebugFile),
-    line::spanOf(line::defaultWindow),    line::spanOf(defaultFormat),
-    line::spanOf(line::defaultImageTail), line::spanOf(line::defaultTrigger),
+    line::defaultTimeout,   line::spanOf(defaultPixelFormat),
+    line::defaultPacketMode, line::defaultDebugFile,
+    line::defaultWindow,    line::spanOf(defaultFormat),
+    common::defaultOutputAndSimulatorHead, line::defaultSelectMode,
+    common::defaultOutputAndSimulatorTail, line::defaultTrigger,
 };
 const line::TableSpan<line::SavedKey> savedKeys[] = {
-    line::spanOf(line::savedHead),  line::spanOf(line::savedDebug), line::spanOf(line::savedWindow),
-    line::spanOf(line::savedImage), line::spanOf(line::savedTrigger),
-};
-const line::TableSpan<line::SavedKey> applyOrder[] = {
-    line::spanOf(line::savedHead),  line::spanOf(line::savedDebug), line::spanOf(line::savedWindow),
-    line::spanOf(line::applyImage), line::spanOf(line::savedTrigger),
+    line::savedHead,  common::savedDebug, line::savedWindow,
+    common::savedOutputAndSimulator, common::savedLut, line::savedTrigger,
 };
 // clang-format on
 
@@ -146,12 +140,11 @@ const line::LineAppletDefinition& definition() {
         d.appletImage = {kivvel_image, kivvel_image_size};
         d.icon = {kivvel_icon, kivvel_icon_size};
         d.tree.rgb = false;
-        d.tree.pixelFormats = common::enumTable(pixelFormatRows);
-        d.tree.outputFormats = common::enumTable(outputFormatRows);
+        d.tree.pixelFormats = common::monoPixelFormatTable;
+        d.tree.outputFormats = common::greyOutputFormatTable;
         d.imagePath = imagePath;
         d.configLists.defaults = line::spanOf(defaults);
         d.configLists.saved = line::spanOf(savedKeys);
-        d.configLists.applyOrder = line::spanOf(applyOrder);
         return d;
     }();
     return kivvel;

@@ -33,19 +33,16 @@ constexpr line::DesignRange designList[] = {
 
 // clang-format off
 const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
-    line::spanOf(common::sdkRowsBase),       line::spanOf(common::sdkRowsCamera),
-    line::spanOf(common::sdkRowsImageWindow), line::spanOf(common::sdkRowsDebug),
-    line::spanOf(common::sdkRowsOutputAndSimulator), line::spanOf(common::sdkRowsRgbWhiteBalance),
-    line::spanOf(common::sdkRowsLutEnable),  line::spanOf(common::sdkRowsLut),
-    line::spanOf(common::sdkRowsColourLutValues), line::spanOf(common::sdkRowsProcessing),
-    line::spanOf(line::sdkRowsLineTrigger),
+    common::sdkRowsBase,       common::sdkRowsCamera,
+    common::sdkRowsImageWindow, common::sdkRowsDebug,
+    common::sdkRowsOutputAndSimulator, common::sdkRowsRgbWhiteBalance,
+    common::sdkRowsLutEnable,  common::sdkRowsLut,
+    common::sdkRowsColourLutValues, common::sdkRowsProcessing,
+    line::sdkRowsLineTrigger,
 };
-
-const auto& pixelFormatRows = common::rgbPixelFormatRows;
-
 // clang-format on
 
-const line::TableSpan<line::EnumNameRow> enumNames[] = {line::spanOf(line::lineEnumNames)};
+const line::TableSpan<line::EnumNameRow> enumNames[] = {line::lineEnumNames};
 
 // Three colour tables, 14 bits in and 16 out.
 common::LutShape lutShape() {
@@ -67,19 +64,16 @@ const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 1025}};
 const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};
 // clang-format off
 const line::TableSpan<line::DefaultStep> defaults[] = {
-    line::spanOf(line::defaultTimeout),   line::spanOf(defaultPixelFormat),
-    line::spanOf(line::defaultPacketMode), line::spanOf(line::defaultWindow),
-    line::spanOf(line::defaultDebugFile), line::spanOf(defaultFormat),
-    line::spanOf(line::defaultImageTail), line::spanOf(line::defaultColour),
-    line::spanOf(line::defaultTrigger),
+    line::defaultTimeout,   line::spanOf(defaultPixelFormat),
+    line::defaultPacketMode, line::defaultWindow,
+    line::defaultDebugFile, line::spanOf(defaultFormat),
+    common::defaultOutputAndSimulatorHead, line::defaultSelectMode,
+    common::defaultOutputAndSimulatorTail, line::defaultColour,
+    line::defaultTrigger,
 };
 const line::TableSpan<line::SavedKey> savedKeys[] = {
-    line::spanOf(line::savedHead),  line::spanOf(line::savedWindow), line::spanOf(line::savedDebug),
-    line::spanOf(line::savedImage), line::spanOf(line::savedColour), line::spanOf(line::savedTrigger),
-};
-const line::TableSpan<line::SavedKey> applyOrder[] = {
-    line::spanOf(line::savedHead),  line::spanOf(line::savedWindow), line::spanOf(line::savedDebug),
-    line::spanOf(line::applyImage), line::spanOf(line::savedColour), line::spanOf(line::savedTrigger),
+    line::savedHead,  line::savedWindow, common::savedDebug,
+    common::savedOutputAndSimulator, line::savedColour, common::savedLut, line::savedTrigger,
 };
 // clang-format on
 
@@ -148,12 +142,11 @@ const line::LineAppletDefinition& definition() {
         d.appletImage = {ombrelt_image, ombrelt_image_size};
         d.icon = {ombrelt_icon, ombrelt_icon_size};
         d.tree.rgb = true;
-        d.tree.pixelFormats = common::enumTable(pixelFormatRows);
+        d.tree.pixelFormats = common::rgbPixelFormatTable;
         d.tree.outputFormats = common::colorOutputFormatTable;
         d.imagePath = imagePath;
         d.configLists.defaults = line::spanOf(defaults);
         d.configLists.saved = line::spanOf(savedKeys);
-        d.configLists.applyOrder = line::spanOf(applyOrder);
         return d;
     }();
     return ombrelt;

@@ -4,8 +4,6 @@ using namespace orbi::area;
 
 namespace {
 
-const auto& pixelFormatRows = orbi::common::rgbPixelFormatRows;
-
 const NodeRow lutEnableRow =
     enumRow(Category::LookupTable, "Enabled", "FG_LUT_ENABLE", 12030, ACCESS_FULL, 1, EnumRef::OnOff);
 
@@ -32,4 +30,4 @@ const LimitEdit limitEdits[] = {
 }  // namespace
 
 const NodeTableVariant tresquinNodeTable = {
-    enumTable(pixelFormatRows), colorOutputFormatTable, {}, spanOf(placements), spanOf(limitEdits)};
+    orbi::common::rgbPixelFormatTable, colorOutputFormatTable, {}, spanOf(placements), spanOf(limitEdits)};

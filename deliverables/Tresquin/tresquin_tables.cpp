@@ -29,15 +29,15 @@ constexpr area::DesignRange designList[] = {
 
 // clang-format off
 const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
-    area::spanOf(area::sdkRowsBase),    area::spanOf(area::sdkRowsCamera),
-    area::spanOf(area::sdkRowsDebug),   area::spanOf(area::sdkRowsImageWindow), area::spanOf(area::sdkRowsOutputAndSimulator),
-    area::spanOf(common::sdkRowsLutEnable),        area::spanOf(area::sdkRowsLut),
-    area::spanOf(area::sdkRowsColourLutValues), area::spanOf(area::sdkRowsProcessing),
-    area::spanOf(common::sdkRowsRgbWhiteBalance),     area::spanOf(area::sdkRowsTrigger),
+    area::sdkRowsBase,    area::sdkRowsCamera,
+    area::sdkRowsDebug,   area::sdkRowsImageWindow, area::sdkRowsOutputAndSimulator,
+    common::sdkRowsLutEnable,        area::sdkRowsLut,
+    area::sdkRowsColourLutValues, area::sdkRowsProcessing,
+    common::sdkRowsRgbWhiteBalance,     area::sdkRowsTrigger,
 };
 // clang-format on
 
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::spanOf(area::areaEnumNames)};
+const area::TableSpan<area::EnumNameRow> enumNames[] = {area::areaEnumNames};
 
 // The pixel format has no Bayer order here.
 const common::DispatchRow ownRows[] = {
@@ -59,9 +59,9 @@ common::LutShape lutShape() {
     return lut;
 }
 
-// Start-up defaults and the configuration section: the setter calls in order, the keys in file
-// order, and the same keys in the order of loading, where the trigger's rate, mode and state follow
-// the pulse-form generators whose timing they depend on.
+// Start-up defaults and the configuration section: the setter calls in order and the keys in file
+// order; loading applies the trigger's mode, state and rate after the pulse-form generators whose
+// timing they depend on.
 const area::DefaultStep defaultHead[] = {
     {common::FG_TIMEOUT, 1000000},
     {common::FG_PIXELFORMAT, 1025},  // RGB8
@@ -74,39 +74,30 @@ const area::DefaultStep lutEnableDefault[] = {{common::FG_LUT_ENABLE, 0}};
 // clang-format off
 const area::TableSpan<area::DefaultStep> defaults[] = {
     area::spanOf(defaultHead),
-    area::spanOf(area::defaultImageHead),
+    area::defaultImageHead,
     area::spanOf(defaultFormat),
-    area::spanOf(area::defaultImageTail),
+    common::defaultOutputAndSimulatorHead,
+    area::defaultSelectMode,
+    common::defaultOutputAndSimulatorTail,
     area::spanOf(lutEnableDefault),
-    area::spanOf(area::defaultLutType),
-    area::spanOf(area::defaultWhiteBalanceRedFirst),
-    area::spanOf(area::defaultTriggerTiming),
-    area::spanOf(area::defaultTriggerStart),
-    area::spanOf(area::defaultTriggerOutputs),
+    area::defaultLutType,
+    area::defaultWhiteBalanceRedFirst,
+    area::defaultTriggerTiming,
+    area::defaultTriggerStart,
+    area::defaultTriggerOutputs,
 };
 const area::TableSpan<area::SavedKey> savedKeys[] = {
-    area::spanOf(area::savedTimeout),
-    area::spanOf(area::savedPixelFormat),
-    area::spanOf(area::savedDebug),
-    area::spanOf(area::savedImage),
-    area::spanOf(area::savedLutEnable),
-    area::spanOf(area::savedLut),
-    area::spanOf(area::savedWhiteBalanceRedFirst),
-    area::spanOf(area::savedTriggerStart),
-    area::spanOf(area::savedTriggerTiming),
-    area::spanOf(area::savedTriggerOutputs),
-};
-const area::TableSpan<area::SavedKey> applyOrder[] = {
-    area::spanOf(area::savedTimeout),
-    area::spanOf(area::savedPixelFormat),
-    area::spanOf(area::savedDebug),
-    area::spanOf(area::savedImage),
-    area::spanOf(area::savedLutEnable),
-    area::spanOf(area::savedLut),
-    area::spanOf(area::savedWhiteBalanceRedFirst),
-    area::spanOf(area::savedTriggerTiming),
-    area::spanOf(area::savedTriggerStart),
-    area::spanOf(area::savedTriggerOutputs),
+    area::savedTimeout,
+    area::savedPixelFormat,
+    common::savedDebug,
+    area::savedWindow,
+    common::savedOutputAndSimulator,
+    area::savedLutEnable,
+    common::savedLut,
+    area::savedWhiteBalanceRedFirst,
+    area::savedTriggerStart,
+    area::savedTriggerTiming,
+    area::savedTriggerOutputs,
 };
 // clang-format on
 
@@ -184,7 +175,7 @@ const area::AreaAppletDefinition& definition() {
     static const area::AreaAppletDefinition tresquin = [] {
         area::AreaAppletDefinition d{};
         d.core = core();
-        d.events = area::spanOf(area::areaEventRows);
+        d.events = area::areaEventRows;
         d.infoTexts = infoTexts;
         d.enumNames = area::spanOf(enumNames);
         d.infoColourCapability = 1;
@@ -197,7 +188,7 @@ const area::AreaAppletDefinition& definition() {
         d.trigger = trigger;
         d.configLists.defaults = area::spanOf(defaults);
         d.configLists.saved = area::spanOf(savedKeys);
-        d.configLists.applyOrder = area::spanOf(applyOrder);
+        d.configLists.appliedAfter = {area::savedTriggerStart, area::savedTriggerTiming};
         return d;
     }();
     return tresquin;

@@ -329,7 +329,9 @@ TEST_P(AreaConfigLists, LoadingAppliesInSectionOrderWithTheTriggerStartAfterTheP
     for (const char* k : {"FG_AREATRIGGERMODE", "FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND"}) {
         moveBefore(expected, k, "FG_TRIGGERCAMERA_OUT_SELECT");
     }
-    EXPECT_EQ(expected, flat(GetParam().definition().configLists.applyOrder));
+    const std::vector<SavedKey> applied = keysInApplyOrder(GetParam().definition().configLists);
+    const TableSpan<SavedKey> order{applied.data(), applied.size()};
+    EXPECT_EQ(expected, flat(TableSpan<TableSpan<SavedKey>>{&order, 1}));
 }
 
 TEST_P(AreaConfigLists, DefaultsComeInTheirOrderWithTheTriggerStartAfterThePulseForms) {

@@ -139,22 +139,13 @@ const DispatchRow standInRows[] = {
     ORBI_ROW_RW(FG_TRIGGERIN_STATS_PULSECOUNT, Int32, StandIn),
 };
 
-const SavedKey savedKeys[] = {
+const SavedKey savedDebug[] = {
     {FG_DEBUGSOURCE, KeyUse::Written},
     {FG_DEBUGFILE, KeyUse::StoredApplied},
-    {FG_SENSORWIDTH, KeyUse::StoredApplied},
-    {FG_WIDTH, KeyUse::StoredApplied},
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, KeyUse::Stored},
-    {FG_TRIGGERSTATE, KeyUse::Applied},
-    {FG_TRIGGER_FRAMESPERSECOND, KeyUse::StoredApplied},
-    {FG_TRIGGERIN_STATS_PULSECOUNT, KeyUse::StoredApplied},
 };
-// The width before the sensor width, so that widening both needs the second chance.
-const SavedKey applyKeys[] = {
-    {FG_DEBUGSOURCE, KeyUse::Written},
-    {FG_DEBUGFILE, KeyUse::StoredApplied},
-    {FG_WIDTH, KeyUse::StoredApplied},
-    {FG_SENSORWIDTH, KeyUse::StoredApplied},
+const SavedKey savedSensorWidth[] = {{FG_SENSORWIDTH, KeyUse::StoredApplied}};
+const SavedKey savedWidth[] = {{FG_WIDTH, KeyUse::StoredApplied}};
+const SavedKey savedRest[] = {
     {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, KeyUse::Stored},
     {FG_TRIGGERSTATE, KeyUse::Applied},
     {FG_TRIGGER_FRAMESPERSECOND, KeyUse::StoredApplied},
@@ -170,14 +161,16 @@ const DefaultStep defaultSteps[] = {
 };
 // clang-format on
 const TableSpan<DefaultStep> defaultGroups[] = {spanOf(defaultSteps)};
-const TableSpan<SavedKey> savedGroups[] = {spanOf(savedKeys)};
-const TableSpan<SavedKey> applyGroups[] = {spanOf(applyKeys)};
+const TableSpan<SavedKey> savedGroups[] = {spanOf(savedDebug), spanOf(savedSensorWidth), spanOf(savedWidth),
+                                           spanOf(savedRest)};
 
 const AreaAppletDefinition& standInDefinition() {
     static const AreaAppletDefinition definition = [] {
         AreaAppletDefinition d = orbi::velmora::definition();
         d.core.ownRows = spanOf(standInRows);
-        d.configLists = {spanOf(defaultGroups), spanOf(savedGroups), spanOf(applyGroups)};
+        // The width is applied before the sensor width, so that widening both needs the second chance.
+        d.configLists = {
+            spanOf(defaultGroups), spanOf(savedGroups), {spanOf(savedSensorWidth), spanOf(savedWidth)}};
         return d;
     }();
     return definition;

@@ -405,8 +405,7 @@ TEST(LineRegistry, DesignIdsBelowOneExposeNothing) {
     sources.designIds = {{"Device1_Negative", -5}, {"Device1_Present", 7}};
     ParameterRegistry registry;
     orbi::common::buildParameterRegistry(registry, orbi::ombrelt::definition().core,
-                                         orbi::common::spanOf(orbi::line::lineEventRows), false, settings,
-                                         "Ombrelt", sources);
+                                         orbi::line::lineEventRows, false, settings, "Ombrelt", sources);
     EXPECT_EQ((std::map<std::string, std::int32_t, std::less<>>{{"DZOA_Device1_Present", 2000007}}),
               registry.directParameterIds);
     ASSERT_EQ(166u, registry.nameCount());
@@ -425,9 +424,8 @@ TEST(LineRegistry, EventsFromIndexSixtyFourAreLeftOut) {
     sources.events.push_back("Device1_Process0_Overflow_Overflow");              // index 64
     sources.events.push_back("Device1_Filler65");
     ParameterRegistry registry;
-    orbi::common::buildParameterRegistry(registry, orbi::kivvel::definition().core,
-                                         orbi::common::spanOf(orbi::line::lineEventRows), false, settings,
-                                         "Kivvel", sources);
+    orbi::common::buildParameterRegistry(registry, orbi::kivvel::definition().core, orbi::line::lineEventRows,
+                                         false, settings, "Kivvel", sources);
     EXPECT_EQ(std::uint64_t{1} << 63, registry.eventMasks.at("FG_CUSTOM_SIGNAL_EVENT_0"));
     EXPECT_EQ("FG_CUSTOM_SIGNAL_EVENT_0", registry.eventNames.at(std::uint64_t{1} << 63));
     EXPECT_EQ(0u, registry.eventMasks.count("FG_OVERFLOW_CAM0"));

@@ -1,0 +1,65 @@
+#include "applets/common/shared_config_lists.h"
+
+namespace orbi::common {
+
+namespace {
+
+constexpr KeyUse W = KeyUse::Written;
+constexpr KeyUse S = KeyUse::Stored;
+constexpr KeyUse SA = KeyUse::StoredApplied;
+
+const SavedKey debugRows[] = {
+    {FG_DEBUGSOURCE, W}, {FG_DEBUGINENABLE, W}, {FG_DEBUGFILE, SA}, {FG_DEBUGOUTENABLE, W}};
+
+const SavedKey outputAndSimulatorRows[] = {
+    {FG_FORMAT, SA},
+    {FG_BITALIGNMENT, SA},
+    {FG_CUSTOM_BIT_SHIFT_RIGHT, SA},
+    {FG_CAMERASIMULATOR_ENABLE, SA},
+    {FG_CAMERASIMULATOR_WIDTH, S, FG_CAMERASIMULATOR_SELECT_MODE},
+    {FG_CAMERASIMULATOR_LINE_GAP, S, FG_CAMERASIMULATOR_SELECT_MODE},
+    {FG_CAMERASIMULATOR_HEIGHT, S, FG_CAMERASIMULATOR_SELECT_MODE},
+    {FG_CAMERASIMULATOR_FRAME_GAP, S, FG_CAMERASIMULATOR_SELECT_MODE},
+    {FG_CAMERASIMULATOR_PATTERN, SA},
+    {FG_CAMERASIMULATOR_PATTERN_OFFSET, SA},
+    {FG_CAMERASIMULATOR_ROLL, SA},
+    {FG_CAMERASIMULATOR_SELECT_MODE, SA},
+    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, S, FG_CAMERASIMULATOR_SELECT_MODE},
+    {FG_CAMERASIMULATOR_LINERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
+    {FG_CAMERASIMULATOR_FRAMERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
+    {FG_CAMERASIMULATOR_TRIGGER_MODE, SA},
+    {FG_CAMERASIMULATOR_ACTIVE, W},
+    {FG_CAMERASIMULATOR_PASSIVE, W},
+    {FG_IMG_SELECT_PERIOD, SA},
+    {FG_IMG_SELECT, SA},
+};
+
+const SavedKey lutRows[] = {
+    {FG_LUT_TYPE, SA},
+    {FG_LUT_CUSTOM_FILE, S, FG_LUT_TYPE},
+    {FG_PROCESSING_OFFSET, S, FG_LUT_TYPE},
+    {FG_PROCESSING_GAIN, S, FG_LUT_TYPE},
+    {FG_PROCESSING_GAMMA, S, FG_LUT_TYPE},
+    {FG_PROCESSING_INVERT, S, FG_LUT_TYPE},
+};
+
+const DefaultStep outputAndSimulatorHeadRows[] = {
+    {FG_BITALIGNMENT, 1},
+    {FG_CUSTOM_BIT_SHIFT_RIGHT, 0},
+    {FG_CAMERASIMULATOR_ENABLE, 0},
+    {FG_CAMERASIMULATOR_PATTERN, 3},
+    {FG_CAMERASIMULATOR_PATTERN_OFFSET, 0},
+    {FG_CAMERASIMULATOR_ROLL, 1},
+};
+const DefaultStep outputAndSimulatorTailRows[] = {
+    {FG_CAMERASIMULATOR_TRIGGER_MODE, 0}, {FG_IMG_SELECT_PERIOD, 1}, {FG_IMG_SELECT, 0}};
+
+}  // namespace
+
+const TableSpan<SavedKey> savedDebug = spanOf(debugRows);
+const TableSpan<SavedKey> savedOutputAndSimulator = spanOf(outputAndSimulatorRows);
+const TableSpan<SavedKey> savedLut = spanOf(lutRows);
+const TableSpan<DefaultStep> defaultOutputAndSimulatorHead = spanOf(outputAndSimulatorHeadRows);
+const TableSpan<DefaultStep> defaultOutputAndSimulatorTail = spanOf(outputAndSimulatorTailRows);
+
+}  // namespace orbi::common
