@@ -1,10 +1,15 @@
-// Measured operation and its floor, interleaved: every iteration runs one of each, in alternating
-// order, timed apart, so that a change of the machine's speed during the run falls on both sides.
-// Each pair runs three times; the report prints the median of the three ratios.
+// Measured operation and its floor, interleaved: every iteration runs a block of calls of each, in
+// alternating order, each block timed as a whole, so that a change of the machine's speed during the
+// run falls on both sides. A clock read costs tens of nanoseconds, as much as a short call: read
+// around every call, it would add the same to both sides and pull their ratio towards 1. Blocks
+// are sized once, from a first call of each side, to take about a millisecond, so the clock is
+// read once for up to kLargestBlock calls. Each pair runs three times; the report prints the
+// median of the three ratios.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -16,32 +21,62 @@
 namespace orbi::bench {
 
 using Operation = std::function<void()>;
+using Clock = std::chrono::steady_clock;
 
-// Registers name as a pair; the counters give the time per operation of each side and their ratio.
-// between, when given, runs untimed after each side.
+constexpr int kLargestBlock = 1000;
+constexpr Clock::duration kBlockTime = std::chrono::milliseconds(1);
+
+// Calls in a block of operations that each take about callTime.
+inline int blockSizeFor(Clock::duration callTime) {
+    if (callTime <= Clock::duration::zero()) return kLargestBlock;
+    const auto calls = kBlockTime / callTime;
+    return static_cast<int>(std::clamp<decltype(calls)>(calls, 1, kLargestBlock));
+}
+
+// One call, timed: a first estimate of what one call costs (the clock read included).
+inline Clock::duration timeOneCall(const Operation& operation) {
+    const Clock::time_point start = Clock::now();
+    operation();
+    return Clock::now() - start;
+}
+
+inline Clock::duration timeBlock(const Operation& operation, int calls) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < calls; ++i) operation();
+    return Clock::now() - start;
+}
+
+// Registers name as a pair; the counters give the time per operation of each side, their ratio and
+// the calls per timed block. between, when given, runs untimed after each block of each side.
 inline benchmark::internal::Benchmark* registerPair(const std::string& name, Operation measured,
                                                     Operation floor, Operation between = nullptr) {
     auto run = [measured = std::move(measured), floor = std::move(floor),
                 between = std::move(between)](benchmark::State& state) {
-        using Clock = std::chrono::steady_clock;
+        const Operation* sides[2] = {&measured, &floor};
+        Clock::duration slower{};
+        for (const Operation* side : sides) {
+            (*side)();  // warms caches and first-use paths
+            slower = std::max(slower, timeOneCall(*side));
+            if (between) between();
+        }
+        const int block = blockSizeFor(slower);
         Clock::duration times[2] = {};  // measured, floor
         bool measuredFirst = true;
         for (auto _ : state) {
             for (int turn = 0; turn < 2; ++turn) {
                 const int side = (turn == 0) == measuredFirst ? 0 : 1;
-                const Clock::time_point start = Clock::now();
-                (side == 0 ? measured : floor)();
-                times[side] += Clock::now() - start;
+                times[side] += timeBlock(*sides[side], block);
                 if (between) between();
             }
             measuredFirst = !measuredFirst;
         }
-        const double iterations = static_cast<double>(state.iterations());
-        const double measuredUs = std::chrono::duration<double, std::micro>(times[0]).count() / iterations;
-        const double floorUs = std::chrono::duration<double, std::micro>(times[1]).count() / iterations;
+        const double calls = static_cast<double>(state.iterations()) * block;
+        const double measuredUs = std::chrono::duration<double, std::micro>(times[0]).count() / calls;
+        const double floorUs = std::chrono::duration<double, std::micro>(times[1]).count() / calls;
         state.counters["measured_us"] = measuredUs;
         state.counters["floor_us"] = floorUs;
         state.counters["ratio"] = floorUs > 0 ? measuredUs / floorUs : 0;
+        state.counters["block"] = block;
     };
     return benchmark::RegisterBenchmark(name.c_str(), run)->Repetitions(3)->ReportAggregatesOnly(true);
 }
@@ -50,15 +85,12 @@ inline benchmark::internal::Benchmark* registerPair(const std::string& name, Ope
 inline benchmark::internal::Benchmark* registerTimed(const std::string& name, Operation operation,
                                                      double perItems = 1) {
     auto run = [operation = std::move(operation), perItems](benchmark::State& state) {
-        using Clock = std::chrono::steady_clock;
+        operation();
+        const int block = blockSizeFor(timeOneCall(operation));
         Clock::duration time{};
-        for (auto _ : state) {
-            const Clock::time_point start = Clock::now();
-            operation();
-            time += Clock::now() - start;
-        }
-        const double us =
-            std::chrono::duration<double, std::micro>(time).count() / static_cast<double>(state.iterations());
+        for (auto _ : state) time += timeBlock(operation, block);
+        const double us = std::chrono::duration<double, std::micro>(time).count() /
+                          (static_cast<double>(state.iterations()) * block);
         state.counters["measured_us"] = us;
         state.counters["ns_per_item"] = us * 1000 / perItems;
     };

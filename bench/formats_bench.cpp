@@ -211,6 +211,7 @@ constexpr int kKeyCounts[] = {100, 1000, 3000};
 void buildTree(int nodes, int categories) {
     ParameterInfoTable table(1);
     std::vector<ParameterInfoNode*> parents;
+    parents.reserve(static_cast<std::size_t>(categories));
     for (int c = 0; c < categories; ++c) parents.push_back(table.addCategory(0, nullptr, "Category"));
     for (int n = 0; n < nodes; ++n) {
         table.addUInt32(parents[static_cast<std::size_t>(n % categories)], "Integer", "FG_PARAMETER", 0,
@@ -220,6 +221,7 @@ void buildTree(int nodes, int categories) {
 }
 
 constexpr int kTreeSizes[] = {1000, 4000, 16000, 32000};
+constexpr int kDocumentSizes[] = {1000, 16000, 32000, 64000, 128000};
 
 }  // namespace
 
@@ -246,6 +248,18 @@ int main(int argc, char** argv) {
             [&set, buffer] { set.readBlock(*buffer); });
     }
 
+    std::vector<std::unique_ptr<SyntheticTree>> documentTrees;
+    for (int nodes : kDocumentSizes) {
+        documentTrees.push_back(std::make_unique<SyntheticTree>(20, nodes / 20));
+        ParameterInfoTable& table = documentTrees.back()->table;
+        orbi::bench::registerTimed(
+            "xml/build/" + std::to_string(nodes),
+            [&table] {
+                const XmlText xml = ParameterInfoBuilderXML(&table, "Velmora", 0).build();
+                benchmark::DoNotOptimize(xml.data());
+            },
+            nodes);
+    }
     for (int nodes : kTreeSizes) {
         orbi::bench::registerTimed(
             "tree/one_category/" + std::to_string(nodes), [nodes] { buildTree(nodes, 1); }, nodes);
@@ -256,12 +270,15 @@ int main(int argc, char** argv) {
     orbi::bench::PairReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nmedian of 3 runs, each pair interleaved (time per operation, measured / floor):\n");
+    std::printf(
+        "\nmedian of 3 runs, each pair interleaved in timed blocks of calls (time per operation, measured / "
+        "floor):\n");
     auto print = [&](const std::string& name, const char* floor) {
         const double ratio = reporter.median(name, "ratio");
         if (ratio > 0) {
-            std::printf("  %-28s %8.2f  (%.1f us / %.1f us %s)\n", name.c_str(), ratio,
-                        reporter.median(name, "measured_us"), reporter.median(name, "floor_us"), floor);
+            std::printf("  %-28s %8.2f  (%.2f us / %.2f us %s; blocks of %.0f)\n", name.c_str(), ratio,
+                        reporter.median(name, "measured_us"), reporter.median(name, "floor_us"), floor,
+                        reporter.median(name, "block"));
         }
     };
     for (const char* tree : {"Velmora", "1000_nodes", "16000_nodes"}) {
@@ -275,6 +292,13 @@ int main(int argc, char** argv) {
     const double load3000 = reporter.median("config/load/3000", "measured_us");
     if (load100 > 0) {
         std::printf("  load per key, 3000 keys / 100 keys: %.2f\n", (load3000 / 3000) / (load100 / 100));
+    }
+    if (reporter.median("xml/build/1000", "ns_per_item") > 0) {
+        std::printf("  xml build, ns per node:");
+        for (int nodes : kDocumentSizes)
+            std::printf(" %d: %.0f", nodes,
+                        reporter.median("xml/build/" + std::to_string(nodes), "ns_per_item"));
+        std::printf("\n");
     }
     for (const char* shape : {"one_category", "20_categories"}) {
         const std::string base = std::string("tree/") + shape + "/";

@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_startup: %s\n", e.what());
             return 1;
         }
-        // The journal would otherwise grow with every start-up; emptying it is not timed.
+        // The journal would otherwise grow with every start-up; emptying it after each block is not
+        // timed.
         orbi::bench::registerPair(
             "startup/" + d.name, [&d] { startup(d); }, [&d] { replay(d); }, [] { tavrin5_sim_reset(); });
     }
@@ -181,9 +182,11 @@ int main(int argc, char** argv) {
         const double floor = reporter.median(name, "floor_us");
         if (measured <= 0) continue;
         std::printf(
-            "  %-9s %6.2f  (%.1f us / %.1f us; the applet's own share %.1f us, %.0f%%; %zu calls replayed",
+            "  %-9s %6.2f  (%.1f us / %.1f us; the applet's own share %.1f us, %.0f%%; blocks of %.0f; %zu "
+            "calls "
+            "replayed",
             d.name.c_str(), reporter.median(name, "ratio"), measured, floor, measured - floor,
-            100 * (measured - floor) / measured, d.calls.size());
+            100 * (measured - floor) / measured, reporter.median(name, "block"), d.calls.size());
         if (d.unreplayed != 0) std::printf(", %zu not replayed", d.unreplayed);
         std::printf(")\n");
     }

@@ -1,7 +1,8 @@
 // A typed get and set through an applet library's exports, against the raw call of the simulated
 // SDK (or hardware access) library that it turns into, the two sides interleaved. Probelet covers
 // the three id spaces; Velmora an applet parameter whose value is cached (a get answers without
-// the SDK library, a set writes one SDK parameter) and one whose setter writes one design parameter.
+// the SDK library, a set writes one SDK parameter) and one whose setter writes one design parameter;
+// Velmora and Tresquin a design register by direct register access.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,10 +26,12 @@ constexpr std::uint32_t probeBoard = 1;
 constexpr std::int32_t probeRawBoard = 2;
 constexpr std::uint32_t velmoraBoard = 3;
 constexpr std::int32_t velmoraRawBoard = 4;
+constexpr std::uint32_t tresquinBoard = 5;
 
 struct Boards {
     std::unique_ptr<Board> probe;
     std::unique_ptr<Board> velmora;
+    std::unique_ptr<Board> tresquin;
     orbi::bench::RawBoard probeRaw;
     orbi::bench::RawBoard velmoraRaw;
 };
@@ -101,11 +104,13 @@ std::vector<Pair> pairs(Boards& s) {
     orbi::os::setEnv("ORBI_ENABLE_DRA", "1");
     s.probe = start("Probelet", probeBoard);
     s.velmora = start("Velmora", velmoraBoard);
+    s.tresquin = start("Tresquin", tresquinBoard);
     s.probeRaw = orbi::bench::openRawBoard("Probelet", probeRawBoard);
     s.velmoraRaw = orbi::bench::openRawBoard("Velmora", velmoraRawBoard);
 
     Board& probe = *s.probe;
     Board& velmora = *s.velmora;
+    Board& tresquin = *s.tresquin;
     void* probeSdk = s.probeRaw.sdk;
     void* velmoraSdk = s.velmoraRaw.sdk;
     const std::int32_t width = probe.id("FG_PROBE_WIDTH");
@@ -118,6 +123,10 @@ std::vector<Pair> pairs(Boards& s) {
     const std::int32_t designPeriod =
         designId(velmoraSdk, "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor");
     const std::int32_t sdkTimeout = 600;  // the SDK library's own parameter of that id
+    // A register both designs have, by its SDK id and its register id.
+    const std::int32_t velmoraLed = velmora.id("DRA_LedControl");
+    const std::int32_t tresquinLed = tresquin.id("DRA_LedControl");
+    const std::uint32_t ledRegister = 12;
 
     return {
         {"probe/applet/get", exportGet<std::uint32_t>(probe, width, VALUE_TYPE_UINT32),
@@ -135,6 +144,16 @@ std::vector<Pair> pairs(Boards& s) {
          }},
         {"probe/register/set", exportSet(probe, reg, std::uint32_t{7}, VALUE_TYPE_UINT32),
          [] { mustSucceed(orbi_hw_writeRegister(probeBoard, 3, 7, 0)); }},
+        {"velmora/register/get", exportGet<std::uint32_t>(velmora, velmoraLed, VALUE_TYPE_UINT32),
+         [ledRegister] {
+             std::uint64_t value = 0;
+             mustSucceed(orbi_hw_readRegister(velmoraBoard, ledRegister, &value));
+         }},
+        {"tresquin/register/get", exportGet<std::uint32_t>(tresquin, tresquinLed, VALUE_TYPE_UINT32),
+         [ledRegister] {
+             std::uint64_t value = 0;
+             mustSucceed(orbi_hw_readRegister(tresquinBoard, ledRegister, &value));
+         }},
         // A cached parameter: the get answers from the wrapper, the set also hands it to the SDK
         // library; the floor is the SDK library's own call for the same parameter.
         {"velmora/cached/get", exportGet<std::int32_t>(velmora, timeout, VALUE_TYPE_INT32),
@@ -156,12 +175,15 @@ int main(int argc, char** argv) {
     for (const Pair& pair : all) orbi::bench::registerPair(pair.name, pair.measured, pair.floor);
     orbi::bench::PairReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nexport / raw call, time per call (median of 3 interleaved runs):\n");
+    std::printf("\nexport / raw call, time per call in blocks of calls (median of 3 interleaved runs):\n");
     for (const Pair& pair : all) {
-        std::printf("  %-20s %6.2f\n", pair.name.c_str(), reporter.median(pair.name, "ratio"));
+        std::printf("  %-22s %6.2f  (%.1f ns / %.1f ns, blocks of %.0f)\n", pair.name.c_str(),
+                    reporter.median(pair.name, "ratio"), 1000 * reporter.median(pair.name, "measured_us"),
+                    1000 * reporter.median(pair.name, "floor_us"), reporter.median(pair.name, "block"));
     }
     boards.probe.reset();
     boards.velmora.reset();
+    boards.tresquin.reset();
     orbi::bench::closeRawBoard(boards.probeRaw);
     orbi::bench::closeRawBoard(boards.velmoraRaw);
     benchmark::Shutdown();

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "framework/error_codes.h"
@@ -33,19 +32,19 @@ AppletWrapper::AppletWrapper(std::int32_t portCount) : FgZoWrapper(portCount) {}
 AppletWrapper::~AppletWrapper() noexcept {}
 
 std::int32_t AppletWrapper::processChannelToDma(std::int32_t) {
-    throw std::runtime_error("processChannelToDma() is not implemented.");
+    throwError(ERR_NOT_IMPLEMENTED);
 }
 
 std::int32_t AppletWrapper::mapDmaToFormat(std::int32_t) {
-    throw std::runtime_error("mapDmaToFormat() is not implemented.");
+    throwError(ERR_NOT_IMPLEMENTED);
 }
 
 std::int32_t AppletWrapper::setDmaAlignment(std::int32_t, std::int32_t) {
-    throw std::runtime_error("setDmaAlignment() is not implemented.");
+    throwError(ERR_NOT_IMPLEMENTED);
 }
 
 std::int32_t AppletWrapper::getDmaAlignment(std::int32_t) {
-    throw std::runtime_error("getDmaAlignment() is not implemented.");
+    throwError(ERR_NOT_IMPLEMENTED);
 }
 
 std::int32_t AppletWrapper::setParameterWithType(std::int32_t id, const void* value, std::uint32_t dmaIndex,

@@ -32,12 +32,13 @@ void* BlockArena::take(std::size_t size, std::size_t alignment) noexcept {
         // A request larger than a quarter block gets a block of its own, so the current one stays.
         const bool own = size > nextBlockSize_ / 4;
         const std::size_t blockSize = own ? size : nextBlockSize_;
-        char* block = new (std::nothrow) char[blockSize];
-        if (block == nullptr) return nullptr;
+        std::unique_ptr<char[]> owned(new (std::nothrow) char[blockSize]);
+        if (owned == nullptr) return nullptr;
+        char* block = owned.get();
         try {
-            blocks_.emplace_back(block);
+            // Leaves owned as it was when it fails.
+            blocks_.push_back(std::move(owned));
         } catch (...) {
-            delete[] block;
             return nullptr;
         }
         if (own) return block;

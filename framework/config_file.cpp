@@ -3,7 +3,6 @@
 #include <cstring>
 #include <type_traits>
 
-#include "framework/byte_scan.h"
 #include "framework/error_codes.h"
 #include "framework/text_file.h"
 #include "support/logging.h"
@@ -22,30 +21,11 @@ constexpr std::uint32_t kPortLetters = Fg_ConfigFileParser::kPortCount;
 // from one save to the next instead of being faulted in again.
 constexpr std::size_t kKeptBlockBytes = std::size_t{120} * 1024;
 
-// Copies text to out with every "\n" as "\r\n"; the end of the copy. Keys and values are short:
-// eight characters are copied and looked through at a time, the last eight of a text of eight or
-// more where they end, over characters already copied.
+// Copies text to out with every "\n" as "\r\n"; the end of the copy.
 char* copyLines(char* out, std::string_view text) {
-    const char* in = text.data();
-    const char* const end = in + text.size();
-    while (end - in >= 8) {
-        const std::uint64_t word = orbi::textfile::loadWord(in);
-        if (orbi::textfile::holdsByte(word, '\n') != 0) break;
-        std::memcpy(out, &word, 8);
-        in += 8;
-        out += 8;
-    }
-    if (in != end && end - in < 8 && text.size() >= 8) {
-        const std::uint64_t word = orbi::textfile::loadWord(end - 8);
-        if (orbi::textfile::holdsByte(word, '\n') == 0) {
-            out += end - in;
-            std::memcpy(out - 8, &word, 8);
-            return out;
-        }
-    }
-    for (; in != end; ++in) {
-        if (*in == '\n') *out++ = '\r';
-        *out++ = *in;
+    for (const char c : text) {
+        if (c == '\n') *out++ = '\r';
+        *out++ = c;
     }
     return out;
 }
@@ -375,10 +355,8 @@ std::int32_t Fg_ConfigFileParser::parseTypedKey(std::string_view section, const 
             return 0;
         }
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
-        // The index keeps characters readable before every piece, for the word that ends with it.
-        static_assert(tf::ConfigKeyIndex::kReadableBefore >= 8);
         if (plain) {
-            if (out != nullptr) *out = tf::parseDecimalInt32Padded(found);
+            if (out != nullptr) *out = tf::parseDecimalInt32(found);
             return 0;
         }
     }

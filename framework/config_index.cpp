@@ -1,8 +1,8 @@
 #include "framework/config_index.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "framework/byte_scan.h"
 #include "framework/text_file.h"
 #include "support/platform/os.h"
 
@@ -10,49 +10,16 @@ namespace orbi::textfile {
 
 namespace {
 
-// The key's characters in words, the last one filled up with zeros by lastWord(at); with the
-// length hashed first, the zeros tell no key from another. One more multiply spreads the last
-// word; folding the high half in reaches the low bits that pick the bucket, while the high half
-// picks the filter's bit.
-template <typename LastWord>
-inline std::uint64_t hashWords(const char* text, std::size_t length, LastWord lastWord) {
-    auto mix = [](std::uint64_t hash, std::uint64_t word) {
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        return hash ^ (hash >> 29);
-    };
-    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
-    std::size_t at = 0;
-    for (; at + 8 <= length; at += 8) hash = mix(hash, loadWord(text + at));
-    if (at < length) hash = mix(hash, lastWord(at));
-    hash *= 0xC4CEB9FE1A85EC53ull;
-    return hash ^ (hash >> 32);
+// FNV-1a over the key's characters; the high half picks the filter's bit and the low bits the
+// bucket, so it is folded once to spread both.
+std::uint64_t hashKey(std::string_view key) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return hash ^ (hash >> 29);
 }
 
-// The hash of a key in the index's own text, which is followed by readable characters: the last
-// word is read whole and cut to the key.
 inline std::uint64_t hashText(const char* text, std::size_t length) {
-    return hashWords(text, length, [text, length](std::size_t at) {
-        return loadWord(text + at) & firstBytes(length - at);
-    });
-}
-
-// The same hash for a key whose memory may end with it: its last characters are copied into a
-// word of zeros.
-inline std::uint64_t hashKey(std::string_view key) {
-    return hashWords(key.data(), key.size(), [key](std::size_t at) {
-        char last[8] = {};
-        std::memcpy(last, key.data() + at, key.size() - at);
-        return loadWord(last);
-    });
-}
-
-// True when the length characters at text hold a line feed or an "="; reads up to sixteen
-// characters past them.
-inline bool holdsKeyEnd(const char* text, std::size_t length) {
-    for (std::size_t at = 0; at < length; at += 16) {
-        if ((charsMask<'\n', '='>(text + at) & firstChars(length - at)) != 0) return true;
-    }
-    return false;
+    return hashKey(std::string_view(text, length));
 }
 
 bool isValueDelimiter(char c) {
@@ -60,25 +27,15 @@ bool isValueDelimiter(char c) {
 }
 
 // The length of the value that starts at text, at most left characters long: up to its first
-// delimiter; plain as for keyValue. Values are short and looked through sixteen characters at a
-// time; the characters read may run past left into those kept readable after the text.
+// delimiter; plain as for keyValue.
 std::size_t valueLength(const char* text, std::size_t left, bool* plain) {
-    std::uint32_t notice = 0;
-    for (std::size_t at = 0;; at += 16) {
-        const std::uint32_t within = firstChars(left - at);
-        const std::uint32_t ends = charsMask<'=', ';', '\''>(text + at) & within;
-        const std::uint32_t marks = charsMask<'\0', kMissingMarker[0]>(text + at);
-        if (ends != 0) {
-            const std::size_t length = lowestBit(ends);
-            *plain = (notice | (marks & firstChars(length))) == 0;
-            return at + length;
-        }
-        notice |= marks & within;
-        if (left - at <= 16) {
-            *plain = notice == 0;
-            return left;
-        }
+    std::size_t end = 0;
+    bool marked = false;
+    for (; end < left && !isValueDelimiter(text[end]); ++end) {
+        marked = marked || text[end] == '\0' || text[end] == kMissingMarker[0];
     }
+    *plain = !marked;
+    return end;
 }
 
 }  // namespace
@@ -140,24 +97,21 @@ bool ConfigKeyIndex::fill(std::size_t sizeHint, bool sizeKnown, Read read) {
     // one more system call to learn that there is none. Otherwise one more than the guess is
     // asked for, so that a full read tells that the end may not have been reached.
     std::size_t capacity = sizeKnown ? sizeHint : sizeHint + 1;
-    std::unique_ptr<char[]> buffer(new char[kReadableBefore + capacity + kReadableAfter]);
+    std::unique_ptr<char[]> buffer(new char[capacity]);
     std::size_t size = 0;
     for (;;) {
-        const std::int64_t got = read(buffer.get() + kReadableBefore + size, capacity - size);
+        const std::int64_t got = read(buffer.get() + size, capacity - size);
         if (got < 0) return false;
         size += static_cast<std::size_t>(got);
         if (sizeKnown || size < capacity) break;
-        std::unique_ptr<char[]> grown(new char[kReadableBefore + capacity * 2 + kReadableAfter]);
-        std::memcpy(grown.get() + kReadableBefore, buffer.get() + kReadableBefore, size);
+        std::unique_ptr<char[]> grown(new char[capacity * 2]);
+        std::memcpy(grown.get(), buffer.get(), size);
         buffer = std::move(grown);
         capacity *= 2;
     }
     if (size >= ConfigKeyIndex::kNone) return false;
-    // Zeros, which no scan looks for, so that a word read across either end finds nothing there.
-    std::memset(buffer.get(), 0, kReadableBefore);
-    std::memset(buffer.get() + kReadableBefore + size, 0, kReadableAfter);
     buffer_ = std::move(buffer);
-    text_ = buffer_.get() + kReadableBefore;
+    text_ = buffer_.get();
     size_ = size;
     pieces_.reserve(size / 16 + 1);
     // A bucket per thirty-two characters, grown for files of shorter lines; a filter bit per
@@ -175,12 +129,9 @@ bool ConfigKeyIndex::fill(std::size_t sizeHint, bool sizeKnown, Read read) {
 
 const char* ConfigKeyIndex::lineFeedFrom(const char* from) const {
     const char* const end = text_ + size_;
-    // Sixteen characters at a time, the last ones running into the zeros after the text.
-    for (; from < end; from += 16) {
-        const std::uint32_t mask = charsMask<'\n'>(from);
-        if (mask != 0) return from + lowestBit(mask);
-    }
-    return end;
+    if (from >= end) return end;
+    const void* found = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
+    return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
 bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* value, bool* plain) {
@@ -189,42 +140,23 @@ bool ConfigKeyIndex::takeNewKeyLine(std::string_view key, std::string_view* valu
     char* const line = text_ + cut_;
     // A key holding a line feed runs over the line's end, and one holding "=" is not the line's
     // key: the line starts with the key's characters, so it is asked whether they hold either.
-    if (line[keyLength] != '=' || !sameBytes(line, key.data(), keyLength) || holdsKeyEnd(line, keyLength))
+    if (line[keyLength] != '=' || std::string_view(line, keyLength) != key ||
+        std::any_of(key.begin(), key.end(), [](char c) { return c == '\n' || c == '='; }))
         return false;
-    const std::uint64_t hash = hashText(line, keyLength);
+    const std::uint64_t hash = hashKey(key);
     // A key cut before may have a piece that comes first; most keys are new, and their filter bit
     // tells so.
     if (firstOfKey(key, hash) != kNone) return false;
     const char* const end = text_ + size_;
-    // Most values are short and end with ";" on a short line: one look at the sixteen characters
-    // after the "=" finds both the value's end and the line feed.
-    const char* const valueAt = line + keyLength + 1;
-    const std::uint32_t feeds = charsMask<'\n'>(valueAt);
-    const std::uint32_t ends = charsMask<'=', ';', '\''>(valueAt);
-    // The value starts right after the "=" and ends before the line does.
-    const bool shortLine = feeds != 0 && (ends & 1) == 0 && (ends & ((feeds & (0 - feeds)) - 1)) != 0;
-    const char* const lineFeed = shortLine ? valueAt + lowestBit(feeds) : lineFeedFrom(valueAt);
+    const char* const lineFeed = lineFeedFrom(line + keyLength + 1);
     const bool ended = lineFeed != end;
     const bool crLf = ended && lineFeed[-1] == '\r';
     // The piece ends after the line feed, or after the carriage return read as one.
     const std::size_t length = static_cast<std::size_t>(lineFeed - line) + (ended && !crLf ? 1 : 0);
     // A line longer than one piece is cut by the general path.
     if (length > kMaxPiece) return false;
-    // The value is read before a "\r\n" is made "\n": a wide read of characters written just
-    // before would wait until the write is done. When the value ends before the line's last
-    // character, the one that is changed, that character plays no part in it.
-    if (shortLine) {
-        const std::size_t valueLength = lowestBit(ends);
-        *value = std::string_view(valueAt, valueLength);
-        *plain = (charsMask<'\0', kMissingMarker[0]>(valueAt) & firstChars(valueLength)) == 0;
-    } else {
-        *value = keyValue(std::string_view(line, length), keyLength, plain);
-    }
-    if (crLf) {
-        line[length - 1] = '\n';
-        if (value->data() + value->size() >= line + length - 1)
-            *value = keyValue(std::string_view(line, length), keyLength, plain);
-    }
+    if (crLf) line[length - 1] = '\n';
+    *value = keyValue(std::string_view(line, length), keyLength, plain);
     const std::size_t lineEnd = cut_ + static_cast<std::size_t>(lineFeed - line) + (ended ? 1 : 0);
     Piece& piece = pieces_.emplace_back();
     piece.start = static_cast<Number>(cut_);
@@ -267,14 +199,14 @@ bool ConfigKeyIndex::indexPiece(std::size_t p, const Wanted* wanted) {
     // The wanted key holds no "=": a piece that starts with it and "=" has it as its key, and the
     // look-up already knows its first piece (kNone while it has none).
     if (wanted != nullptr && piece.length > wanted->key.size() && text[wanted->key.size()] == '=' &&
-        sameBytes(text, wanted->key.data(), wanted->key.size())) {
+        std::string_view(text, wanted->key.size()) == wanted->key) {
         piece.keyLength = static_cast<Number>(wanted->key.size());
         fileUnder(p, wanted->first, wanted->hash);
         return true;
     }
-    const char* equals = findByte(text, text + piece.length, '=');
-    if (equals == text + piece.length) return false;
-    piece.keyLength = static_cast<Number>(equals - text);
+    const std::size_t equals = std::string_view(text, piece.length).find('=');
+    if (equals == std::string_view::npos) return false;
+    piece.keyLength = static_cast<Number>(equals);
     const std::uint64_t hash = hashText(text, piece.keyLength);
     fileUnder(p, firstOfKey(keyOf(p), hash), hash);
     return false;
@@ -349,11 +281,10 @@ std::size_t ConfigKeyIndex::firstPieceHolding(std::string_view text) {
 }
 
 std::size_t ConfigKeyIndex::searchKeyPieceAfter(std::string_view key, std::size_t after) {
-    const char* const keyEnd = key.data() + key.size();
     // A piece ends at its line feed: no piece starts with a key that holds one, then "=".
-    if (after == npos || findByte(key.data(), keyEnd, '\n') != keyEnd) return npos;
+    if (after == npos || key.find('\n') != std::string_view::npos) return npos;
     std::size_t found = npos;
-    if (findByte(key.data(), keyEnd, '=') != keyEnd) {
+    if (key.find('=') != std::string_view::npos) {
         // Not a key the index files: the key line is told by the "=" right after the key.
         for (std::size_t p = after + 1; found == npos; ++p) {
             if (p == pieces_.size() && !cutLine(nullptr, &found)) break;

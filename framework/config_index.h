@@ -21,10 +21,6 @@ namespace orbi::textfile {
 class ConfigKeyIndex {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    // The text of every piece is preceded and followed by at least this many readable characters,
-    // so that it can be looked through in whole words.
-    static constexpr std::size_t kReadableBefore = 8;
-    static constexpr std::size_t kReadableAfter = 16;
 
     // Reads the stream to its end; false (and no pieces) on a read error. A stream known to stand
     // at its start is read from there up to sizeHint characters, the size its file was opened with,

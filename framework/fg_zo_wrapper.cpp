@@ -84,7 +84,7 @@ FgZoWrapperPrivate::~FgZoWrapperPrivate() {
 FgZoWrapper::FgZoWrapper(std::int32_t portCount) : privateState(new FgZoWrapperPrivate(portCount)) {}
 
 FgZoWrapper::~FgZoWrapper() {
-    delete privateState;
+    privateState.reset();
     nodeIndex.clear();
 }
 

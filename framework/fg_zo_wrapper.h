@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "framework/parameter_info.h"
@@ -143,7 +144,7 @@ protected:
                                                       const char* name);
 
     std::atomic<orbi::tools::logging::Logger*> wrapperLogger{nullptr};
-    FgZoWrapperPrivate* privateState = nullptr;
+    std::unique_ptr<FgZoWrapperPrivate> privateState;
     ParameterNodeIndex nodeIndex;
     bool enableDirectRegisterAccess = false;
 

@@ -3,33 +3,27 @@
 #include <cstring>
 #include <memory>
 
-HandedOutStrings::~HandedOutStrings() {
-    for (char* text : strings_) {
-        delete[] text;
-    }
-}
-
 char* HandedOutStrings::handOut(const char* text) {
     const std::size_t length = std::strlen(text);
     std::unique_ptr<char[]> copy(new char[length + 1]);
     std::memcpy(copy.get(), text, length + 1);
+    char* handed = copy.get();
     std::lock_guard<std::mutex> lock(mutex_);
-    strings_.insert(copy.get());
-    return copy.release();
+    strings_.insert(std::move(copy));
+    return handed;
 }
 
 bool HandedOutStrings::giveBack(const char* text) {
-    char* owned = nullptr;
+    // Freed after the lock is given back.
+    decltype(strings_)::node_type owned;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto found = strings_.find(text);
         if (found == strings_.end()) {
             return false;
         }
-        owned = *found;
-        strings_.erase(found);
+        owned = strings_.extract(found);
     }
-    delete[] owned;
     return true;
 }
 

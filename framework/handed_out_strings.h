@@ -4,13 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <set>
 
 class HandedOutStrings {
 public:
     HandedOutStrings() = default;
-    ~HandedOutStrings();
+    ~HandedOutStrings() = default;
     HandedOutStrings(const HandedOutStrings&) = delete;
     HandedOutStrings& operator=(const HandedOutStrings&) = delete;
 
@@ -21,6 +22,20 @@ public:
     std::size_t size() const;
 
 private:
+    // Ordered by address, found by any pointer.
+    struct ByAddress {
+        using is_transparent = void;
+        bool operator()(const std::unique_ptr<char[]>& a, const std::unique_ptr<char[]>& b) const {
+            return std::less<>()(a.get(), b.get());
+        }
+        bool operator()(const std::unique_ptr<char[]>& a, const char* b) const {
+            return std::less<>()(a.get(), b);
+        }
+        bool operator()(const char* a, const std::unique_ptr<char[]>& b) const {
+            return std::less<>()(a, b.get());
+        }
+    };
+
     mutable std::mutex mutex_;
-    std::set<char*, std::less<>> strings_;
+    std::set<std::unique_ptr<char[]>, ByAddress> strings_;
 };

@@ -1,4 +1,5 @@
 // Std_entry: creates and starts the deliverable's wrapper for one board.
+#include <memory>
 #include <string>
 
 #include "framework/applet_wrapper.h"
@@ -22,28 +23,25 @@ void* openAppletImage(const DeliverableDescription& deliverable) {
 extern "C" FgZoWrapper* Std_entry(std::int32_t boardIndex, std::int32_t* errorOut, std::int32_t flags) {
     std::int32_t localError = 0;
     std::int32_t& error = errorOut != nullptr ? *errorOut : localError;
-    AppletWrapper* wrapper = nullptr;
+    std::unique_ptr<AppletWrapper> wrapper;
     // Owned here until the wrapper holds it.
     void* runtimeHandle = nullptr;
     try {
         const DeliverableDescription& deliverable = deliverableDescription();
-        wrapper = deliverable.createWrapper(1);
+        wrapper.reset(deliverable.createWrapper(1));
         const std::string sdkLibrary = std::string("tavrin5") + orbi::os::libraryExtension();
         error = wrapper->loadSdkLibrary(sdkLibrary.c_str());
         if (error != 0) {
-            delete wrapper;
             return nullptr;
         }
         runtimeHandle = openAppletImage(deliverable);
         if (runtimeHandle == nullptr) {
             error = ERR_INIT_FAILED;
-            delete wrapper;
             return nullptr;
         }
         error = wrapper->initSdkHandle(deliverable.hapFileName, boardIndex, runtimeHandle, flags);
         if (error != 0) {
             morvik_release(runtimeHandle);
-            delete wrapper;
             return nullptr;
         }
         wrapper->setBoardAndApplet(boardIndex, runtimeHandle);
@@ -56,10 +54,11 @@ extern "C" FgZoWrapper* Std_entry(std::int32_t boardIndex, std::int32_t* errorOu
         if ((flags & 1) == 0) {
             wrapper->applyDefaultParameters();
         }
-        return wrapper;
+        return wrapper.release();
     } catch (...) {
         // Nothing half-started survives: the board handle goes back to the SDK library, the
-        // runtime handle is released (by the wrapper once it holds it), the wrapper is deleted.
+        // runtime handle is released (by the wrapper once it holds it), the wrapper is deleted on
+        // the way out.
         error = errorCodeOfCurrentException();
         if (error >= 0) {
             error = ERR_INTERNAL;
@@ -70,7 +69,6 @@ extern "C" FgZoWrapper* Std_entry(std::int32_t boardIndex, std::int32_t* errorOu
         if (wrapper != nullptr) {
             try {
                 wrapper->freeSdkHandle();
-                delete wrapper;
             } catch (...) {
             }
         }

@@ -80,11 +80,6 @@ std::string formatInt(std::int64_t value);
 std::string formatUInt(std::uint64_t value);
 // Room for any number the format functions write.
 constexpr std::size_t kNumberChars = 32;
-// The two digits of 0 to 99, for writers that convert two digits at a time.
-inline constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 // value in decimal, as to_chars writes it, without an allocation.
 std::string_view formatInt(std::int64_t value, char (&buffer)[kNumberChars]);
 std::string_view formatUInt(std::uint64_t value, char (&buffer)[kNumberChars]);
@@ -103,9 +98,6 @@ char* writeDouble(double value, char* out);
 std::int32_t parseDecimalInt32(const char* text);
 // The same for the characters of text, which holds no zero byte.
 std::int32_t parseDecimalInt32(std::string_view text);
-// The same for text preceded by at least eight readable characters, so that a short number is
-// read in the one word that ends with it.
-std::int32_t parseDecimalInt32Padded(std::string_view text);
 // Leading white space, optional sign, then decimal, "0x" hexadecimal or leading-0 octal digits;
 // false when no digit follows. Values beyond the type are clamped.
 bool parseInt64(const char* text, std::int64_t* out);

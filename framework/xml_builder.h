@@ -60,5 +60,5 @@ public:
 private:
     struct Private;
 
-    Private* d;
+    std::unique_ptr<Private> d;
 };

@@ -80,7 +80,7 @@ const char* getInstallationDirectory() {
     return g_directory;
 }
 
-DynamicLibrary* openInstalledLibrary(const char* name, const char* directory) {
+std::unique_ptr<DynamicLibrary> openInstalledLibrary(const char* name, const char* directory) {
     if (directory == nullptr) directory = getInstallationDirectory();
     if (directory == nullptr || name == nullptr) return nullptr;
     const char separator = os::pathSeparator();
@@ -91,11 +91,8 @@ DynamicLibrary* openInstalledLibrary(const char* name, const char* directory) {
     path += name;
     path += os::libraryExtension();
     if (path.size() >= installationPathCapacity) return nullptr;
-    auto* library = new DynamicLibrary(path, false, true);
-    if (library->handle() == nullptr) {
-        delete library;
-        return nullptr;
-    }
+    auto library = std::make_unique<DynamicLibrary>(path, false, true);
+    if (library->handle() == nullptr) return nullptr;
     return library;
 }
 

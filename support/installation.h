@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,6 @@ const char* getInstallationDirectory();
 // directory means the installation directory. Null when there is none, the path does not fit
 // installationPathCapacity, or the load fails. The caller owns the record; the library is never
 // unloaded through it.
-DynamicLibrary* openInstalledLibrary(const char* name, const char* directory);
+std::unique_ptr<DynamicLibrary> openInstalledLibrary(const char* name, const char* directory);
 
 }  // namespace orbi::templates::platform

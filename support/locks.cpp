@@ -1,40 +1,43 @@
 #include "support/locks.h"
 
-#include <stdexcept>
+#include <memory>
+
+#include "support/error_codes.h"
 
 namespace orbi::templates::patterns {
 
 GenericLock::GenericLock() : held_(false) {}
-
-GenericLock::~GenericLock() noexcept(false) {  // NOLINT(bugprone-exception-escape): see the header
-    if (held_) throw std::logic_error("GenericLock object destroyed with lock still held");
-}
 
 void GenericLock::enter() {
     lock();
     if (held_) {
         // The OS lock is recursive; give back the second hold so the first one stays the only one.
         unlock();
-        throw std::logic_error("GenericLock object got lock but is already marked as locked");
+        throwError(ERR_INTERNAL);
     }
     held_ = true;
 }
 
 void GenericLock::leave() {
-    if (!held_) throw std::logic_error("GenericLock::leave() called with lock not held");
+    if (!held_) throwError(ERR_INTERNAL);
     held_ = false;
     unlock();
 }
 
 GenericLockGuard::GenericLockGuard(GenericLock* lock, bool deleteLock)
     : Guard(lock), deleteLock_(deleteLock) {
+    if (lock_ == nullptr) {
+        locked_ = false;
+        return;
+    }
     lock_->enter();
 }
 
-GenericLockGuard::~GenericLockGuard() noexcept(false) {  // NOLINT(bugprone-exception-escape): see the header
+GenericLockGuard::~GenericLockGuard() {
     if (!locked_) return;
-    lock_->leave();
-    if (deleteLock_ && lock_ != nullptr) delete lock_;
+    // Released before it is deleted; a hold that someone already gave back is not given back twice.
+    const std::unique_ptr<GenericLock> owned(deleteLock_ ? lock_ : nullptr);
+    if (lock_->isHeld()) lock_->leave();
 }
 
 }  // namespace orbi::templates::patterns

@@ -1,5 +1,6 @@
-// Lock classes and their scoped guards. GenericLock turns misuse (entering twice, leaving a free
-// lock, destroying a held one) into std::logic_error; nothing catches it.
+// Lock classes and their scoped guards. GenericLock raises ERR_INTERNAL for misuse (entering twice,
+// leaving a free lock); no destructor raises, so a lock or guard ended while an exception unwinds
+// cannot end the process.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,7 @@ namespace orbi::templates::patterns {
 class GenericLock {
 public:
     GenericLock();
-    // May raise: destroying a held lock is a programming error that must not pass silently.
-    virtual ~GenericLock() noexcept(false);  // NOLINT(bugprone-exception-escape): raises on purpose
+    virtual ~GenericLock() = default;
     GenericLock(const GenericLock&) = delete;
     GenericLock& operator=(const GenericLock&) = delete;
 
@@ -20,8 +20,10 @@ public:
     virtual bool tryLock() = 0;
     virtual void unlock() = 0;
 
+    // Raise ERR_INTERNAL: enter by the holder (the second hold is given back), leave when not held.
     void enter();
     void leave();
+    bool isHeld() const { return held_; }
 
 private:
     bool held_;
@@ -33,7 +35,7 @@ template <typename T>
 class Guard {
 public:
     explicit Guard(T lock) : lock_(lock), locked_(true) {}
-    virtual ~Guard() noexcept(false) {}
+    virtual ~Guard() = default;
     Guard(const Guard&) = delete;
     Guard& operator=(const Guard&) = delete;
 
@@ -44,8 +46,9 @@ protected:
 
 class GenericLockGuard : public Guard<GenericLock*> {
 public:
+    // A null lock takes nothing and releases nothing.
     GenericLockGuard(GenericLock* lock, bool deleteLock);
-    ~GenericLockGuard() noexcept(false) override;  // NOLINT(bugprone-exception-escape): as ~GenericLock
+    ~GenericLockGuard() override;
 
 private:
     bool deleteLock_;
@@ -59,7 +62,7 @@ namespace orbi::templates::platform {
 class CriticalSection : public patterns::GenericLock {
 public:
     CriticalSection() = default;
-    ~CriticalSection() noexcept(false) override = default;
+    ~CriticalSection() override = default;
     void lock() override;
     bool tryLock() override;
     void unlock() override;

@@ -60,25 +60,21 @@ struct LoggerImpl {
 };
 
 struct LoggingImpl {
-    LoggingImpl() : defaultLogger(new Logger) {}
-    ~LoggingImpl() { deleteLogger(defaultLogger); }
-
-    Logger* defaultLogger;
+    std::unique_ptr<Logger> defaultLogger = std::make_unique<Logger>();
     // Written by the dispatcher's connect through their addresses.
     RegisterLoggerFunction registerFn = nullptr;
     LogMessageFunction logFn = nullptr;
     // Set means connected; the detach callback may clear it from any thread.
     std::atomic<const LoggingDispatcherDescriptor*> descriptor{nullptr};
-    std::map<std::uint32_t, Logger*> loggers;
-    DynamicLibrary* dispatcherLibrary = nullptr;
+    std::map<std::uint32_t, std::unique_ptr<Logger>> loggers;
+    // Ending the record keeps the library loaded.
+    std::unique_ptr<DynamicLibrary> dispatcherLibrary;
     ReadWriteLock loggersLock;
 };
 
 Logger::Logger() : impl_(new LoggerImpl) {}
 
-Logger::~Logger() {
-    delete impl_;
-}
+Logger::~Logger() = default;
 
 bool Logger::isEnabled(std::uint32_t level) const {
     if (level < impl_->threshold.load(std::memory_order_relaxed)) return false;
@@ -128,13 +124,10 @@ void deleteLogger(Logger* logger) {
 Logging::Logging() : impl_(new LoggingImpl) {}
 
 Logging::~Logging() {
-    for (auto& entry : impl_->loggers) deleteLogger(entry.second);
+    impl_->loggers.clear();
     if (const LoggingDispatcherDescriptor* descriptor = impl_->descriptor.load()) {
         descriptor->disconnect(this);
     }
-    // Deleting the record keeps the library loaded.
-    delete impl_->dispatcherLibrary;
-    delete impl_;
 }
 
 Logging* Logging::instance() {
@@ -155,8 +148,7 @@ void Logging::initialize() {
     auto* descriptor = static_cast<const LoggingDispatcherDescriptor*>(
         impl.dispatcherLibrary->getProcAddress(dispatcherDescriptorSymbol));
     if (descriptor == nullptr) {
-        delete impl.dispatcherLibrary;
-        impl.dispatcherLibrary = nullptr;
+        impl.dispatcherLibrary.reset();
         return;
     }
     // The dispatcher keeps our callbacks for as long as it likes: from here on this library must
@@ -168,21 +160,15 @@ void Logging::initialize() {
 
 Logger* Logging::getLogger(const char* name) {
     LoggingImpl& impl = *instance()->impl_;
-    if (impl.descriptor.load() == nullptr) return impl.defaultLogger;
+    if (impl.descriptor.load() == nullptr) return impl.defaultLogger.get();
     std::uint32_t id = 0;
     std::uint32_t threshold = 0;
     impl.registerFn(name, &id, &threshold);
     ReadWriteLockGuard guard(&impl.loggersLock, ReadWriteLockGuard::Exclusive);
     auto found = impl.loggers.find(id);
-    if (found != impl.loggers.end()) return found->second;
-    Logger* logger = createLogger(id, threshold);
-    try {
-        impl.loggers.emplace(id, logger);
-    } catch (...) {
-        deleteLogger(logger);
-        throw;
-    }
-    return logger;
+    if (found != impl.loggers.end()) return found->second.get();
+    std::unique_ptr<Logger> logger(createLogger(id, threshold));
+    return impl.loggers.emplace(id, std::move(logger)).first->second.get();
 }
 
 std::int32_t Logging::dispatch(std::uint32_t id, std::uint32_t level, const char* text, std::int32_t first,

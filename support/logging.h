@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "support/logging_dispatcher.h"
 
@@ -61,7 +62,7 @@ public:
 
 private:
     friend Logger* createLogger(std::uint32_t id, std::uint32_t threshold);
-    LoggerImpl* impl_;
+    std::unique_ptr<LoggerImpl> impl_;
 };
 
 Logger* createLogger(std::uint32_t id, std::uint32_t threshold);
@@ -88,7 +89,7 @@ private:
     Logging();
     friend void onDispatcherDetached();
     friend void onLevelChanged(std::uint32_t id, std::uint32_t threshold);
-    LoggingImpl* impl_;
+    std::unique_ptr<LoggingImpl> impl_;
 };
 
 // Callbacks handed to the dispatcher.

@@ -376,21 +376,18 @@ TEST_F(AppletWrapperTest, EventLookUps) {
 }
 
 TEST_F(AppletWrapperTest, DmaOperationsAreNotImplemented) {
-    const struct {
-        std::function<void()> call;
-        const char* text;
-    } cases[] = {
-        {[&] { wrapper.processChannelToDma(0); }, "processChannelToDma() is not implemented."},
-        {[&] { wrapper.mapDmaToFormat(0); }, "mapDmaToFormat() is not implemented."},
-        {[&] { wrapper.setDmaAlignment(0, 4); }, "setDmaAlignment() is not implemented."},
-        {[&] { wrapper.getDmaAlignment(0); }, "getDmaAlignment() is not implemented."},
+    const std::function<void()> calls[] = {
+        [&] { wrapper.processChannelToDma(0); },
+        [&] { wrapper.mapDmaToFormat(0); },
+        [&] { wrapper.setDmaAlignment(0, 4); },
+        [&] { wrapper.getDmaAlignment(0); },
     };
-    for (const auto& c : cases) {
+    for (const auto& call : calls) {
         try {
-            c.call();
-            ADD_FAILURE() << c.text << " returned";
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), c.text);
+            call();
+            ADD_FAILURE() << "a DMA operation returned";
+        } catch (std::int32_t code) {
+            EXPECT_EQ(code, ERR_NOT_IMPLEMENTED);
         }
     }
     EXPECT_EQ(wrapper.processOfDmaIndex(0), 0);

@@ -164,10 +164,9 @@ TEST_F(ExportsTest, SixtyFourBitReadStartsFromZero) {
     EXPECT_EQ(Fg_getLastErrorNumber(&record), ERR_INVALID_ARGUMENT);
 }
 
-TEST_F(ExportsTest, StrayExceptionsBecomeErrorResults) {
+TEST_F(ExportsTest, NestedCallOnOneWrapperIsRefused) {
     std::int32_t value = 0;
-    // A get started from inside a get of the same wrapper: the lock refuses it with an exception
-    // that is neither a code nor bad_alloc.
+    // A get started from inside a get of the same wrapper: the lock refuses it with ERR_INTERNAL.
     std::int32_t inner = 12345;
     wrapper->onDispatch = [&](std::int32_t id, void*) {
         if (id == 100) {
@@ -181,7 +180,6 @@ TEST_F(ExportsTest, StrayExceptionsBecomeErrorResults) {
     // The outer call released the lock: a later call goes through.
     wrapper->onDispatch = nullptr;
     EXPECT_EQ(Fg_setParameterWithType(&record, 100, &value, 0, VALUE_TYPE_INT32), 0);
-    EXPECT_THROW(wrapper->processChannelToDma(0), std::runtime_error);
 }
 
 TEST_F(ExportsTest, ExhaustedMemoryInALookUpIsItsFailureResult) {

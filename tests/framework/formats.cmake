@@ -3,7 +3,6 @@ orbi_add_test(framework_formats_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/formats_parameter_info_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/formats_config_file_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/formats_config_index_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/formats_byte_scan_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/formats_lut_file_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/formats_xml_builder_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/formats_wrapper_files_test.cpp

@@ -392,12 +392,11 @@ TEST(ConfigFileValues, ConversionsFollowTheirCForms) {
         std::int32_t out = 5;
         EXPECT_EQ(Fg_ConfigFileParser::getIntValue(c.text, &out), 0);
         EXPECT_EQ(out, c.value);
-        // The same from the characters alone, and in whole words from text that digits precede
-        // and follow.
+        // The same from the characters alone, which digits precede and follow.
         const std::string text = c.text;
         EXPECT_EQ(orbi::textfile::parseDecimalInt32(std::string_view(text)), c.value);
         const std::string padded = "98765432" + text + "98765432";
-        EXPECT_EQ(orbi::textfile::parseDecimalInt32Padded(std::string_view(padded.data() + 8, text.size())),
+        EXPECT_EQ(orbi::textfile::parseDecimalInt32(std::string_view(padded.data() + 8, text.size())),
                   c.value);
     }
     struct Int64Case {

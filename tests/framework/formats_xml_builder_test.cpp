@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -514,5 +518,48 @@ TEST(ParameterInfoBuilderXML, ATreeOfCategoriesOnlyStillGivesACompleteDocument) 
                                    "<Category Name='Root' NameSpace='Standard' >\n</Category>\n"
                                    "<Port Name=\"DevicePort\"></Port>\n</RegisterDescription>\n");
 }
+
+#if defined(__GLIBC__)
+// The document's memory is taken once, at about its size: grown by doubling it would end up to
+// twice the document, and memory much larger than the document costs its pages at every build.
+TEST(ParameterInfoBuilderXML, DocumentMemoryIsSizedOnceToTheTree) {
+    const struct {
+        const char* label;
+        std::function<void(ParameterInfoTable&, ParameterInfoNode*, int)> add;
+    } cases[] = {
+        {"integers of every width",
+         [](auto& t, auto* p, int n) {
+             t.addInt32(p, "Offset", ("FG_OFFSET_" + std::to_string(n)).c_str(), -2147483647 - 1, n, n % 3, 3,
+                        1, 1, "", n + 1, 0);
+         }},
+        {"floats",
+         [](auto& t, auto* p, int n) {
+             t.addDouble(p, "Rate", ("FG_RATE_" + std::to_string(n)).c_str(), 1.0 / (n + 3), 1e6 + n, 0, 3, 1,
+                         1, "", 1000000 + n, 0);
+         }},
+        {"enumerations",
+         [](auto& t, auto* p, int n) {
+             ParameterInfoNode* e = t.addEnumeration(
+                 p, "Mode & more", ("FG_MODE_" + std::to_string(n)).c_str(), 6, 3, 1, 1, "", n, 0);
+             for (int i = 0; i < 6; ++i)
+                 t.setEnumEntry(e, i, "Entry", 5 - i, ("FG_ENTRY_" + std::to_string(i)).c_str());
+         }},
+        {"strings without a description",
+         [](auto& t, auto* p, int n) {
+             t.addString(p, nullptr, ("FG_FILE_" + std::to_string(n)).c_str(), "*.tcf", 3, 1, 1, "", n, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParameterInfoTable table(1);
+        for (int n = 0; n < 2000; ++n)
+            c.add(table, n % 100 == 0 ? table.addCategory(0, nullptr, "Category <x>") : table.topLevel(0), n);
+        const XmlText xml = ParameterInfoBuilderXML(&table, "Velmora", 0).build();
+        const std::size_t memory = malloc_usable_size(const_cast<char*>(xml.data()));
+        EXPECT_GT(memory, xml.size());
+        EXPECT_LT(memory, xml.size() + xml.size() / 4 + 8192) << xml.size();
+    }
+}
+#endif
 
 }  // namespace

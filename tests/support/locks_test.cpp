@@ -7,10 +7,12 @@
 #include <functional>
 #include <future>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
+
+#include "support/error_codes.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ using orbi::templates::platform::SpinLockVariableGuard;
 class CountingLock : public GenericLock {
 public:
     explicit CountingLock(bool* destroyed = nullptr) : destroyed_(destroyed) {}
-    ~CountingLock() noexcept(false) override {
+    ~CountingLock() override {
         if (destroyed_ != nullptr) *destroyed_ = true;
     }
     void lock() override { ++locks; }
@@ -41,13 +43,14 @@ private:
     bool* destroyed_;
 };
 
-std::string logicErrorText(const std::function<void()>& action) {
+// The code an action raised, 0 when it raised none.
+std::int32_t raisedCode(const std::function<void()>& action) {
     try {
         action();
-    } catch (const std::logic_error& error) {
-        return error.what();
+    } catch (std::int32_t code) {
+        return code;
     }
-    return "(no exception)";
+    return 0;
 }
 
 bool tryLockFromOtherThread(GenericLock& lock) {
@@ -75,28 +78,51 @@ void giveOtherThreadsAChance() {
     for (int i = 0; i < 2000; ++i) std::this_thread::yield();
 }
 
-TEST(GenericLock, MisuseRaisesItsFixedTexts) {
+static_assert(std::is_nothrow_destructible_v<CriticalSection>);
+static_assert(std::is_nothrow_destructible_v<CriticalSectionGuard>);
+static_assert(std::is_nothrow_destructible_v<GenericLockGuard>);
+
+TEST(GenericLock, MisuseRaisesTheInternalErrorCode) {
     CountingLock twice;
     twice.enter();
-    EXPECT_EQ(logicErrorText([&] { twice.enter(); }),
-              "GenericLock object got lock but is already marked as locked");
+    EXPECT_EQ(raisedCode([&] { twice.enter(); }), ERR_INTERNAL);
     EXPECT_EQ(twice.locks, 2);
     EXPECT_EQ(twice.unlocks, 1);  // the second hold is given back, the first one stays
+    EXPECT_TRUE(twice.isHeld());
     twice.leave();
 
     CountingLock free;
-    EXPECT_EQ(logicErrorText([&] { free.leave(); }), "GenericLock::leave() called with lock not held");
+    EXPECT_EQ(raisedCode([&] { free.leave(); }), ERR_INTERNAL);
     EXPECT_EQ(free.unlocks, 0);
 
-    auto* held = new CountingLock;
+    bool destroyed = false;
+    auto* held = new CountingLock(&destroyed);
     held->enter();
-    EXPECT_EQ(logicErrorText([&] { delete held; }), "GenericLock object destroyed with lock still held");
+    EXPECT_EQ(raisedCode([&] { delete held; }), 0);
+    EXPECT_TRUE(destroyed);
+}
+
+TEST(GenericLockGuard, EndsQuietlyWhileAnExceptionUnwinds) {
+    // The hold was given back by hand inside the guard's scope: ending the guard must neither give
+    // it back again nor raise, which during unwinding would end the process.
+    CountingLock lock;
+    EXPECT_EQ(raisedCode([&] {
+                  CriticalSectionGuard guard(&lock);
+                  lock.leave();
+                  throwError(ERR_OUT_OF_RANGE);
+              }),
+              ERR_OUT_OF_RANGE);
+    EXPECT_EQ(lock.locks, 1);
+    EXPECT_EQ(lock.unlocks, 1);
+
+    // A guard over no lock takes and deletes nothing.
+    { GenericLockGuard guard(nullptr, true); }
 }
 
 TEST(CriticalSection, SecondEnterByHolderFailsAndOneLeaveFreesIt) {
     CriticalSection section;
     section.enter();
-    EXPECT_THROW(section.enter(), std::logic_error);
+    EXPECT_EQ(raisedCode([&] { section.enter(); }), ERR_INTERNAL);
     EXPECT_FALSE(tryLockFromOtherThread(section));
     section.leave();
     EXPECT_TRUE(tryLockFromOtherThread(section));
@@ -127,7 +153,8 @@ TEST(GenericLockGuard, DeletesItsLockAfterReleasingIt) {
 // Runs `body` on its own thread; `release()` lets it continue past `waitForRelease()`.
 class Participant {
 public:
-    explicit Participant(std::function<void(Participant&)> body) : thread_([this, body] { body(*this); }) {}
+    explicit Participant(const std::function<void(Participant&)>& body)
+        : thread_([this, body] { body(*this); }) {}
     ~Participant() {
         release();
         thread_.join();
@@ -261,6 +288,7 @@ TEST(SpinLockVariableGuard, WithoutOwnerWordExcludesOtherThreads) {
     constexpr int threadCount = 4;
     constexpr int rounds = 5000;
     std::vector<std::thread> threads;
+    threads.reserve(threadCount);
     for (int t = 0; t < threadCount; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < rounds; ++i) {

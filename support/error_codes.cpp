@@ -1,4 +1,4 @@
-#include "framework/error_codes.h"
+#include "support/error_codes.h"
 
 #include <new>
 
