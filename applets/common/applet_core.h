@@ -559,6 +559,9 @@ public:
     std::int32_t cached_FG_LUT_TYPE = 3;
     // Channel tables one after the other (see lutChannel); the grey design has one larger table.
     orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutTables;
+    // Where new table contents are put together before the design takes them (lut_tables.h); kept
+    // with the board so that no table change allocates it again.
+    orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutStaging;
     std::string cached_FG_LUT_CUSTOM_FILE;
     std::string cached_FG_LUT_SAVE_FILE;
     double cached_FG_PROCESSING_OFFSET = 0.0;
