@@ -406,6 +406,9 @@ public:
 #undef ORBI_CACHED_ANSWERED
     // Channel tables one after the other (see lutChannel); the grey design has one larger table.
     orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutTables;
+    // Where new table contents are put together before the design takes them (lut_tables.h); kept
+    // with the board so that no table change allocates it again.
+    orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutStaging;
 
     // Filled by readDesignInfo; zero until then.
     std::int32_t debugSourceCount = 0;

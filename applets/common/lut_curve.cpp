@@ -15,6 +15,12 @@ std::int32_t toEntry(double value, double largest) {
     return static_cast<std::int32_t>(value);
 }
 
+// The power of the curve. A gamma of 1 (the start-up's) is the identity, which pow gives exactly
+// anyway but at about 20 ns an entry: 1.3 ms of a grey table's 65,536 entries.
+double curved(double base, double exponent) {
+    return exponent == 1.0 ? base : std::pow(base, exponent);
+}
+
 }  // namespace
 
 std::int32_t computeLutCurve(std::int32_t* values, std::uint32_t inBits, std::uint32_t outBits, double gain,
@@ -29,7 +35,7 @@ std::int32_t computeLutCurve(std::int32_t* values, std::uint32_t inBits, std::ui
     for (std::int32_t i = 0; i < count; ++i) {
         const double base = gain * (offset + i / lastIndex);
         const std::int32_t entry =
-            base < 0.0 ? 0 : toEntry(std::pow(base, exponent) * largest + 0.5, static_cast<double>(largest));
+            base < 0.0 ? 0 : toEntry(curved(base, exponent) * largest + 0.5, static_cast<double>(largest));
         values[i] = invert == 1 ? largest - entry : entry;
     }
     return count;

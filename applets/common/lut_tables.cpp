@@ -1,6 +1,7 @@
 #include "applets/common/lut_tables.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "applets/common/applet_core.h"
 #include "applets/common/lut_curve.h"
@@ -8,37 +9,43 @@
 
 namespace orbi::common {
 
-LutStage::LutStage(AppletCore& core)
-    : core_(core),
-      values_(core.lutTable(0), core.lutTable(0) + static_cast<std::ptrdiff_t>(core.lutShape().channels) *
-                                                       core.lutShape().entries()) {}
+namespace {
+
+// Writes a whole table to the design parameter of a channel and copies it into lutTables once written.
+void sendChannel(AppletCore& core, std::int32_t channel, std::int32_t* values) {
+    const LutShape& shape = core.lutShape();
+    std::int32_t* table = core.lutTable(channel);  // allocated before the design is written
+    ParameterArrayAccess block{VALUE_TYPE_UINT32, 0, static_cast<std::uint32_t>(shape.entries()), values};
+    core.setDesign(shape.designs[channel], &block, 0, VALUE_TYPE_FIELD_RANGE, true);
+    std::copy(values, values + shape.entries(), table);
+}
+
+}  // namespace
+
+LutStage::LutStage(AppletCore& core) : core_(core), values_(core.lutStaging.data()) {
+    const std::int32_t* tables = core.lutTable(0);
+    std::copy(tables,
+              tables + static_cast<std::ptrdiff_t>(core.lutShape().channels) * core.lutShape().entries(),
+              values_);
+}
 
 std::int32_t* LutStage::channel(std::int32_t channel) {
-    return values_.data() + static_cast<std::ptrdiff_t>(channel) * core_.lutShape().entries();
+    return values_ + static_cast<std::ptrdiff_t>(channel) * core_.lutShape().entries();
 }
 
 void LutStage::commit() {
-    const LutShape& shape = core_.lutShape();
-    for (std::int32_t c = 0; c < shape.channels; ++c) {
-        ParameterArrayAccess block{VALUE_TYPE_UINT32, 0, static_cast<std::uint32_t>(shape.entries()),
-                                   channel(c)};
-        core_.setDesign(shape.designs[c], &block, 0, VALUE_TYPE_FIELD_RANGE, true);
-        std::copy(channel(c), channel(c) + shape.entries(), core_.lutTable(c));
-    }
+    for (std::int32_t c = 0; c < core_.lutShape().channels; ++c) sendChannel(core_, c, channel(c));
 }
 
 void applyProcessingCurve(AppletCore& core) {
     if (core.cached_FG_LUT_TYPE != LUT_TYPE_PROCESSING) return;
     const LutShape& shape = core.lutShape();
-    LutStage stage(core);
-    std::int32_t* first = stage.channel(0);
-    computeLutCurve(first, shape.inBits, shape.outBits, core.cached_FG_PROCESSING_GAIN,
+    // Every channel holds the same curve: it is computed once and sent to each.
+    std::int32_t* curve = core.lutStaging.data();
+    computeLutCurve(curve, shape.inBits, shape.outBits, core.cached_FG_PROCESSING_GAIN,
                     core.cached_FG_PROCESSING_GAMMA, core.cached_FG_PROCESSING_OFFSET,
                     core.cached_FG_PROCESSING_INVERT);
-    // Every channel holds the same curve.
-    for (std::int32_t c = 1; c < shape.channels; ++c)
-        std::copy(first, first + shape.entries(), stage.channel(c));
-    stage.commit();
+    for (std::int32_t c = 0; c < shape.channels; ++c) sendChannel(core, c, curve);
 }
 
 namespace {

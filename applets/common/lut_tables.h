@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "framework/lut_file.h"
 
@@ -14,7 +13,7 @@ class AppletCore;
 
 class LutStage {
 public:
-    // Starts from the current tables.
+    // Starts from the current tables, in the board's staging buffer (lutStaging).
     explicit LutStage(AppletCore& core);
     std::int32_t* channel(std::int32_t channel);
     // Writes each channel whole to its design parameter, in channel order, and copies it into
@@ -24,7 +23,7 @@ public:
 
 private:
     AppletCore& core_;
-    std::vector<std::int32_t> values_;
+    std::int32_t* values_;
 };
 
 // The processing curve of the cached processing values in every channel, sent to the design;
