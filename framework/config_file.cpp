@@ -104,11 +104,19 @@ bool Fg_ConfigFileParser::checkFileExist(const char* fileName) {
     return tf::canOpenForReading(fileName);
 }
 
+std::size_t Fg_ConfigFileParser::textRoom(const char* key) {
+    // key, "='", the text, "';" and the line end within one line piece
+    const std::size_t keyLength = key != nullptr ? std::strlen(key) : tf::kMaxPiece;
+    return keyLength + 5 < tf::kMaxPiece ? tf::kMaxPiece - keyLength - 5 : 0;
+}
+
 bool Fg_ConfigFileParser::canStoreText(const char* key, const char* text) {
     if (key == nullptr || text == nullptr) return false;
-    if (std::strpbrk(text, "'=;\r\n") != nullptr) return false;
-    // key, "='", text, "';" and the line end within one line piece
-    return std::strlen(key) + std::strlen(text) + 5 <= tf::kMaxPiece;
+    return std::strpbrk(text, "\r\n") == nullptr && std::strlen(text) <= textRoom(key);
+}
+
+bool Fg_ConfigFileParser::readsBackCut(const char* text) {
+    return text != nullptr && std::strpbrk(text, "'=;") != nullptr;
 }
 
 std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {

@@ -33,9 +33,13 @@ public:
 
     static bool checkFileType(const char* fileName);
     static bool checkFileExist(const char* fileName);
-    // True when text can be written as a quoted value and read back unchanged: no quote, no
-    // "=" or ";" (both end a value), no line break, and short enough for one line piece.
+    // The longest text that a quoted value of key can hold: its line, line end included, within
+    // one line piece.
+    static std::size_t textRoom(const char* key);
+    // True when text can be written as one quoted line of key: no line break, at most textRoom.
     static bool canStoreText(const char* key, const char* text);
+    // True when a stored text loads back cut: a quote, "=" or ";" ends a value on reading.
+    static bool readsBackCut(const char* text);
     // "[Port A]" for port 0 up to "[Port Z]" for port 25; "" for any other port, which has no
     // section: reading from it finds no key and writing its header fails the save.
     static std::string portSectionName(std::int32_t port);

@@ -1,5 +1,6 @@
 #include "applets/common/config_engine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -169,9 +170,11 @@ struct LoadEntry {
 
 // Whether pass 1 may store a value. A key that loading only stores meets its setter's range, which
 // must not depend on the values in force before the load (the file brings its own); the setters of
-// the second pass check the others.
+// the second pass check the others. A text is held to what its setter takes.
 bool storable(const AppletCore& core, const LoadEntry& e) {
-    if (e.use == KeyUse::Stored && e.row->form != ValueForm::String) {
+    if (e.row->form == ValueForm::String)
+        return Fg_ConfigFileParser::canStoreText(e.row->name, e.value.text.c_str());
+    if (e.use == KeyUse::Stored) {
         const double number = e.row->form == ValueForm::Int32 ? e.value.int32 : e.value.real;
         if (const std::optional<bool> fits = core.simulatorAcceptsStored(e.row->id, number)) return *fits;
     }
@@ -202,6 +205,28 @@ std::int32_t parseKey(Fg_ConfigFileParser& parser, const DispatchRow& row, KeyVa
             value.text = text;
             return result;
         }
+    }
+}
+
+// A text that its setter took always fits its line; one the getter reads elsewhere (the design) is
+// cut to the line, with a warning. A quote, "=" or ";" is written as it stands: the value loads back
+// cut there, which is warned about too, rather than keeping every save from succeeding.
+void fitToLine(AppletCore& core, const DispatchRow& row, std::string& text) {
+    const std::size_t room = Fg_ConfigFileParser::textRoom(row.name);
+    const std::size_t end = std::min(text.find_first_of("\r\n"), room);
+    if (end < text.size()) {
+        text.resize(end);
+        core.logAt(kLogLevel, [&] {
+            return std::string(row.name) + " is saved cut to its first " + std::to_string(end) +
+                   " characters: a configuration file line holds no line break and at most " +
+                   std::to_string(room) + " characters of it";
+        });
+    }
+    if (Fg_ConfigFileParser::readsBackCut(text.c_str())) {
+        core.logAt(kLogLevel, [&] {
+            return std::string(row.name) +
+                   " is saved as it stands and loads back cut at its first quote, '=' or ';'";
+        });
     }
 }
 
@@ -237,6 +262,11 @@ std::vector<SavedKey> keysInApplyOrder(const ConfigLists& lists) {
             keys.insert(keys.end(), later.piece.begin(), later.piece.end());
     }
     return keys;
+}
+
+bool configFileCarries(const AppletCore& core, SdkParameterId id, const char* text) {
+    const DispatchRow* row = core.dispatchTable().find(id);
+    return row != nullptr && Fg_ConfigFileParser::canStoreText(row->name, text);
 }
 
 bool loaderReads(const DispatchRow& row, KeyUse use) {
@@ -293,16 +323,7 @@ void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
                 throwError(code);
             }
         }
-        if (row->form == ValueForm::String &&
-            !Fg_ConfigFileParser::canStoreText(row->name, entry.value.text.c_str())) {
-            core.logAt(kLogLevel, [&] {
-                return std::string(row->name) +
-                       " cannot be saved: a configuration file holds no quote, '=', ';' or line break in a "
-                       "value, and no line longer than " +
-                       std::to_string(textfile::kMaxPiece) + " characters";
-            });
-            throwError(ERR_OUT_OF_RANGE);
-        }
+        if (row->form == ValueForm::String) fitToLine(core, *row, entry.value.text);
         entries.push_back(std::move(entry));
     });
     parser.writePortHeader(0);

@@ -59,11 +59,17 @@ std::vector<SavedKey> keysInApplyOrder(const ConfigLists& lists);
 // True when loading reads the key: it is read back and its row can take the value.
 bool loaderReads(const DispatchRow& row, KeyUse use);
 
+// Whether a configuration file carries text as the value of the parameter's key. The setter of a
+// saved string refuses what it cannot carry, so that no value it takes keeps a later save from
+// succeeding.
+bool configFileCarries(const AppletCore& core, SdkParameterId id, const char* text);
+
 // Each step through its setter with throw-on-error cleared; no failure stops the list.
 void applyDefaults(AppletCore& core, const ConfigLists& lists);
 
 // Writes the port section. A key whose getter fails is written from its cached value; when a key
-// that loading needs cannot be written whole, the save is refused with the code, logged.
+// that loading needs has neither, the save is refused with the getter's code, logged. A text the
+// file cannot carry whole is written as the file has it, logged.
 void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser);
 
 // Reads every key first and changes nothing unless all are there; then stores, applies, and puts

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "applets/common/applet_core.h"
+#include "applets/common/config_engine.h"
 #include "applets/common/sdk_values.h"
 #include "applets/common/setter.h"
 
@@ -176,7 +177,8 @@ void AppletCore::get_FG_DEBUGOUTENABLE(std::int32_t* out) {
 }
 
 std::int32_t AppletCore::set_FG_DEBUGFILE(const char* value, bool throwOnError) {
-    if (value == nullptr) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (value == nullptr || !configFileCarries(*this, FG_DEBUGFILE, value))
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_DEBUGFILE, std::string(value), throwOnError,
                   [&] { writeSource(*this, "_DebugFile", value, VALUE_TYPE_STRING); });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "applets/common/applet_core.h"
+#include "applets/common/config_engine.h"
 #include "applets/common/sdk_values.h"
 #include "applets/common/setter.h"
 
@@ -75,7 +76,8 @@ void AppletCore::get_FG_LUT_ENABLE(std::int32_t* out) {
 }
 
 std::int32_t AppletCore::set_FG_LUT_CUSTOM_FILE(const char* value, bool throwOnError) {
-    if (value == nullptr) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (value == nullptr || !configFileCarries(*this, FG_LUT_CUSTOM_FILE, value))
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_LUT_CUSTOM_FILE, std::string(value), throwOnError,
                   [&] { applyCustomLutFile(value); });
 }

@@ -269,23 +269,39 @@ TEST_F(ConfigEngine, SavedSectionHoldsTheKeysInOrderAndReadFailuresFallBackToCac
     EXPECT_EQ(ERR_INTERNAL, saveResult(w, path));
 }
 
-TEST_F(ConfigEngine, StringsTheFileCanHoldComeBackWholeOthersAreRefusedAtTheSave) {
-    const std::size_t longest = orbi::textfile::kMaxPiece - std::strlen("FG_DEBUGFILE") - 5;
-    const std::string whole(longest, 'x');
-    {
+// A string the getter answers is saved as the file can carry it, and no string keeps the save
+// from succeeding: one that the line holds comes back whole, one with a quote, "=" or ";" is written
+// as it stands and comes back cut there, and one the line cannot hold (the stand-in's setter takes
+// anything, as a design may hold anything) is written cut to its line.
+TEST_F(ConfigEngine, StringsAreSavedAsTheFileCarriesThem) {
+    const std::size_t room = Fg_ConfigFileParser::textRoom("FG_DEBUGFILE");
+    ASSERT_EQ(orbi::textfile::kMaxPiece - std::strlen("FG_DEBUGFILE") - 5, room);
+    const std::string whole(room, 'x');
+    struct Case {
+        std::string text;
+        std::string written;
+        std::string loaded;
+    };
+    const Case cases[] = {
+        {whole, whole, whole},
+        {"", "", ""},
+        {"it's", "it's", "it"},
+        {"a=b", "a=b", "a"},
+        {"a;b", "a;b", "a"},
+        {whole + "y", whole, whole},
+        {"two\nlines", "two", "two"},
+        {"cr\rhere", "cr", "cr"},
+        {std::string(1023, 'z'), std::string(room, 'z'), std::string(room, 'z')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         StandIn w(standInDefinition());
-        ASSERT_EQ(0, w.set_FG_DEBUGFILE(whole.c_str(), true));
+        ASSERT_EQ(0, w.set_FG_DEBUGFILE(c.text.c_str(), true));
         const std::string file = save(w);
+        EXPECT_NE(std::string::npos, file.find("\r\nFG_DEBUGFILE='" + c.written + "';\r\nFG_SENSORWIDTH="));
         StandIn fresh(standInDefinition());
         ASSERT_EQ(0, load(fresh, file));
-        EXPECT_EQ(whole, fresh.cached_FG_DEBUGFILE);
-    }
-    const std::string refused[] = {whole + "x", "a;b", "a=b", "it's", "two\nlines", "cr\rhere"};
-    for (const std::string& text : refused) {
-        StandIn w(standInDefinition());
-        ASSERT_EQ(0, w.set_FG_DEBUGFILE(text.c_str(), true));
-        const std::string path = (dir.path() / "r.tcf").string();
-        EXPECT_EQ(ERR_OUT_OF_RANGE, saveResult(w, path)) << text;
+        EXPECT_EQ(c.loaded, fresh.cached_FG_DEBUGFILE);
     }
 }
 

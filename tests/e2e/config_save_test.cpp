@@ -1,6 +1,7 @@
-// Configuration files of every deliverable saved through the exports on the simulated board: a
-// save that fails leaves the file as it was; the file is written where a link points and, in a
-// folder that takes no new file, in place.
+// Configuration files of every deliverable saved through the exports on the simulated board: a save
+// that fails leaves the file as it was; a string that the file cannot carry is refused where it
+// enters, or saved as the file has it with a warning; the file is written where a link points and,
+// in a folder that takes no new file, in place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,17 +23,26 @@
 namespace orbi::test {
 namespace {
 
+constexpr std::int32_t ERR_OUT_OF_RANGE = -6000;
 constexpr std::int32_t ERR_FILE_IO = -5001;
 
 LogCapture* const logs = static_cast<LogCapture*>(::testing::AddGlobalTestEnvironment(new LogCapture));
 
 const char* const kDeliverables[] = {"Velmora", "Tresquin", "Durnast", "Ombrelt", "Kivvel"};
+// The saved strings that a caller sets.
+const char* const kStringKeys[] = {"FG_DEBUGFILE", "FG_LUT_CUSTOM_FILE"};
 
 namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The characters a quoted value of key holds in one line: the line with "='", "';" and its end
+// within 255 characters.
+std::size_t roomOf(const std::string& key) {
+    return 255 - key.size() - 5;
 }
 
 class ConfigSave : public ::testing::TestWithParam<const char*> {
@@ -63,9 +73,135 @@ protected:
         fs::remove(file);
         return bytes;
     }
+    std::string text(const std::string& key) {
+        std::string value;
+        EXPECT_EQ(0, board->get(key, &value)) << key;
+        return value;
+    }
+    // The applet's warnings that name key.
+    std::vector<std::string> warningsAbout(const std::string& key) const {
+        std::vector<std::string> out;
+        for (const auto& line : logs->lines()) {
+            if (line.logger == std::string("orbi.wrapper.") + GetParam() && line.level == 4 &&
+                line.text.find(key) != std::string::npos)
+                out.push_back(line.text);
+        }
+        return out;
+    }
+    // The design parameter that holds the debug file of the selected source.
+    std::string debugFileInDesign() {
+        const std::string current = text("FG_DEBUGFILE");
+        const std::uint64_t mark = tavrin5::sim::mark();
+        EXPECT_EQ(0, board->set<std::string>("FG_DEBUGFILE", current));
+        const auto writes = tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE);
+        return writes.size() == 1 ? writes[0].name : std::string();
+    }
+
     TempDir dir;
     std::unique_ptr<tavrin5::host::Board> board;
 };
+
+// A line break, or more than the line holds, is refused by the setter and by the loader: the value,
+// the design and every later save stay as they were. What the line holds exactly is taken.
+TEST_P(ConfigSave, StringsTheFileCannotCarryAreRefusedWhereTheyEnter) {
+    for (const std::string key : kStringKeys) {
+        SCOPED_TRACE(key);
+        const std::string before = text(key);
+        const std::string file = saved();
+        const std::string refused[] = {
+            "a\nb", "a\r\nb", "a\rb", "\n", std::string(roomOf(key) + 1, 'x'), std::string(1023, 'x')};
+        for (const std::string& value : refused) {
+            const std::uint64_t mark = tavrin5::sim::mark();
+            EXPECT_EQ(ERR_OUT_OF_RANGE, board->set<std::string>(key, value)) << value.size();
+            EXPECT_TRUE(tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE).empty());
+            EXPECT_EQ(before, text(key));
+        }
+        // A file alone can bring them: a value without its quotes and ";" keeps its line end, and a
+        // line longer than a piece is read up to the piece's end.
+        const std::size_t at = file.find("\r\n" + key + "=");
+        ASSERT_NE(std::string::npos, at);
+        const std::size_t end = file.find("\r\n", at + 2);
+        const std::string loaded[] = {key + "=bare", key + "='" + std::string(roomOf(key) + 3, 'y') + "';"};
+        for (const std::string& line : loaded) {
+            const std::string bad = path("bad.tcf");
+            std::ofstream(bad, std::ios::binary) << file.substr(0, at + 2) + line + file.substr(end);
+            EXPECT_EQ(0, load(bad)) << line;
+            EXPECT_EQ(before, text(key)) << line;
+            EXPECT_EQ(file, saved()) << line;
+        }
+        const std::string longest(roomOf(key), 'z');
+        ASSERT_EQ(0, board->set<std::string>(key, longest));
+        const std::string whole = path("whole.tcf");
+        ASSERT_EQ(0, save(whole));
+        EXPECT_NE(std::string::npos, readFile(whole).find("\r\n" + key + "='" + longest + "';\r\n"));
+        ASSERT_EQ(0, board->set<std::string>(key, before));
+        ASSERT_EQ(0, load(whole));
+        EXPECT_EQ(longest, text(key));
+        ASSERT_EQ(0, board->set<std::string>(key, before));
+    }
+    EXPECT_TRUE(warningsAbout("FG_").empty());
+}
+
+// A debug file name that the design holds and a line cannot is saved cut to the line, with a
+// warning naming the key; the save succeeds.
+TEST_P(ConfigSave, ADebugFileTheDesignHoldsIsSavedCutToItsLine) {
+    const std::string designPath = debugFileInDesign();
+    ASSERT_FALSE(designPath.empty());
+    const std::size_t room = roomOf("FG_DEBUGFILE");
+    struct Case {
+        std::string design;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"two\nlines", "two"},
+        {"cr\r\nlf", "cr"},
+        {std::string(room + 1, 'd'), std::string(room, 'd')},
+        {std::string(1023, 'e'), std::string(room, 'e')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        ASSERT_EQ(0, tavrin5_sim_setValue(0, designPath.c_str(), c.design.c_str()));
+        logs->clear();
+        const std::string file = path("a.tcf");
+        ASSERT_EQ(0, save(file));
+        EXPECT_NE(std::string::npos, readFile(file).find("\r\nFG_DEBUGFILE='" + c.saved + "';\r\n"));
+        EXPECT_EQ(1u, warningsAbout("FG_DEBUGFILE").size());
+        ASSERT_EQ(0, load(file));
+        EXPECT_EQ(c.saved, text("FG_DEBUGFILE"));
+    }
+}
+
+// A quote, "=" or ";" in a string is saved as it stands, with a warning naming the key; the value
+// loads back cut at that character.
+TEST_P(ConfigSave, QuotesEqualsAndSemicolonsAreSavedAsTheyStand) {
+    struct Case {
+        std::string value;
+        std::string loaded;
+    };
+    const Case cases[] = {
+        {"C:\\Users\\O'Brien\\image.raw", "C:\\Users\\O"},
+        {"a=b", "a"},
+        {"a;b", "a"},
+        {"'", ""},
+    };
+    for (const std::string key : kStringKeys) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(key + " " + c.value);
+            ASSERT_EQ(0, board->set<std::string>(key, c.value));
+            logs->clear();
+            const std::string file = path("a.tcf");
+            ASSERT_EQ(0, save(file));
+            EXPECT_NE(std::string::npos, readFile(file).find("\r\n" + key + "='" + c.value + "';\r\n"));
+            EXPECT_EQ(1u, warningsAbout(key).size());
+            ASSERT_EQ(0, load(file));
+            EXPECT_EQ(c.loaded, text(key));
+        }
+        ASSERT_EQ(0, board->set<std::string>(key, ""));
+    }
+    logs->clear();
+    ASSERT_EQ(0, save(path("plain.tcf")));
+    EXPECT_TRUE(warningsAbout("FG_").empty());
+}
 
 #if !defined(_WIN32)
 std::vector<std::string> namesIn(const fs::path& folder) {

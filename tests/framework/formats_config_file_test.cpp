@@ -155,38 +155,44 @@ TEST(ConfigFileParser, FileNamesMustContainTheExtension) {
     EXPECT_FALSE(parser.setSaveFile("no_such_folder/a.tcf"));
 }
 
-TEST(ConfigFileParser, RefusesTextsThatWouldNotReadBackUnchanged) {
+// A text is written when its line holds it; a quote, "=" or ";" is written as it stands and ends
+// the value on reading.
+TEST(ConfigFileParser, TextsAreWrittenWhenOneLineHoldsThem) {
     struct Case {
         std::string text;
-        bool storable;
+        bool written;
+        std::string readBack;
     };
     const Case cases[] = {
-        {"C:\\luts\\custom.lut", true},
-        {"", true},
-        {"with \"double\" quotes", true},
-        {"it's", false},
-        {"a=b", false},
-        {"a;b", false},
-        {"line\nbreak", false},
-        {"cr\rhere", false},
+        {"C:\\luts\\custom.lut", true, "C:\\luts\\custom.lut"},
+        {"", true, ""},
+        {"with \"double\" quotes", true, "with \"double\" quotes"},
+        {"it's", true, "it"},
+        {"a=b", true, "a"},
+        {"a;b", true, "a"},
+        {"line\nbreak", false, ""},
+        {"cr\rhere", false, ""},
         // "FG_FILE='", the text, "';" and the line end fill a 255-character piece at most
-        {std::string(243, 'x'), true},
-        {std::string(244, 'x'), false},
+        {std::string(243, 'x'), true, std::string(243, 'x')},
+        {std::string(244, 'x'), false, ""},
     };
+    EXPECT_EQ(Fg_ConfigFileParser::textRoom("FG_FILE"), 243u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(Fg_ConfigFileParser::canStoreText("FG_FILE", c.text.c_str()), c.storable);
+        EXPECT_EQ(Fg_ConfigFileParser::canStoreText("FG_FILE", c.text.c_str()), c.written);
+        EXPECT_EQ(Fg_ConfigFileParser::readsBackCut(c.text.c_str()), c.written && c.readBack != c.text);
         ScratchFile file(".tcf");
         Fg_ConfigFileParser writer(nullptr, nullptr, false);
         ASSERT_TRUE(writer.setSaveFile(file.c_str()));
         writer.writePortHeader(0);
         writer.writeConfigFile("FG_FILE", c.text.c_str());
-        EXPECT_EQ(writer.close(), c.storable);
-        if (!c.storable) continue;
+        EXPECT_EQ(writer.close(), c.written);
+        if (!c.written) continue;
+        EXPECT_EQ(readBytes(file.path()), "\r\n[Port A]\r\nFG_FILE='" + c.text + "';\r\n");
         Fg_ConfigFileParser reader(nullptr, file.c_str(), true);
         char value[Fg_ConfigFileParser::kValueBufferSize];
         ASSERT_EQ(reader.parseKeyFromPort(0, "FG_FILE", value, sizeof value), 0);
-        EXPECT_EQ(std::string(value), c.text);
+        EXPECT_EQ(std::string(value), c.readBack);
     }
 }
 

@@ -129,7 +129,6 @@ TEST(WrapperConfigFiles, SaveFailuresAreReportedAndLeaveNoFile) {
         {"name without extension", formats_test::testFileName(".cfg"), "x", false},
         {"upper-case extension", formats_test::testFileName(".TCF"), "x", false},
         {"missing folder", "no_such_folder/a.tcf", "x", false},
-        {"text the format cannot hold", formats_test::testFileName("_quote.tcf"), "it's", false},
         {"text with a line break", formats_test::testFileName("_break.tcf"), "a\r\nb", false},
     };
     for (const Case& c : cases) {

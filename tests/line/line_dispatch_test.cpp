@@ -116,8 +116,14 @@ TEST_P(LineDispatch, LookupTableAndDebugReadBackWhatTheDesignHolds) {
     std::int32_t source = 2;
     EXPECT_EQ(-6000, board->set(900001, source));
     ASSERT_EQ(0, board->set(900001, 1));
+    const std::uint64_t mark = tavrin5::sim::mark();
+    ASSERT_EQ(0, board->setRaw(900000, "short.raw", 6));
+    const auto written = tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE);
+    ASSERT_EQ(1u, written.size());
+    // A name longer than a configuration file line is not taken, but one the design holds is read.
     const std::string longName(1023, 'd');
-    ASSERT_EQ(0, board->setRaw(900000, longName.c_str(), 6));
+    EXPECT_EQ(-6000, board->setRaw(900000, longName.c_str(), 6));
+    setDesign(written[0].name, longName);
     char text[1024] = {};
     ASSERT_EQ(0, board->getRaw(900000, text, 6));
     EXPECT_EQ(longName, std::string(text, strnlen(text, sizeof text)));
