@@ -2,6 +2,7 @@
 // give their differences to it (deliverables/<Name>/node_rows.cpp).
 #include "applets/area/node_table.h"
 #include "applets/common/sdk_ids.h"
+#include "applets/common/shared_parameters.h"
 
 namespace orbi::area {
 
@@ -56,6 +57,15 @@ static_assert(sizeof(categories) / sizeof(categories[0]) == static_cast<std::siz
                   0.008, MICROSECONDS),                                                                      \
         doubleRow(cat, "Signal Width", "FG_TRIGGER_PULSEFORMGEN" #g "_WIDTH", (firstId) + 3, W, 1, 1.0,      \
                   68000000.0, 0.008, MICROSECONDS)
+
+// The shared parameters' nodes, from their rows.
+#define ORBI_AREA_OR_LINE(area, line) area
+#define ORBI_AREA_Uint32 uint32Row
+#define ORBI_AREA_Double doubleRow
+#define ORBI_AREA_NODE(cat, maker, name, display, access, rangeKind, min, max, inc, unit) \
+    ORBI_AREA_##maker(C::cat, display, #name, common::name, access, rangeKind, min, max, inc, unit)
+#define ORBI_AREA_ENUM_NODE(cat, name, display, access, areaEnum, lineTable) \
+    enumRow(C::cat, display, #name, common::name, access, 1, E::areaEnum)
 
 const NodeRow rows[] = {
     enumRow(C::CoaXPress, "Pixel Format", "FG_PIXELFORMAT", 200368, W, 1, E::PixelFormat),
@@ -177,12 +187,9 @@ const NodeRow rows[] = {
     doubleRow(C::Trigger, "Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", 90, W, 2, 0.0291038304567337,
               12500000.0, EPS, "Hz"),
 
-    uint32Row(C::Overflow, "Buffer fill level", "FG_FILLLEVEL", 110086, R, 1, 0, 100, 1, "%"),
-    uint32Row(C::Overflow, "Buffer overflow", "FG_OVERFLOW", 110087, R, 1, 0, 1, 1),
+    ORBI_SHARED_OVERFLOW_NODES(ORBI_AREA_NODE, ORBI_AREA_ENUM_NODE),
 
-    uint32Row(C::ImageSelector, "Image select period", "FG_IMG_SELECT_PERIOD", 25110, W, 1, 1, 256, 1,
-              "image"),
-    uint32Row(C::ImageSelector, "Image select", "FG_IMG_SELECT", 25111, W, 1, 0, 255, 1, "image"),
+    ORBI_SHARED_IMAGE_SELECTOR_NODES(ORBI_AREA_NODE, ORBI_AREA_ENUM_NODE),
 
     doubleRow(C::WhiteBalance, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, W, 1, 0.0, 3.9990234375,
               0.0009765625),
@@ -214,31 +221,7 @@ const NodeRow rows[] = {
     uint32Row(C::OutputFormat, "Pixel Depth", "FG_PIXELDEPTH", 4000, R, 1, 0, 128, 1, "bit"),
     uint32Row(C::OutputFormat, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, W, 2, 0, 15, 1, "bit"),
 
-    enumRow(C::CameraSimulator, "Image Source", "FG_CAMERASIMULATOR_ENABLE", 30099, W, 1, E::ImageSource),
-    uint32Row(C::CameraSimulator, "Width", "FG_CAMERASIMULATOR_WIDTH", 30102, W, 2, 1, 131088, 1, "pixel"),
-    uint32Row(C::CameraSimulator, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", 30105, W, 2, 0, 131088, 1,
-              "pixel"),
-    uint32Row(C::CameraSimulator, "Height", "FG_CAMERASIMULATOR_HEIGHT", 200322, W, 2, 1, 65536, 1, "pixel"),
-    uint32Row(C::CameraSimulator, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", 200325, W, 2, 0, 65536, 1,
-              "pixel"),
-    enumRow(C::CameraSimulator, "Pattern", "FG_CAMERASIMULATOR_PATTERN", 200326, W, 1, E::SimulatorPattern),
-    uint32Row(C::CameraSimulator, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", 200356, W, 2, 0, 255,
-              1, "pixel value"),
-    enumRow(C::CameraSimulator, "Roll", "FG_CAMERASIMULATOR_ROLL", 200327, W, 1, E::OnOff),
-    enumRow(C::CameraSimulator, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", 200328, W, 1,
-            E::SimulatorSpeedMode),
-    doubleRow(C::CameraSimulator, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY",
-              common::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, W, 2, 0.0, 4000.0, EPS, "MHz"),
-    doubleRow(C::CameraSimulator, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", 200329, W, 2, 0.1, 10000000.0,
-              EPS, "Hz"),
-    doubleRow(C::CameraSimulator, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", 200352, W, 2, 0.1, 10000000.0,
-              EPS, "Hz"),
-    enumRow(C::CameraSimulator, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", 200355, W, 1,
-            E::SimulatorTriggerMode),
-    uint32Row(C::CameraSimulator, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", 30101, R, 1, 4, 2000, 1,
-              "pixel"),
-    uint32Row(C::CameraSimulator, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", 30100, R, 1, 4, 2000, 1,
-              "pixel"),
+    ORBI_SHARED_CAMERA_SIMULATOR_NODES(ORBI_AREA_NODE, ORBI_AREA_ENUM_NODE),
 
     enumRow(C::DebugInput, "Debug Input Mode", "FG_DEBUGINENABLE", 900002, W, 1, E::OnOff),
     stringRow(C::DebugInput, "Debug File", "FG_DEBUGFILE", 900000, W, 1, ""),
@@ -300,6 +283,11 @@ const NodeRow rows[] = {
 };
 
 #undef PULSE_FORM_GENERATOR
+#undef ORBI_AREA_OR_LINE
+#undef ORBI_AREA_Uint32
+#undef ORBI_AREA_Double
+#undef ORBI_AREA_NODE
+#undef ORBI_AREA_ENUM_NODE
 
 }  // namespace
 

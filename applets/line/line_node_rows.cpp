@@ -1,6 +1,7 @@
 // The fixed parameter-information tree of the line-scan applets, in build order.
 #include "applets/common/enum_tables.h"
 #include "applets/common/sdk_ids.h"
+#include "applets/common/shared_parameters.h"
 #include "applets/line/line_enums.h"
 #include "applets/line/line_node_table.h"
 
@@ -136,6 +137,15 @@ LineNodeRow grey(LineNodeRow row) {
         u32(C::SignalAnalyzer, "Signal Analyzer " #n " Pulse Count",                                        \
             "FG_SIGNAL_ANALYZER_" #n "_PULSE_COUNT", (firstId) + 5, R, 1, 0, MAX_32_BITS, 1, MICROSECONDS)
 
+// The shared parameters' nodes, from their rows.
+#define ORBI_AREA_OR_LINE(area, line) line
+#define ORBI_LINE_Uint32 u32
+#define ORBI_LINE_Double dbl
+#define ORBI_LINE_NODE(cat, maker, name, display, access, rangeKind, min, max, inc, unit) \
+    ORBI_LINE_##maker(C::cat, display, #name, common::name, access, rangeKind, min, max, inc, unit)
+#define ORBI_LINE_ENUM_NODE(cat, name, display, access, areaEnum, lineTable) \
+    en(C::cat, display, #name, common::name, access, common::lineTable)
+
 const LineNodeRow rows[] = {
     formats(C::CoaXPress, "Pixel Format", "FG_PIXELFORMAT", 200368, W, Entries::PixelFormats),
     en(C::CoaXPress, "CXP Trigger Packet Mode", "FG_CXP_TRIGGER_PACKET_MODE", 200369, W,
@@ -229,11 +239,9 @@ const LineNodeRow rows[] = {
         "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439, -4294967296LL, 4294967295LL, MICROSECONDS),
     en(C::SignalAnalyzer, "Signal Analyzer Clear", "FG_SIGNAL_ANALYZER_CLEAR", 200438, W, common::applyTable),
 
-    u32(C::Overflow, "Buffer fill level", "FG_FILLLEVEL", 110086, R, 1, 0, 100, 1, "%"),
-    u32(C::Overflow, "Buffer overflow", "FG_OVERFLOW", 110087, R, 1, 0, 1, 1),
+    ORBI_SHARED_OVERFLOW_NODES(ORBI_LINE_NODE, ORBI_LINE_ENUM_NODE),
 
-    u32(C::ImageSelector, "Image select period", "FG_IMG_SELECT_PERIOD", 25110, W, 1, 1, 256, 1, "image"),
-    u32(C::ImageSelector, "Image select", "FG_IMG_SELECT", 25111, W, 1, 0, 255, 1, "image"),
+    ORBI_SHARED_IMAGE_SELECTOR_NODES(ORBI_LINE_NODE, ORBI_LINE_ENUM_NODE),
 
     rgb(dbl(C::WhiteBalance, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, W, 1, 0.0, 3.9990234375,
             0.0009765625)),
@@ -266,27 +274,7 @@ const LineNodeRow rows[] = {
     u32(C::OutputFormat, "Pixel Depth", "FG_PIXELDEPTH", 4000, R, 1, 0, 128, 1, "bit"),
     u32(C::OutputFormat, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, W, 2, 0, 15, 1, "bit"),
 
-    en(C::CameraSimulator, "Image Source", "FG_CAMERASIMULATOR_ENABLE", 30099, W, common::imageSourceTable),
-    u32(C::CameraSimulator, "Width", "FG_CAMERASIMULATOR_WIDTH", 30102, W, 2, 1, 131088, 1, "pixel"),
-    u32(C::CameraSimulator, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", 30105, W, 2, 0, 131088, 1, "pixel"),
-    u32(C::CameraSimulator, "Height", "FG_CAMERASIMULATOR_HEIGHT", 200322, W, 2, 1, 65536, 1, "pixel"),
-    u32(C::CameraSimulator, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", 200325, W, 2, 0, 65536, 1, "pixel"),
-    en(C::CameraSimulator, "Pattern", "FG_CAMERASIMULATOR_PATTERN", 200326, W, common::simulatorPatternTable),
-    u32(C::CameraSimulator, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", 200356, W, 2, 0, 255, 1,
-        "pixel value"),
-    en(C::CameraSimulator, "Roll", "FG_CAMERASIMULATOR_ROLL", 200327, W, common::onOffTable),
-    en(C::CameraSimulator, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", 200328, W,
-       common::simulatorSpeedModeTable),
-    dbl(C::CameraSimulator, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 30106, W, 2, 0.0, 4000.0,
-        EPS, "MHz"),
-    dbl(C::CameraSimulator, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", 200329, W, 2, 0.1, 10000000.0, EPS,
-        "Hz"),
-    dbl(C::CameraSimulator, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", 200352, W, 2, 0.1, 10000000.0, EPS,
-        "Hz"),
-    en(C::CameraSimulator, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", 200355, W,
-       common::simulatorTriggerModeTable),
-    u32(C::CameraSimulator, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", 30101, R, 1, 1, 2000, 1, "pixel"),
-    u32(C::CameraSimulator, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", 30100, R, 1, 1, 2000, 1, "pixel"),
+    ORBI_SHARED_CAMERA_SIMULATOR_NODES(ORBI_LINE_NODE, ORBI_LINE_ENUM_NODE),
 
     en(C::DebugInput, "Debug Input Mode", "FG_DEBUGINENABLE", 900002, W, common::onOffTable),
     str(C::DebugInput, "Debug File", "FG_DEBUGFILE", 900000, W, ""),
@@ -345,6 +333,11 @@ const LineNodeRow rows[] = {
 
 #undef ORBI_OUTPUT
 #undef ORBI_ANALYZER
+#undef ORBI_AREA_OR_LINE
+#undef ORBI_LINE_Uint32
+#undef ORBI_LINE_Double
+#undef ORBI_LINE_NODE
+#undef ORBI_LINE_ENUM_NODE
 
 }  // namespace
 
