@@ -116,7 +116,7 @@ void runCommand(Board& board, std::vector<std::string>& args, std::ostream& out,
         const Parameter p = resolveParameter(board, takeArgument(args, "set", "a parameter and a value"));
         const std::string value = takeArgument(args, "set", "a value");
         writeValue(board, p, value);
-        out << p.shownName() << " set to " << value << "\n";
+        out << p.shownName() << " set to " << echoed(value) << "\n";
     } else if (command == "save") {
         const std::string file = configurationFile(args, "save");
         check(board.fn().Fg_saveConfig(board.handle(), file.c_str()), "save " + file);

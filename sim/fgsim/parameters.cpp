@@ -154,6 +154,12 @@ std::string missingIndex(const Parameter& p) {
 
 }  // namespace
 
+std::string echoed(const std::string& value) {
+    constexpr std::size_t kShown = 60;
+    if (value.size() <= kShown) return value;
+    return value.substr(0, kShown) + "... (" + std::to_string(value.size()) + " bytes)";
+}
+
 std::string Parameter::shownName() const {
     return index ? name + "[" + std::to_string(*index) + "]" : name;
 }
@@ -348,7 +354,7 @@ void writeValue(Board& board, const Parameter& p, const std::string& value) {
                 break;
         }
     }
-    check(code, "set " + p.shownName() + " " + value, allowed(p, code));
+    check(code, "set " + p.shownName() + " " + echoed(value), allowed(p, code));
 }
 
 std::string limitsText(const ParameterInfoNode& n) {

@@ -51,6 +51,8 @@ std::string entryText(const tavrin5::ParameterInfoNode& node, std::int32_t entry
 const char* kindName(std::int32_t kind);
 // Code page 1252 text of the tree as UTF-8.
 std::string shown(const char* text);
+// A value as messages repeat it: a long one cut, with its length.
+std::string echoed(const std::string& value);
 // A double for people: whole numbers without exponent, others to twelve significant digits.
 std::string readableNumber(double value);
 

@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{{"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "FG_RISING_EDGE_ONLY"},
                     0,
                     "FG_CXP_TRIGGER_PACKET_MODE set to FG_RISING_EDGE_ONLY"},
+        MessageCase{{"Velmora", "set", "FG_DEBUGFILE", std::string(1024, 'a')},
+                    1,
+                    "fgsim: set FG_DEBUGFILE " + std::string(60, 'a') +
+                        "... (1024 bytes): ERR_OUT_OF_RANGE (-6000): value out of range or not allowed"},
         MessageCase{{"Velmora", "save", "x.txt"}, 1, "fgsim: save x.txt: the file name must end in .tcf"},
         MessageCase{{"Velmora", "load", "x.txt"}, 1, "fgsim: load x.txt: the file name must end in .tcf"},
         // The software trigger as --help gives it.
