@@ -14,29 +14,18 @@ PACKAGES=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev c
 COMMA_LOCALE=de_DE.UTF-8
 has_comma_locale() { locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; }
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [[ $(id -u) -ne 0 ]]; then
-  has_comma_locale || missing+=("locale $COMMA_LOCALE")
-  if ((${#missing[@]})); then
-    echo "missing: ${missing[*]}" >&2
-    echo "install them as root (wine32 needs 'dpkg --add-architecture i386' first; the locale needs" \
-         "$COMMA_LOCALE enabled in /etc/locale.gen and locale-gen), or run this as root" >&2
-    exit 1
-  fi
-else
-  if ((${#missing[@]})); then
-    dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-  if ! has_comma_locale; then
-    sed -i "s/^# *\($COMMA_LOCALE UTF-8\)\$/\1/" /etc/locale.gen
-    grep -qx "$COMMA_LOCALE UTF-8" /etc/locale.gen || echo "$COMMA_LOCALE UTF-8" >>/etc/locale.gen
-    locale-gen >/dev/null
-  fi
+source scripts/packages.sh
+locale_missing=""
+if [[ $(id -u) -ne 0 ]] && ! has_comma_locale; then
+  echo "missing: locale $COMMA_LOCALE (enable it in /etc/locale.gen and run locale-gen, or run this as root)" >&2
+  locale_missing=1
+fi
+require_packages "${PACKAGES[@]}" || exit 1
+[[ -z $locale_missing ]] || exit 1
+if ! has_comma_locale; then
+  sed -i "s/^# *\($COMMA_LOCALE UTF-8\)\$/\1/" /etc/locale.gen
+  grep -qx "$COMMA_LOCALE UTF-8" /etc/locale.gen || echo "$COMMA_LOCALE UTF-8" >>/etc/locale.gen
+  locale-gen >/dev/null
 fi
 
 JOBS=$(nproc)
