@@ -66,12 +66,30 @@ start_wine() {
 
 # True when a 32-bit Windows program of the build starts here (some kernels run no 32-bit code).
 runs_32_bit() {
-  WINEPREFIX=$WINE32_PREFIX wine build/win32/out/support_tests.exe --gtest_list_tests >/dev/null 2>&1
+  WINEPREFIX=$WINE32_PREFIX wine build/win32/out/fgsim.exe --help >/dev/null 2>&1
 }
 
+# build_preset <preset> [<target>...]: configures and builds the preset, or only the targets given.
 build_preset() {
-  cmake --preset "$1" -DORBI_WERROR=ON
-  cmake --build --preset "$1" -j "$JOBS"
+  local preset=$1
+  shift
+  cmake --preset "$preset" -DORBI_WERROR=ON
+  if (($#)); then
+    cmake --build --preset "$preset" -j "$JOBS" --target "$@"
+  else
+    cmake --build --preset "$preset" -j "$JOBS"
+  fi
+}
+
+# Wall and processor time of each configuration, for the CI budget.
+# Processor time, in seconds, of this script's finished commands and all they started and waited for.
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); printf "%d", ($14 + $15) / hz }' "/proc/$$/stat"
+}
+report_time() {
+  local wall=$((SECONDS - $2)) cpu=$(($(cpu_seconds) - $3))
+  printf -- "--- %s took %dm%02ds, %dm%02ds of processor time\n" "$1" $((wall / 60)) $((wall % 60)) \
+    $((cpu / 60)) $((cpu % 60))
 }
 
 # A heavily loaded Wine now and then fails a test process that passes on a rerun (seen only with
@@ -82,14 +100,18 @@ test_under_wine() {
 
 for preset in "${PRESETS[@]}"; do
   echo "=== $preset ==="
+  started=$SECONDS cpu_started=$(cpu_seconds)
   case $preset in
     win32)
+      # The deliverables, the simulated board and fgsim first; the tests only where they can run.
       start_wine "$WINE32_PREFIX" wine
-      build_preset win32
+      build_preset win32 orbi_product
       if runs_32_bit; then
+        build_preset win32
         test_under_wine win32
       else
-        echo "--- 32-bit programs cannot start on this machine: win32 is built, its tests run as win64"
+        echo "--- 32-bit programs cannot start on this machine: the win32 libraries and fgsim are built," \
+             "the tests run as win64"
         start_wine "$WINE64_PREFIX" /usr/lib/wine/wine64
         build_preset win64
         test_under_wine win64
@@ -121,5 +143,6 @@ for preset in "${PRESETS[@]}"; do
       ctest --preset "$preset" -j "$JOBS"
       ;;
   esac
+  report_time "$preset" "$started" "$cpu_started"
 done
 echo "all configurations passed"
