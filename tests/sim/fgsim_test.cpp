@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,101 +69,93 @@ TEST_P(FgsimMessage, PrintsItsLine) {
                                                                       << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GetAndSet, FgsimMessage,
-    ::testing::Values(
-        MessageCase{{"Velmora", "get", "FG_WIDHT"}, 1, "fgsim: no parameter 'FG_WIDHT' in Velmora"},
-        MessageCase{{"Velmora", "get", "999999"}, 1, "fgsim: no parameter with id 999999 in Velmora"},
-        MessageCase{{"Velmora", "get", "100"}, 0, "FG_WIDTH = 1024"},
-        MessageCase{{"Velmora", "get", "FG_APC_STOP_TIMEOUT"}, 0, "FG_APC_STOP_TIMEOUT = 5"},
-        MessageCase{{"Velmora", "get", "5210"}, 0, "FG_TRANSFER_LEN = 0"},
-        MessageCase{
-            {"Velmora", "set", "FG_WIDTH", "513"},
-            1,
-            "fgsim: set FG_WIDTH 513: ERR_NOT_ALIGNED (-7080): value not a multiple of the required step"},
-        MessageCase{{"Velmora", "set", "FG_WIDTH", "513"}, 1, "fgsim: FG_WIDTH takes 16 to 16384 step 8"},
-        MessageCase{{"Velmora", "set", "FG_WIDTH", "100000"}, 1, "fgsim: FG_WIDTH takes 16 to 16384 step 8"},
-        MessageCase{{"Velmora", "set", "FG_TRIGGERIN_DEBOUNCE", "nan"},
-                    1,
-                    "fgsim: FG_TRIGGERIN_DEBOUNCE takes 0.048 to 1.512 step 0.024"},
-        MessageCase{
-            {"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "7"},
-            1,
-            "fgsim: FG_CXP_TRIGGER_PACKET_MODE takes one of Standard=0 (FG_STANDARD), Rising Edge Only=1 "
-            "(FG_RISING_EDGE_ONLY)"},
-        MessageCase{{"Velmora", "set", "FG_GPI", "3"}, 1, "fgsim: FG_GPI is read-only"},
-        MessageCase{{"Velmora", "set", "FG_WIDTH", "abc"},
-                    1,
-                    "fgsim: 'abc' is no value for FG_WIDTH: it takes a whole number, 16 to 16384 step 8"},
-        MessageCase{{"Velmora", "set", "FG_WIDTH", "-8"},
-                    1,
-                    "fgsim: '-8' is no value for FG_WIDTH: it takes a whole number, 16 to 16384 step 8"},
-        MessageCase{
-            {"Velmora", "set", "FG_TRIGGERIN_DEBOUNCE", "0,5"},
-            1,
-            "fgsim: '0,5' is no value for FG_TRIGGERIN_DEBOUNCE: it takes a number ('.' as decimal point), "
-            "0.048 to 1.512 step 0.024"},
-        MessageCase{
-            {"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "Rising"},
-            1,
-            "fgsim: 'Rising' is no value for FG_CXP_TRIGGER_PACKET_MODE: it takes one of its entries, by "
-            "name, constant name or number: Standard=0 (FG_STANDARD), Rising Edge Only=1 "
-            "(FG_RISING_EDGE_ONLY)"},
-        MessageCase{{"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "Rising Edge Only", "get",
-                     "FG_CXP_TRIGGER_PACKET_MODE"},
-                    0,
-                    "FG_CXP_TRIGGER_PACKET_MODE = 1 (Rising Edge Only)"},
-        MessageCase{{"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "FG_RISING_EDGE_ONLY"},
-                    0,
-                    "FG_CXP_TRIGGER_PACKET_MODE set to FG_RISING_EDGE_ONLY"},
-        MessageCase{{"Velmora", "set", "FG_DEBUGFILE", std::string(1024, 'a')},
-                    1,
-                    "fgsim: set FG_DEBUGFILE " + std::string(60, 'a') +
-                        "... (1024 bytes): ERR_OUT_OF_RANGE (-6000): value out of range or not allowed"},
-        MessageCase{{"Velmora", "save", "x.txt"}, 1, "fgsim: save x.txt: the file name must end in .tcf"},
-        MessageCase{{"Velmora", "load", "x.txt"}, 1, "fgsim: load x.txt: the file name must end in .tcf"},
-        // The software trigger as --help gives it.
-        MessageCase{{"Velmora", "set", "FG_AREATRIGGERMODE", "ATM_SOFTWARE", "set", "FG_TRIGGERSTATE",
-                     "TS_ACTIVE", "set", "FG_SENDSOFTWARETRIGGER", "1"},
-                    0,
-                    "FG_SENDSOFTWARETRIGGER set to 1"}));
+const MessageCase getAndSetCases[] = {
+    MessageCase{{"Velmora", "get", "FG_WIDHT"}, 1, "fgsim: no parameter 'FG_WIDHT' in Velmora"},
+    MessageCase{{"Velmora", "get", "999999"}, 1, "fgsim: no parameter with id 999999 in Velmora"},
+    MessageCase{{"Velmora", "get", "100"}, 0, "FG_WIDTH = 1024"},
+    MessageCase{{"Velmora", "get", "FG_APC_STOP_TIMEOUT"}, 0, "FG_APC_STOP_TIMEOUT = 5"},
+    MessageCase{{"Velmora", "get", "5210"}, 0, "FG_TRANSFER_LEN = 0"},
+    MessageCase{
+        {"Velmora", "set", "FG_WIDTH", "513"},
+        1,
+        "fgsim: set FG_WIDTH 513: ERR_NOT_ALIGNED (-7080): value not a multiple of the required step"},
+    MessageCase{{"Velmora", "set", "FG_WIDTH", "513"}, 1, "fgsim: FG_WIDTH takes 16 to 16384 step 8"},
+    MessageCase{{"Velmora", "set", "FG_WIDTH", "100000"}, 1, "fgsim: FG_WIDTH takes 16 to 16384 step 8"},
+    MessageCase{{"Velmora", "set", "FG_TRIGGERIN_DEBOUNCE", "nan"},
+                1,
+                "fgsim: FG_TRIGGERIN_DEBOUNCE takes 0.048 to 1.512 step 0.024"},
+    MessageCase{{"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "7"},
+                1,
+                "fgsim: FG_CXP_TRIGGER_PACKET_MODE takes one of Standard=0 (FG_STANDARD), Rising Edge Only=1 "
+                "(FG_RISING_EDGE_ONLY)"},
+    MessageCase{{"Velmora", "set", "FG_GPI", "3"}, 1, "fgsim: FG_GPI is read-only"},
+    MessageCase{{"Velmora", "set", "FG_WIDTH", "abc"},
+                1,
+                "fgsim: 'abc' is no value for FG_WIDTH: it takes a whole number, 16 to 16384 step 8"},
+    MessageCase{{"Velmora", "set", "FG_WIDTH", "-8"},
+                1,
+                "fgsim: '-8' is no value for FG_WIDTH: it takes a whole number, 16 to 16384 step 8"},
+    MessageCase{
+        {"Velmora", "set", "FG_TRIGGERIN_DEBOUNCE", "0,5"},
+        1,
+        "fgsim: '0,5' is no value for FG_TRIGGERIN_DEBOUNCE: it takes a number ('.' as decimal point), "
+        "0.048 to 1.512 step 0.024"},
+    MessageCase{{"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "Rising"},
+                1,
+                "fgsim: 'Rising' is no value for FG_CXP_TRIGGER_PACKET_MODE: it takes one of its entries, by "
+                "name, constant name or number: Standard=0 (FG_STANDARD), Rising Edge Only=1 "
+                "(FG_RISING_EDGE_ONLY)"},
+    MessageCase{{"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "Rising Edge Only", "get",
+                 "FG_CXP_TRIGGER_PACKET_MODE"},
+                0,
+                "FG_CXP_TRIGGER_PACKET_MODE = 1 (Rising Edge Only)"},
+    MessageCase{{"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "FG_RISING_EDGE_ONLY"},
+                0,
+                "FG_CXP_TRIGGER_PACKET_MODE set to FG_RISING_EDGE_ONLY"},
+    MessageCase{{"Velmora", "set", "FG_DEBUGFILE", std::string(1024, 'a')},
+                1,
+                "fgsim: set FG_DEBUGFILE " + std::string(60, 'a') +
+                    "... (1024 bytes): ERR_OUT_OF_RANGE (-6000): value out of range or not allowed"},
+    MessageCase{{"Velmora", "save", "x.txt"}, 1, "fgsim: save x.txt: the file name must end in .tcf"},
+    MessageCase{{"Velmora", "load", "x.txt"}, 1, "fgsim: load x.txt: the file name must end in .tcf"},
+    // The software trigger as --help gives it.
+    MessageCase{{"Velmora", "set", "FG_AREATRIGGERMODE", "ATM_SOFTWARE", "set", "FG_TRIGGERSTATE",
+                 "TS_ACTIVE", "set", "FG_SENDSOFTWARETRIGGER", "1"},
+                0,
+                "FG_SENDSOFTWARETRIGGER set to 1"}};
+INSTANTIATE_TEST_SUITE_P(GetAndSet, FgsimMessage, ::testing::ValuesIn(getAndSetCases));
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrays, FgsimMessage,
-    ::testing::Values(
-        MessageCase{{"Velmora", "get", "FG_LUT_VALUE_RED[5]"}, 0, "FG_LUT_VALUE_RED[5] = 5"},
-        MessageCase{{"Durnast", "set", "FG_LUT_VALUE[65535]", "17", "get", "300001[65535]"},
-                    0,
-                    "FG_LUT_VALUE[65535] = 17"},
-        MessageCase{{"Tresquin", "set", "FG_LUT_VALUE_BLUE[0]", "65535", "get", "FG_LUT_VALUE_BLUE[0]", "get",
-                     "FG_LUT_VALUE_BLUE[1]"},
-                    0,
-                    "FG_LUT_VALUE_BLUE[1] = 4"},
-        MessageCase{{"Ombrelt", "get", "FG_SYSTEMMONITOR_CHANNEL_CURRENT[0]"},
-                    0,
-                    "FG_SYSTEMMONITOR_CHANNEL_CURRENT[0] = 0.75"},
-        MessageCase{{"Kivvel", "get", "FG_SYSTEMMONITOR_CHANNEL_STATE[0]"},
-                    0,
-                    "FG_SYSTEMMONITOR_CHANNEL_STATE[0] = 1"},
-        MessageCase{
-            {"Velmora", "get", "FG_LUT_VALUE_RED"},
-            1,
-            "fgsim: FG_LUT_VALUE_RED is an array of 16384 values: name one as FG_LUT_VALUE_RED[INDEX]"},
-        MessageCase{
-            {"Velmora", "set", "FG_LUT_VALUE_RED", "3"},
-            1,
-            "fgsim: FG_LUT_VALUE_RED is an array of 16384 values: name one as FG_LUT_VALUE_RED[INDEX]"},
-        MessageCase{{"Velmora", "get", "FG_LUT_VALUE_RED[16384]"},
-                    1,
-                    "fgsim: FG_LUT_VALUE_RED has 16384 values: indices 0 to 16383"},
-        MessageCase{{"Velmora", "get", "FG_LUT_VALUE_RED[x]"},
-                    1,
-                    "fgsim: 'FG_LUT_VALUE_RED[x]': the index in brackets must be a number from 0"},
-        MessageCase{
-            {"Velmora", "get", "FG_WIDTH[0]"}, 1, "fgsim: FG_WIDTH is no array: name it without an index"},
-        MessageCase{{"Velmora", "set", "FG_LUT_VALUE_RED[3]", "16384"},
-                    1,
-                    "fgsim: FG_LUT_VALUE_RED takes 0 to 16383"}));
+const MessageCase arrayCases[] = {
+    MessageCase{{"Velmora", "get", "FG_LUT_VALUE_RED[5]"}, 0, "FG_LUT_VALUE_RED[5] = 5"},
+    MessageCase{{"Durnast", "set", "FG_LUT_VALUE[65535]", "17", "get", "300001[65535]"},
+                0,
+                "FG_LUT_VALUE[65535] = 17"},
+    MessageCase{{"Tresquin", "set", "FG_LUT_VALUE_BLUE[0]", "65535", "get", "FG_LUT_VALUE_BLUE[0]", "get",
+                 "FG_LUT_VALUE_BLUE[1]"},
+                0,
+                "FG_LUT_VALUE_BLUE[1] = 4"},
+    MessageCase{{"Ombrelt", "get", "FG_SYSTEMMONITOR_CHANNEL_CURRENT[0]"},
+                0,
+                "FG_SYSTEMMONITOR_CHANNEL_CURRENT[0] = 0.75"},
+    MessageCase{
+        {"Kivvel", "get", "FG_SYSTEMMONITOR_CHANNEL_STATE[0]"}, 0, "FG_SYSTEMMONITOR_CHANNEL_STATE[0] = 1"},
+    MessageCase{{"Velmora", "get", "FG_LUT_VALUE_RED"},
+                1,
+                "fgsim: FG_LUT_VALUE_RED is an array of 16384 values: name one as FG_LUT_VALUE_RED[INDEX]"},
+    MessageCase{{"Velmora", "set", "FG_LUT_VALUE_RED", "3"},
+                1,
+                "fgsim: FG_LUT_VALUE_RED is an array of 16384 values: name one as FG_LUT_VALUE_RED[INDEX]"},
+    MessageCase{{"Velmora", "get", "FG_LUT_VALUE_RED[16384]"},
+                1,
+                "fgsim: FG_LUT_VALUE_RED has 16384 values: indices 0 to 16383"},
+    MessageCase{{"Velmora", "get", "FG_LUT_VALUE_RED[x]"},
+                1,
+                "fgsim: 'FG_LUT_VALUE_RED[x]': the index in brackets must be a number from 0"},
+    MessageCase{
+        {"Velmora", "get", "FG_WIDTH[0]"}, 1, "fgsim: FG_WIDTH is no array: name it without an index"},
+    MessageCase{
+        {"Velmora", "set", "FG_LUT_VALUE_RED[3]", "16384"}, 1, "fgsim: FG_LUT_VALUE_RED takes 0 to 16383"}};
+INSTANTIATE_TEST_SUITE_P(Arrays, FgsimMessage, ::testing::ValuesIn(arrayCases));
 
 TEST(Fgsim, NamesDirectAccessParametersByTheirIds) {
     const orbi::test::ScopedEnv dzoa("ORBI_ENABLE_DZOA", "1");
@@ -172,15 +163,11 @@ TEST(Fgsim, NamesDirectAccessParametersByTheirIds) {
     const std::string path = "Device1_Process0_Bayer_White_BayerInit";
     const Outcome byName = fgsim({"Velmora", "get", "DZOA_" + path});
     EXPECT_EQ(byName.exitCode, 1);
-    const std::smatch id = [&] {
-        std::smatch m;
-        std::regex_search(byName.err, m,
-                          std::regex("fgsim: Velmora's name look-up does not take 'DZOA_" + path +
-                                     "': name it by its id, ([0-9]+)\n"));
-        return m;
-    }();
-    ASSERT_EQ(id.size(), 2u) << byName.err;
-    const Outcome byId = fgsim({"Velmora", "set", id[1], "2", "get", id[1], "get", "DRA_LedControl"});
+    const std::string hint =
+        "fgsim: Velmora's name look-up does not take 'DZOA_" + path + "': name it by its id, ";
+    ASSERT_EQ(byName.err.rfind(hint, 0), 0u) << byName.err;
+    const std::string id = byName.err.substr(hint.size(), byName.err.find('\n') - hint.size());
+    const Outcome byId = fgsim({"Velmora", "set", id, "2", "get", id, "get", "DRA_LedControl"});
     EXPECT_EQ(byId.exitCode, 0) << byId.err;
     EXPECT_TRUE(hasLine(byId.out, "DZOA_" + path + " = 2")) << byId.out;
     EXPECT_TRUE(hasLine(byId.out, "DRA_LedControl = 0")) << byId.out;
@@ -195,12 +182,15 @@ TEST_P(FgsimDeliverable, GetReadsEveryListedParameter) {
     const Outcome list = fgsim({GetParam(), "list"});
     ASSERT_EQ(list.exitCode, 0) << list.err;
     std::vector<std::string> gets{GetParam()};
-    const std::regex parameterLine("^ *([A-Za-z][A-Za-z0-9_]*)  id ([0-9]+)(  (.*))?$");
+    // A parameter's line: indent, name, "  id ", the id, then its kind and the rest.
     for (const std::string& line : lines(list.out)) {
-        std::smatch m;
-        if (!std::regex_match(line, m, parameterLine)) continue;
+        const std::size_t id = line.find("  id ");
+        if (id == std::string::npos || line.find('[') < id) continue;
+        const std::size_t idEnd = line.find_first_not_of("0123456789", id + 5);
+        const std::string rest = idEnd == std::string::npos ? std::string() : line.substr(idEnd);
         gets.push_back("get");
-        gets.push_back(m[2].str() + (m[4].str().find(" array ") != std::string::npos ? "[0]" : ""));
+        gets.push_back(line.substr(id + 5, idEnd - id - 5) +
+                       (rest.find(" array ") != std::string::npos ? "[0]" : ""));
     }
     // The seven parameters the SDK library owns are listed too.
     EXPECT_TRUE(hasLine(list.out, "  FG_APC_STOP_TIMEOUT  id 601"));
