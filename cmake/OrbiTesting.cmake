@@ -35,12 +35,20 @@ if(ORBI_TESTS)
   include(GoogleTest)
 endif()
 
-# orbi_add_test(<name> SOURCES ... LIBS ...): one test executable of a folder, registered with CTest.
+# orbi_add_test(<name> [PROCESS_PER_TEST] SOURCES ... LIBS ...): one test executable of a folder,
+# registered with CTest, each test in a process of its own. Under an emulator (the Windows builds
+# under Wine) a process start costs more than most tests: there the program runs whole, as one
+# CTest test, unless its tests need a process each (PROCESS_PER_TEST).
 function(orbi_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "PROCESS_PER_TEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORBI_OUTPUT_DIR})
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${ORBI_OUTPUT_DIR} DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING AND NOT T_PROCESS_PER_TEST)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ORBI_OUTPUT_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1800)
+  else()
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${ORBI_OUTPUT_DIR} DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()
