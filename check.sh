@@ -14,29 +14,18 @@ PACKAGES=(cmake g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev c
 COMMA_LOCALE=de_DE.UTF-8
 has_comma_locale() { locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; }
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [[ $(id -u) -ne 0 ]]; then
-  has_comma_locale || missing+=("locale $COMMA_LOCALE")
-  if ((${#missing[@]})); then
-    echo "missing: ${missing[*]}" >&2
-    echo "install them as root (wine32 needs 'dpkg --add-architecture i386' first; the locale needs" \
-         "$COMMA_LOCALE enabled in /etc/locale.gen and locale-gen), or run this as root" >&2
-    exit 1
-  fi
-else
-  if ((${#missing[@]})); then
-    dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-  if ! has_comma_locale; then
-    sed -i "s/^# *\($COMMA_LOCALE UTF-8\)\$/\1/" /etc/locale.gen
-    grep -qx "$COMMA_LOCALE UTF-8" /etc/locale.gen || echo "$COMMA_LOCALE UTF-8" >>/etc/locale.gen
-    locale-gen >/dev/null
-  fi
+source scripts/packages.sh
+locale_missing=""
+if [[ $(id -u) -ne 0 ]] && ! has_comma_locale; then
+  echo "missing: locale $COMMA_LOCALE (enable it in /etc/locale.gen and run locale-gen, or run this as root)" >&2
+  locale_missing=1
+fi
+require_packages "${PACKAGES[@]}" || exit 1
+[[ -z $locale_missing ]] || exit 1
+if ! has_comma_locale; then
+  sed -i "s/^# *\($COMMA_LOCALE UTF-8\)\$/\1/" /etc/locale.gen
+  grep -qx "$COMMA_LOCALE UTF-8" /etc/locale.gen || echo "$COMMA_LOCALE UTF-8" >>/etc/locale.gen
+  locale-gen >/dev/null
 fi
 
 JOBS=$(nproc)
@@ -77,12 +66,30 @@ start_wine() {
 
 # True when a 32-bit Windows program of the build starts here (some kernels run no 32-bit code).
 runs_32_bit() {
-  WINEPREFIX=$WINE32_PREFIX wine build/win32/out/support_tests.exe --gtest_list_tests >/dev/null 2>&1
+  WINEPREFIX=$WINE32_PREFIX wine build/win32/out/fgsim.exe --help >/dev/null 2>&1
 }
 
+# build_preset <preset> [<target>...]: configures and builds the preset, or only the targets given.
 build_preset() {
-  cmake --preset "$1" -DORBI_WERROR=ON
-  cmake --build --preset "$1" -j "$JOBS"
+  local preset=$1
+  shift
+  cmake --preset "$preset" -DORBI_WERROR=ON
+  if (($#)); then
+    cmake --build --preset "$preset" -j "$JOBS" --target "$@"
+  else
+    cmake --build --preset "$preset" -j "$JOBS"
+  fi
+}
+
+# Wall and processor time of each configuration, for the CI budget.
+# Processor time, in seconds, of this script's finished commands and all they started and waited for.
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); printf "%d", ($14 + $15) / hz }' "/proc/$$/stat"
+}
+report_time() {
+  local wall=$((SECONDS - $2)) cpu=$(($(cpu_seconds) - $3))
+  printf -- "--- %s took %dm%02ds, %dm%02ds of processor time\n" "$1" $((wall / 60)) $((wall % 60)) \
+    $((cpu / 60)) $((cpu % 60))
 }
 
 # A heavily loaded Wine now and then fails a test process that passes on a rerun (seen only with
@@ -93,14 +100,18 @@ test_under_wine() {
 
 for preset in "${PRESETS[@]}"; do
   echo "=== $preset ==="
+  started=$SECONDS cpu_started=$(cpu_seconds)
   case $preset in
     win32)
+      # The deliverables, the simulated board and fgsim first; the tests only where they can run.
       start_wine "$WINE32_PREFIX" wine
-      build_preset win32
+      build_preset win32 orbi_product
       if runs_32_bit; then
+        build_preset win32
         test_under_wine win32
       else
-        echo "--- 32-bit programs cannot start on this machine: win32 is built, its tests run as win64"
+        echo "--- 32-bit programs cannot start on this machine: the win32 libraries and fgsim are built," \
+             "the tests run as win64"
         start_wine "$WINE64_PREFIX" /usr/lib/wine/wine64
         build_preset win64
         test_under_wine win64
@@ -130,7 +141,14 @@ for preset in "${PRESETS[@]}"; do
         run_tidy build/default
       fi
       ctest --preset "$preset" -j "$JOBS"
+      # The benchmarks are built here, so each runs once, briefly: it must start and finish.
+      for f in "build/$preset"/out/bench_*; do
+        [[ -x $f ]] || continue
+        echo "--- $f"
+        "$f" --benchmark_min_time=0.01 >/dev/null
+      done
       ;;
   esac
+  report_time "$preset" "$started" "$cpu_started"
 done
 echo "all configurations passed"

@@ -1,21 +1,54 @@
-# GoogleTest: the distribution's package on Linux; for the Windows cross build, the sources
-# the distribution ships in /usr/src/googletest, built with our toolchain.
-if(WIN32)
-  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-else()
-  find_package(GTest REQUIRED)
+# GoogleTest for the tests and Google Benchmark for the benchmarks: the distribution's packages on
+# Linux; for the Windows cross build, the GoogleTest sources the distribution ships in
+# /usr/src/googletest, built with our toolchain. What is not there is left out, with one message,
+# so that the libraries and fgsim build on a machine without them.
+set(orbi_left_out "")
+if(ORBI_TESTS)
+  if(WIN32)
+    if(EXISTS /usr/src/googletest/CMakeLists.txt)
+      set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+      set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+      set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+      add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    endif()
+  else()
+    find_package(GTest QUIET)
+  endif()
+  if(NOT TARGET GTest::gtest OR NOT TARGET GTest::gmock)
+    list(APPEND orbi_left_out "the tests (GoogleTest and GoogleMock: packages googletest libgtest-dev libgmock-dev)")
+    set(ORBI_TESTS OFF)
+  endif()
 endif()
-include(GoogleTest)
+if(ORBI_BENCH)
+  find_package(benchmark QUIET)
+  if(NOT TARGET benchmark::benchmark)
+    list(APPEND orbi_left_out "the benchmarks (Google Benchmark: package libbenchmark-dev)")
+    set(ORBI_BENCH OFF)
+  endif()
+endif()
+if(orbi_left_out)
+  list(JOIN orbi_left_out " and " orbi_left_out_text)
+  message(NOTICE "-- Left out ${orbi_left_out_text}: not found; install them and configure again to build them")
+endif()
 
-# orbi_add_test(<name> SOURCES ... LIBS ...): one test executable of a folder, registered with CTest.
+if(ORBI_TESTS)
+  include(GoogleTest)
+endif()
+
+# orbi_add_test(<name> [PROCESS_PER_TEST] SOURCES ... LIBS ...): one test executable of a folder,
+# registered with CTest, each test in a process of its own. Under an emulator (the Windows builds
+# under Wine) a process start costs more than most tests: there the program runs whole, as one
+# CTest test, unless its tests need a process each (PROCESS_PER_TEST).
 function(orbi_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "PROCESS_PER_TEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORBI_OUTPUT_DIR})
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${ORBI_OUTPUT_DIR} DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING AND NOT T_PROCESS_PER_TEST)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ORBI_OUTPUT_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1800)
+  else()
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${ORBI_OUTPUT_DIR} DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()
