@@ -141,11 +141,12 @@ for preset in "${PRESETS[@]}"; do
         run_tidy build/default
       fi
       ctest --preset "$preset" -j "$JOBS"
-      # The benchmarks are built here, so each runs once, briefly: it must start and finish.
+      # The benchmarks are built here, so each runs once, briefly: it must start and finish. They
+      # run from their folder, where the simulated board finds the applet images beside them.
       for f in "build/$preset"/out/bench_*; do
         [[ -x $f ]] || continue
         echo "--- $f"
-        "$f" --benchmark_min_time=0.01 >/dev/null
+        (cd "$(dirname "$f")" && "./$(basename "$f")" --benchmark_min_time=0.01 >/dev/null)
       done
       ;;
   esac
