@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    for (const morvik::ParameterSpec& p : design->parameters) {
+    for (const morvik::ParameterRecord& p : design->parameters) {
         if (p.text.size() > morvik::kMaxStringLength || p.length > morvik::kMaxArrayLength ||
             !morvik::within(p.type, p.initial, p.min, p.max)) {
             std::abort();

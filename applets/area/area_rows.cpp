@@ -1,5 +1,5 @@
 // Dispatch rows of the families that only the area-scan model has, one group per family and
-// handler file. A row without handlers answers ERR_NOT_IMPLEMENTED.
+// handler file.
 #include "applets/area/fg_zo_wrapper_impl.h"
 
 namespace orbi::area {

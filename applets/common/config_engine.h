@@ -1,7 +1,7 @@
 // The start-up defaults and the configuration writer and loader of an applet, model-neutral: each
 // deliverable hands in its ordered lists as data, and every value goes through the parameter's
 // dispatch row (its getter, its setter with throw-on-error cleared, its cached member). A row that
-// has no handlers yet takes no part: its default is skipped, its key neither written nor required.
+// has no handlers takes no part: its default is skipped, its key neither written nor required.
 #pragma once
 
 #include <cstdint>

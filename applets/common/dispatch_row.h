@@ -1,7 +1,7 @@
 // The dispatch rows: one declarative row per SDK parameter that the typed get and set dispatchers,
 // the configuration engine and the tests share. A row names the parameter, the form its value
-// travels in, whether it may be written, and its handlers; a row without handlers belongs to a
-// family that is not built yet and answers ERR_NOT_IMPLEMENTED.
+// travels in, whether it may be written, and its handlers; a row without handlers is one that the
+// dispatcher answers itself.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +54,7 @@ struct DispatchRow {
     SetHandler set;
     GetRangeHandler getRange;
     SetRangeHandler setRange;
-    // Null when the parameter keeps no cached member of a configuration form (or is not built).
+    // Null when the parameter keeps no cached member of a configuration form (or has no handlers).
     CachedHandler cached = nullptr;
 
     bool built() const { return get != nullptr; }
@@ -161,8 +161,6 @@ constexpr CachedHandler cachedHook(Probe probe) {
 // Read-only parameters that the dispatcher answers itself (their form says how).
 #define ORBI_ROW_ANSWERED(id, form) \
     {orbi::common::id, #id, orbi::common::ValueForm::form, false, nullptr, nullptr, nullptr, nullptr}
-#define ORBI_ROW_PENDING(id, form, writable) \
-    {orbi::common::id, #id, orbi::common::ValueForm::form, writable, nullptr, nullptr, nullptr, nullptr}
 #define ORBI_ROW_RW(id, form, Cls) \
     {orbi::common::id, #id, orbi::common::ValueForm::form, true, \
      &orbi::common::callGetter<&Cls::get_##id>, &orbi::common::callSetter<&Cls::set_##id>, nullptr, nullptr, \

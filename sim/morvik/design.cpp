@@ -265,8 +265,8 @@ private:
     bool type(std::string_view field, ParamType* out);
     bool value(std::string_view field, ParamType type, Raw* out);
     bool name(std::string_view field, const char* what, std::string* out);
-    bool limits(const Fields& f, std::size_t from, ParameterSpec* p);
-    bool addParameter(ParameterSpec p);
+    bool limits(const Fields& f, std::size_t from, ParameterRecord* p);
+    bool addParameter(ParameterRecord p);
     bool param(const Fields& f);
     bool array(const Fields& f);
     bool string(std::string_view line, const Fields& f);
@@ -411,7 +411,7 @@ bool Parser::name(std::string_view field, const char* what, std::string* out) {
     return true;
 }
 
-bool Parser::limits(const Fields& f, std::size_t from, ParameterSpec* p) {
+bool Parser::limits(const Fields& f, std::size_t from, ParameterRecord* p) {
     bool haveMin = false;
     bool haveMax = false;
     p->min = typeMin(p->type);
@@ -441,7 +441,7 @@ bool Parser::limits(const Fields& f, std::size_t from, ParameterSpec* p) {
     return true;
 }
 
-bool Parser::addParameter(ParameterSpec p) {
+bool Parser::addParameter(ParameterRecord p) {
     if (!validName(p.path)) {
         return fail("bad path " + shown(p.path));
     }
@@ -460,7 +460,7 @@ bool Parser::param(const Fields& f) {
     if (f.items.size() < 5) {
         return fail("param needs: path type rw|ro initial");
     }
-    ParameterSpec p;
+    ParameterRecord p;
     p.path = std::string(f.items[1]);
     if (!type(f.items[2], &p.type) || !access(f.items[3], &p.writable) ||
         !value(f.items[4], p.type, &p.initial)) {
@@ -474,7 +474,7 @@ bool Parser::array(const Fields& f) {
     if (f.items.size() < 5) {
         return fail("array needs: path type length rw|ro");
     }
-    ParameterSpec p;
+    ParameterRecord p;
     p.path = std::string(f.items[1]);
     if (!type(f.items[2], &p.type)) {
         return false;
@@ -512,7 +512,7 @@ bool Parser::string(std::string_view l, const Fields& f) {
     if (f.items.size() < 3) {
         return fail("string needs: path rw|ro [text]");
     }
-    ParameterSpec p;
+    ParameterRecord p;
     p.path = std::string(f.items[1]);
     p.type = ParamType::String;
     if (!access(f.items[2], &p.writable)) {
@@ -537,7 +537,7 @@ bool Parser::enumeration(const Fields& f) {
     if (f.items.size() < 5) {
         return fail("enum needs: path rw|ro initial name=value ...");
     }
-    ParameterSpec p;
+    ParameterRecord p;
     p.path = std::string(f.items[1]);
     p.type = ParamType::I32;
     if (!access(f.items[2], &p.writable) || !value(f.items[3], p.type, &p.initial)) {
@@ -576,7 +576,7 @@ bool Parser::reg(const Fields& f) {
     if (f.items.size() != 5) {
         return fail("register needs: name id bits rw|ro");
     }
-    RegisterSpec r;
+    RegisterRecord r;
     if (!name(f.items[1], "register", &r.name)) {
         return false;
     }
@@ -611,7 +611,7 @@ bool Parser::event(const Fields& f) {
     if (f.items.size() != 3) {
         return fail("event needs: name type");
     }
-    EventSpec e;
+    EventRecord e;
     if (!name(f.items[1], "event", &e.name)) {
         return false;
     }

@@ -45,7 +45,8 @@ struct EnumEntry {
     std::int32_t value = 0;
 };
 
-struct ParameterSpec {
+// A `param`, `array`, `string` or `enum` line of the description.
+struct ParameterRecord {
     std::string path;
     ParamType type = ParamType::U32;
     bool writable = false;
@@ -59,22 +60,24 @@ struct ParameterSpec {
     std::vector<EnumEntry> entries;
 };
 
-struct RegisterSpec {
+// A `register` line.
+struct RegisterRecord {
     std::string name;
     std::int32_t id = 0;
     std::int32_t bits = 0;
     bool writable = false;
 };
 
-struct EventSpec {
+// An `event` line.
+struct EventRecord {
     std::string name;
     std::uint32_t type = 0;
 };
 
 struct Design {
-    std::vector<ParameterSpec> parameters;
-    std::vector<RegisterSpec> registers;
-    std::vector<EventSpec> events;
+    std::vector<ParameterRecord> parameters;
+    std::vector<RegisterRecord> registers;
+    std::vector<EventRecord> events;
 };
 
 // Bounds of a description.

@@ -65,7 +65,7 @@ void* open(std::string text) {
     runtime->text = std::move(text);
     runtime->design = std::move(*design);
     std::uint32_t index = 0;
-    for (const morvik::EventSpec& e : runtime->design.events) {
+    for (const morvik::EventRecord& e : runtime->design.events) {
         runtime->events.push_back(DesignEventRecord{index++, e.name.c_str(), 0, e.type});
     }
     // Filed while still owned here, so that a failing insertion frees it.
@@ -210,11 +210,11 @@ const char* morvik_registerName(void* handle, std::int32_t indexFrom1) {
 }
 
 namespace {
-const morvik::RegisterSpec* registerById(const Runtime* runtime, std::int32_t id) {
+const morvik::RegisterRecord* registerById(const Runtime* runtime, std::int32_t id) {
     if (!runtime) {
         return nullptr;
     }
-    for (const morvik::RegisterSpec& r : runtime->design.registers) {
+    for (const morvik::RegisterRecord& r : runtime->design.registers) {
         if (r.id == id) {
             return &r;
         }
@@ -229,7 +229,7 @@ std::int32_t morvik_registerId(void* handle, const char* name) {
     if (!runtime || name == nullptr) {
         return -1;
     }
-    for (const morvik::RegisterSpec& r : runtime->design.registers) {
+    for (const morvik::RegisterRecord& r : runtime->design.registers) {
         if (r.name == name) {
             return r.id;
         }
@@ -239,13 +239,13 @@ std::int32_t morvik_registerId(void* handle, const char* name) {
 
 std::int32_t morvik_registerWidth(void* handle, std::int32_t registerId) {
     std::lock_guard<std::mutex> guard(lock());
-    const morvik::RegisterSpec* r = registerById(find(handle), registerId);
+    const morvik::RegisterRecord* r = registerById(find(handle), registerId);
     return r ? r->bits : 0;
 }
 
 std::int32_t morvik_registerWritable(void* handle, std::int32_t registerId) {
     std::lock_guard<std::mutex> guard(lock());
-    const morvik::RegisterSpec* r = registerById(find(handle), registerId);
+    const morvik::RegisterRecord* r = registerById(find(handle), registerId);
     return r && r->writable ? 1 : 0;
 }
 

@@ -25,20 +25,20 @@ const std::vector<OwnParameter>& ownParameters() {
 
 Board::Board(std::uint32_t index, const morvik::Design& design) : boardIndex(index) {
     std::int32_t nextId = kFirstDesignId;
-    for (const morvik::ParameterSpec& spec : design.parameters) {
+    for (const morvik::ParameterRecord& record : design.parameters) {
         Parameter p;
-        p.name = spec.path;
+        p.name = record.path;
         p.id = nextId++;
-        p.type = spec.type;
-        p.writable = spec.writable;
-        p.length = spec.length;
-        p.min = spec.min;
-        p.max = spec.max;
-        p.value = spec.initial;
-        p.text = spec.text;
-        p.entries = spec.entries;
-        if (spec.length > 0) {
-            p.elements.assign(spec.length, spec.initial);
+        p.type = record.type;
+        p.writable = record.writable;
+        p.length = record.length;
+        p.min = record.min;
+        p.max = record.max;
+        p.value = record.initial;
+        p.text = record.text;
+        p.entries = record.entries;
+        if (record.length > 0) {
+            p.elements.assign(record.length, record.initial);
         }
         parameters.push_back(std::move(p));
     }

@@ -1,6 +1,6 @@
-// The start-up defaults and the configuration section of each area deliverable against the lists
-// they are specified by, with one deliberate change of order: the trigger's mode, state and rate
-// are applied after the pulse-form generators, whose timing the rate is checked against.
+// The start-up defaults and the configuration section of each area deliverable, step by step and
+// key by key in their order. The trigger's mode, state and rate come after the pulse-form
+// generators, whose timing the rate is checked against.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +21,7 @@ namespace {
 using namespace orbi::common;
 using orbi::area::AreaAppletDefinition;
 
-// A key of the section as specified: name, format (i, d, s) and class (W written only, S stored
+// A key of the configuration section: name, format (i, d, s) and class (W written only, S stored
 // only, A applied only, B stored and applied).
 struct Key {
     std::string name;
@@ -131,7 +131,7 @@ const std::vector<Key> velmoraKeys = {
     {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 'i', 'B'},
 };
 
-// A default step as specified: the setter's parameter and its value as text.
+// A start-up default step: the setter's parameter and its value as text.
 struct Step {
     std::string name;
     std::string value;
@@ -244,7 +244,7 @@ void remove(std::vector<T>& list, const std::string& name) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(indexOf(list, name)));
 }
 
-// Tresquin and Durnast as the lists describe them: pixel format and packet mode right after the
+// Tresquin's and Durnast's lists from Velmora's: pixel format and packet mode right after the
 // timeout; Tresquin's LUT enable before the LUT type and its scaling factors red, blue, green;
 // Durnast without scaling factors.
 template <typename T>
@@ -363,9 +363,9 @@ TEST_P(AreaConfigLists, DefaultsComeInTheirOrderWithTheTriggerStartAfterThePulse
     EXPECT_EQ(name == "Velmora" ? 78u : name == "Tresquin" ? 79u : 75u, steps.size());
 }
 
-// Every row that is built and names a key reaches its cached member in its own form, which the
-// loader stores into and puts back, and the writer falls back to.
-TEST_P(AreaConfigLists, BuiltKeysReachTheirCachedMember) {
+// Every key that the loader stores and whose row has a setter reaches its cached member in its own
+// form, which the loader stores into and puts back, and the writer falls back to.
+TEST_P(AreaConfigLists, StoredKeysReachTheirCachedMember) {
     const ListCase& c = GetParam();
     orbi::area::FgZoWrapperImpl wrapper(1, c.definition());
     for (const auto& group : c.definition().configLists.saved) {

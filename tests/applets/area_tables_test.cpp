@@ -242,7 +242,7 @@ TEST(AreaTables, WhiteBalanceDescriptionsNameTheirDesign) {
     }
 }
 
-// Positions in the design lists that the differences move.
+// Positions in the design lists where the three designs differ.
 TEST(AreaTables, DesignListPositions) {
     struct Position {
         const AreaAppletDefinition& (*definition)();

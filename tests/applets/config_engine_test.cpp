@@ -1,6 +1,6 @@
 // The configuration engine in process, on an area wrapper whose dispatch rows are a small set of
 // stand-in handlers over its real cached members and parameter-information nodes: the defaults,
-// the writer and the loader with their faults mended.
+// the writer and the loader, with refused values, failing reads and strings the file cannot carry.
 #include "applets/common/config_engine.h"
 
 #include <gtest/gtest.h>
@@ -392,9 +392,6 @@ TEST(ConfigRows, CachedHooksFollowTheMembersType) {
     EXPECT_EQ(&w.cached_FG_DEBUGFILE, table.find(FG_DEBUGFILE)->cached(w).text);
     EXPECT_EQ(nullptr, table.find(FG_TRIGGERIN_STATS_PULSECOUNT)->cached);
     EXPECT_EQ(&w.cached_FG_LUT_TYPE, table.find(FG_LUT_TYPE)->cached(w).int32);
-    // A row whose family is not built has no handlers and so no cached member.
-    const DispatchRow pending = ORBI_ROW_PENDING(FG_LUT_TYPE, Int32, true);
-    EXPECT_EQ(nullptr, pending.cached);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What the line-scan deliverables list, as their reference gives it: Ombrelt's SDK parameters in
-// list order, and Kivvel's derived from them by the stated differences.
+// What the line-scan deliverables list: Ombrelt's SDK parameters in list order, and Kivvel's
+// derived from them by what the grey applet leaves out, adds and moves.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 // Start-up defaults, saving and loading of the area deliverables through their exports. The checks
-// walk the deliverable's lists and take part for every parameter whose handlers are built, so they
-// cover more as handlers are added.
+// walk the deliverable's lists and cover every parameter of them that has the handlers they use.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -252,7 +251,7 @@ std::vector<std::string> writes(std::uint64_t from) {
     return out;
 }
 
-// Std_entry without bit 0 makes the writes of the built setters of the list, in the list's order,
+// Std_entry without bit 0 makes the writes of the setters of the list, in the list's order,
 // after those of a start without defaults; every such parameter then reads its default, or where
 // the design holds the value in steps (a time in clock ticks) the step the setter chose: what the
 // same calls through the SDK read, within one step of the default.

@@ -20,7 +20,7 @@ struct NamedId {
     std::int32_t id;
 };
 
-// The read-only parameters of every area-scan applet, as the parameter list gives them.
+// The read-only parameters of every area-scan applet.
 const NamedId readOnlyParameters[] = {
     {"FG_APC_STOP_TIMEOUT", 601},
     {"FG_CAMSTATUS", 2000},

@@ -1,5 +1,5 @@
-// The trigger's conversions between hertz or microseconds and the design's ticks, taken from the
-// numbers the trigger's description gives, and the timing rule between the rate and the pulse forms.
+// The trigger's conversions between hertz or microseconds and the design's ticks (8 ns, in Durnast
+// 6.25 ns), and the timing rule between the rate and the pulse forms.
 #include <limits>
 
 #include "tests/deliverables/trigger_fixture.h"

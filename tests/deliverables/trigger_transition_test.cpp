@@ -68,9 +68,10 @@ struct Change {
     const char* steps;
 };
 
-// The rows of the mode and state tables, in their legend, with the queue off throughout. The marked
-// row differs from the tables: a start from a synchronous stop in the generator mode runs the
-// pulse-form generators (P1), which an asynchronous stop before it may have left held.
+// Every change of mode and every change of state, and a few sets that change nothing, as steps of
+// writesOf, with the queue off throughout. A start from a synchronous stop in the generator mode
+// also runs the pulse-form generators (P1, marked), which an asynchronous stop before it may have
+// left held.
 const Change changes[] = {
     {GEN, ACTIVE, EXT, ACTIVE, "P0 R X1"},
     {GEN, ACTIVE, SW, ACTIVE, "P0 R"},
@@ -93,7 +94,7 @@ const Change changes[] = {
     {GEN, ACTIVE, GEN, ASYNC, "P0 G0"},
     {GEN, ACTIVE, GEN, SYNC, "G0"},
     {GEN, ASYNC, GEN, ACTIVE, "A P1 G1"},
-    {GEN, SYNC, GEN, ACTIVE, "A P1 G1"},  // P1
+    {GEN, SYNC, GEN, ACTIVE, "A P1 G1"},  // P1 after a synchronous stop
     {GEN, SYNC, GEN, ASYNC, "P0"},
     {GEN, ASYNC, GEN, SYNC, ""},
     {EXT, ACTIVE, EXT, ASYNC, "P0 X0"},

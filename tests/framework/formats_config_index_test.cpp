@@ -1,5 +1,5 @@
-// The key index against a scan of the file from its start, piece by piece, as every look-up once
-// made it: the same answers on files whose pieces, sections and keys make the scan's rules matter.
+// The key index against a plain scan of the file from its start, piece by piece: the same answers
+// on files whose pieces, sections and keys make the scan's rules matter.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,9 +75,8 @@ TEST(ConfigKeyIndex, AnswersAsAScanFromTheStart) {
     const std::string longKey(250, 'K');
     const std::string files[] = {
         // a key in several sections: each port finds its own, a port without it the next one's
-        "[Kamerasektion]\r\n\r\nAktivePort=0;\r\n\r\n[Port A]\r\nFG_W=1;\r\nFG_W=2;\r\n[Port "
-        "B]\r\nFG_W=3;\r\n"
-        "FG_H=4;\r\n[Port C]\r\nFG_X=5\r\n",
+        "[Kamerasektion]\r\n\r\nAktivePort=0;\r\n\r\n"s + "[Port A]\r\nFG_W=1;\r\nFG_W=2;\r\n" +
+            "[Port B]\r\nFG_W=3;\r\nFG_H=4;\r\n" + "[Port C]\r\nFG_X=5\r\n",
         // line ends: lone CR kept, CR CR LF, LF only, no end at the end
         "[Port A]\rFG_A=1;\r\nFG_B=2\r\r\nFG_C=3;\nFG_D=4",
         // pieces: a key line cut at 255 characters, a key that starts a continuation piece
@@ -188,6 +187,7 @@ TEST(ConfigKeyIndex, AnswersAsAScanInAnyOrderOfLookUps) {
                                            "FG_F", "FG_G",  "FG_H", "FG_",  "FG_MISSING"};
     auto inPort = [&](std::int32_t port, const std::vector<std::string>& order) {
         std::vector<LookUp> lookUps;
+        lookUps.reserve(order.size());
         for (const std::string& key : order) lookUps.push_back({LookUp::kPort, port, "", key});
         return lookUps;
     };

@@ -21,7 +21,7 @@ TEST(DesignDescription, ReadsEveryRecordKind) {
         morvik::parseDesign(reinterpret_cast<const char*>(sim_test_design), sim_test_design_size, &error);
     ASSERT_TRUE(design) << error;
     ASSERT_EQ(design->parameters.size(), 14u);
-    const morvik::ParameterSpec& width = design->parameters[0];
+    const morvik::ParameterRecord& width = design->parameters[0];
     EXPECT_EQ(width.path, "Device1_Process0_Width");
     EXPECT_EQ(width.type, ParamType::U32);
     EXPECT_TRUE(width.writable);
@@ -38,7 +38,7 @@ TEST(DesignDescription, ReadsEveryRecordKind) {
     EXPECT_EQ(design->parameters[9].length, 8u);
     EXPECT_EQ(design->parameters[9].max, 255u);
     EXPECT_EQ(design->parameters[11].type, ParamType::Double);
-    const morvik::ParameterSpec& mode = design->parameters[12];
+    const morvik::ParameterRecord& mode = design->parameters[12];
     EXPECT_EQ(mode.type, ParamType::I32);
     EXPECT_EQ(mode.initial, 1u);
     EXPECT_EQ(morvik::asSigned(mode.min), -2);
