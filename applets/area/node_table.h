@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "applets/common/enum_tables.h"
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 #include "applets/common/table_span.h"
 #include "framework/parameter_info.h"
 

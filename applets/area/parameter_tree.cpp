@@ -15,9 +15,10 @@ ParameterInfoNode* addRow(ParameterInfoTable& table, ParameterInfoNode* parent, 
                           const NodeTableVariant& variant, common::EnumerationsMade& enumerations) {
     const EnumTable* entries =
         row.kind == NODE_ENUMERATION ? &enumTableOf(row.enumeration, variant) : nullptr;
-    const common::NodeSpec spec{row.kind,      row.displayName, row.sdkName, row.id,         row.access,
-                                row.rangeKind, row.limits,      row.unit,    row.fileFilter, entries};
-    return common::addParameterNode(table, parent, spec, enumerations);
+    const common::NodeDescription description{row.kind,       row.displayName, row.sdkName, row.id,
+                                              row.access,     row.rangeKind,   row.limits,  row.unit,
+                                              row.fileFilter, entries};
+    return common::addParameterNode(table, parent, description, enumerations);
 }
 
 }  // namespace

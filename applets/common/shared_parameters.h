@@ -185,23 +185,23 @@
     N(Overflow, Uint32, FG_OVERFLOW, "Buffer overflow", R, 1, 0, 1, 1, "")
 
 #define ORBI_SHARED_IMAGE_SELECTOR_NODES(N, E) \
-    N(ImageSelector, Uint32, FG_IMG_SELECT_PERIOD, "Image select period", W, 1, 1, 256, 1, "image"), \
-    N(ImageSelector, Uint32, FG_IMG_SELECT, "Image select", W, 1, 0, 255, 1, "image")
+    N(ImageSelector, Uint32, FG_IMG_SELECT_PERIOD, "Image select period", FULL, 1, 1, 256, 1, "image"), \
+    N(ImageSelector, Uint32, FG_IMG_SELECT, "Image select", FULL, 1, 0, 255, 1, "image")
 
 #define ORBI_SHARED_CAMERA_SIMULATOR_NODES(N, E) \
-    E(CameraSimulator, FG_CAMERASIMULATOR_ENABLE, "Image Source", W, ImageSource, imageSourceTable), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_WIDTH, "Width", W, 2, 1, 131088, 1, "pixel"), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_LINE_GAP, "Line Gap", W, 2, 0, 131088, 1, "pixel"), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_HEIGHT, "Height", W, 2, 1, 65536, 1, "pixel"), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_FRAME_GAP, "Frame Gap", W, 2, 0, 65536, 1, "pixel"), \
-    E(CameraSimulator, FG_CAMERASIMULATOR_PATTERN, "Pattern", W, SimulatorPattern, simulatorPatternTable), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_PATTERN_OFFSET, "Pattern Offset", W, 2, 0, 255, 1, "pixel value"), \
-    E(CameraSimulator, FG_CAMERASIMULATOR_ROLL, "Roll", W, OnOff, onOffTable), \
-    E(CameraSimulator, FG_CAMERASIMULATOR_SELECT_MODE, "Speed Mode", W, SimulatorSpeedMode, simulatorSpeedModeTable), \
-    N(CameraSimulator, Double, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Pixel Frequency", W, 2, 0.0, 4000.0, EPS, "MHz"), \
-    N(CameraSimulator, Double, FG_CAMERASIMULATOR_LINERATE, "Line Rate", W, 2, 0.1, 10000000.0, EPS, "Hz"), \
-    N(CameraSimulator, Double, FG_CAMERASIMULATOR_FRAMERATE, "Framerate", W, 2, 0.1, 10000000.0, EPS, "Hz"), \
-    E(CameraSimulator, FG_CAMERASIMULATOR_TRIGGER_MODE, "Trigger Mode", W, SimulatorTriggerMode, simulatorTriggerModeTable), \
+    E(CameraSimulator, FG_CAMERASIMULATOR_ENABLE, "Image Source", FULL, ImageSource, imageSourceTable), \
+    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_WIDTH, "Width", FULL, 2, 1, 131088, 1, "pixel"), \
+    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_LINE_GAP, "Line Gap", FULL, 2, 0, 131088, 1, "pixel"), \
+    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_HEIGHT, "Height", FULL, 2, 1, 65536, 1, "pixel"), \
+    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_FRAME_GAP, "Frame Gap", FULL, 2, 0, 65536, 1, "pixel"), \
+    E(CameraSimulator, FG_CAMERASIMULATOR_PATTERN, "Pattern", FULL, SimulatorPattern, simulatorPatternTable), \
+    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_PATTERN_OFFSET, "Pattern Offset", FULL, 2, 0, 255, 1, "pixel value"), \
+    E(CameraSimulator, FG_CAMERASIMULATOR_ROLL, "Roll", FULL, OnOff, onOffTable), \
+    E(CameraSimulator, FG_CAMERASIMULATOR_SELECT_MODE, "Speed Mode", FULL, SimulatorSpeedMode, simulatorSpeedModeTable), \
+    N(CameraSimulator, Double, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Pixel Frequency", FULL, 2, 0.0, 4000.0, EPS, "MHz"), \
+    N(CameraSimulator, Double, FG_CAMERASIMULATOR_LINERATE, "Line Rate", FULL, 2, 0.1, 10000000.0, EPS, "Hz"), \
+    N(CameraSimulator, Double, FG_CAMERASIMULATOR_FRAMERATE, "Framerate", FULL, 2, 0.1, 10000000.0, EPS, "Hz"), \
+    E(CameraSimulator, FG_CAMERASIMULATOR_TRIGGER_MODE, "Trigger Mode", FULL, SimulatorTriggerMode, simulatorTriggerModeTable), \
     N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_ACTIVE, "Active Parts", R, 1, ORBI_AREA_OR_LINE(4, 1), 2000, 1, "pixel"), \
     N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_PASSIVE, "Passive Parts", R, 1, ORBI_AREA_OR_LINE(4, 1), 2000, 1, "pixel")
 // clang-format on

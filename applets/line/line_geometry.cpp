@@ -12,7 +12,7 @@ namespace orbi::line {
 
 bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const {
     for (const LineNodeRow& row : lineNodeRows()) {
-        if (row.spec.id != id || row.spec.kind != NODE_ENUMERATION || !builds(row, definition().tree))
+        if (row.node.id != id || row.node.kind != NODE_ENUMERATION || !builds(row, definition().tree))
             continue;
         const EnumTable* table = entriesOf(row, definition().tree);
         return table != nullptr && table->contains(value);

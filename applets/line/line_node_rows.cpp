@@ -11,8 +11,8 @@ namespace {
 
 using C = LineCategory;
 using common::EnumTable;
+using common::NodeDescription;
 using common::NodeLimits;
-using common::NodeSpec;
 
 using namespace common::rows;
 constexpr std::uint64_t MAX_32_BITS = 4294967295ull;
@@ -57,7 +57,7 @@ LineNodeRow node(C c, ParameterInfoKind kind, const char* display, const char* n
                  const char* filter = nullptr, const EnumTable* table = nullptr,
                  Entries entries = Entries::Row) {
     return {c, Presence::Both, entries,
-            NodeSpec{kind, display, name, id, access, rangeKind, limits, unit, filter, table}};
+            NodeDescription{kind, display, name, id, access, rangeKind, limits, unit, filter, table}};
 }
 LineNodeRow en(C c, const char* display, const char* name, std::int32_t id, std::int32_t access,
                const EnumTable& table) {
@@ -115,18 +115,18 @@ LineNodeRow grey(LineNodeRow row) {
 }
 
 // The source and polarity of one signal output.
-#define ORBI_OUTPUT(cat, label, base)                                                                    \
-    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", common::FG_TRIGGEROUT_##base##_SOURCE, W, \
-       outputSourceTable),                                                                               \
-        en(cat, label " Polarity", "FG_TRIGGEROUT_" #base "_POLARITY",                                   \
-           common::FG_TRIGGEROUT_##base##_POLARITY, W, outputPolarityTable)
+#define ORBI_OUTPUT(cat, label, base)                                                                       \
+    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", common::FG_TRIGGEROUT_##base##_SOURCE, FULL, \
+       outputSourceTable),                                                                                  \
+        en(cat, label " Polarity", "FG_TRIGGEROUT_" #base "_POLARITY",                                      \
+           common::FG_TRIGGEROUT_##base##_POLARITY, FULL, outputPolarityTable)
 
 // The readings of signal analyser n.
 #define ORBI_ANALYZER(n, firstId)                                                                           \
-    en(C::SignalAnalyzer, "Signal Analyzer " #n " Source", "FG_SIGNAL_ANALYZER_" #n "_SOURCE", firstId, W,  \
-       eventSignalSourceTable),                                                                             \
+    en(C::SignalAnalyzer, "Signal Analyzer " #n " Source", "FG_SIGNAL_ANALYZER_" #n "_SOURCE", firstId,     \
+       FULL, eventSignalSourceTable),                                                                       \
         en(C::SignalAnalyzer, "Signal Analyzer " #n " Polarity", "FG_SIGNAL_ANALYZER_" #n "_POLARITY",      \
-           (firstId) + 1, W, outputPolarityTable),                                                          \
+           (firstId) + 1, FULL, outputPolarityTable),                                                       \
         dbl(C::SignalAnalyzer, "Signal Analyzer " #n " Current Period",                                     \
             "FG_SIGNAL_ANALYZER_" #n "_PERIOD_CURRENT", (firstId) + 2, R, 1, 0.008, 34359738.36, 0.008,     \
             MICROSECONDS),                                                                                  \
@@ -147,8 +147,8 @@ LineNodeRow grey(LineNodeRow row) {
     en(C::cat, display, #name, common::name, access, common::lineTable)
 
 const LineNodeRow rows[] = {
-    formats(C::CoaXPress, "Pixel Format", "FG_PIXELFORMAT", 200368, W, Entries::PixelFormats),
-    en(C::CoaXPress, "CXP Trigger Packet Mode", "FG_CXP_TRIGGER_PACKET_MODE", 200369, W,
+    formats(C::CoaXPress, "Pixel Format", "FG_PIXELFORMAT", 200368, FULL, Entries::PixelFormats),
+    en(C::CoaXPress, "CXP Trigger Packet Mode", "FG_CXP_TRIGGER_PACKET_MODE", 200369, FULL,
        common::cxpTriggerPacketModeTable),
 
     en(C::SensorGeometry, "Vantage Point", "FG_VANTAGEPOINT", 300112, RW, common::vantagePointTable),
@@ -163,8 +163,8 @@ const LineNodeRow rows[] = {
     grey(u32(C::Roi, "XOffset", "FG_XOFFSET", 300, RW, 2, 0, 65528, 8, "pixel")),
     u32(C::Roi, "YOffset", "FG_YOFFSET", 400, RW, 2, 0, 8388606, 1, "pixel"),
 
-    en(C::Camera, "Camera Trigger Source", "FG_TRIGGERCAMERA_SOURCE", 200338, W, outputSourceTable),
-    en(C::Camera, "Camera Trigger Output Polarity", "FG_TRIGGERCAMERA_POLARITY", 200354, W,
+    en(C::Camera, "Camera Trigger Source", "FG_TRIGGERCAMERA_SOURCE", 200338, FULL, outputSourceTable),
+    en(C::Camera, "Camera Trigger Output Polarity", "FG_TRIGGERCAMERA_POLARITY", 200354, FULL,
        outputPolarityTable),
 
     ORBI_OUTPUT(C::Gpo, "GPO 0", GPO_0),
@@ -177,58 +177,61 @@ const LineNodeRow rows[] = {
     ORBI_OUTPUT(C::Gpo, "GPO 7", GPO_7),
     ORBI_OUTPUT(C::Gpo, "Front GPO 0", FRONT_GPO_0),
     ORBI_OUTPUT(C::Gpo, "Front GPO 1", FRONT_GPO_1),
-    i32(C::Gpo, "Legacy Digital Output", "FG_DIGIO_OUTPUT", 14020, W, -1, 3, 1),
+    i32(C::Gpo, "Legacy Digital Output", "FG_DIGIO_OUTPUT", 14020, FULL, -1, 3, 1),
 
     u32(C::Gpi, "Digital Input", "FG_DIGIO_INPUT", 14010, R, 1, 0, 4095, 1),
 
-    en(C::EventSource, "Custom Signal Event 0 Source", "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", 200440, W,
+    en(C::EventSource, "Custom Signal Event 0 Source", "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", 200440, FULL,
        eventSignalSourceTable),
-    en(C::EventSource, "Custom Signal Event 0 Polarity", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 200441, W,
+    en(C::EventSource, "Custom Signal Event 0 Polarity", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 200441, FULL,
        outputPolarityTable),
-    en(C::EventSource, "Custom Signal Event 1 Source", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 200442, W,
+    en(C::EventSource, "Custom Signal Event 1 Source", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 200442, FULL,
        eventSignalSourceTable),
-    en(C::EventSource, "Custom Signal Event 1 Polarity", "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443, W,
+    en(C::EventSource, "Custom Signal Event 1 Polarity", "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443, FULL,
        outputPolarityTable),
 
     u32(C::Downscale, "Downscale", "FG_LINE_DOWNSCALE", 24040, RW, 1, 1, 255, 1, "pulses"),
     u32(C::Downscale, "Phase", "FG_LINE_DOWNSCALEINIT", 24050, RW, 1, 1, 255, 1, "pulses"),
-    en(C::LineTriggerInput, "Source A", "FG_LINETRIGGERINSRC", 8112, W, lineTriggerInputTable),
-    en(C::LineTriggerInput, "Input Polarity", "FG_LINETRIGGERINPOLARITY", 8115, W, inputPolarityTable),
-    dbl(C::LineTriggerInput, "Debouncing Time", "FG_LINETRIGGERDEBOUNCING", 110063, W, 1, 0.008, 30.0, 0.008,
-        MICROSECONDS),
+    en(C::LineTriggerInput, "Source A", "FG_LINETRIGGERINSRC", 8112, FULL, lineTriggerInputTable),
+    en(C::LineTriggerInput, "Input Polarity", "FG_LINETRIGGERINPOLARITY", 8115, FULL, inputPolarityTable),
+    dbl(C::LineTriggerInput, "Debouncing Time", "FG_LINETRIGGERDEBOUNCING", 110063, FULL, 1, 0.008, 30.0,
+        0.008, MICROSECONDS),
 
-    en(C::ShaftEncoder, "Enable", "FG_SHAFTENCODERON", 9110, W, common::onOffTable),
-    en(C::ShaftEncoder, "Shaft Encoder Mode", "FG_SHAFTENCODERMODE", 110065, W, shaftEncoderModeTable),
-    en(C::ShaftEncoder, "Source B", "FG_SHAFTENCODERINSRC", 9100, W, lineTriggerInputTable),
-    en(C::ShaftEncoder, "Leading Signal", "FG_SHAFTENCODERLEADING", 9120, W, shaftEncoderLeadingTable),
-    en(C::ShaftEncoder, "Compensation Enable", "FG_SHAFTENCODER_COMPENSATION_ENABLE", 200370, W,
+    en(C::ShaftEncoder, "Enable", "FG_SHAFTENCODERON", 9110, FULL, common::onOffTable),
+    en(C::ShaftEncoder, "Shaft Encoder Mode", "FG_SHAFTENCODERMODE", 110065, FULL, shaftEncoderModeTable),
+    en(C::ShaftEncoder, "Source B", "FG_SHAFTENCODERINSRC", 9100, FULL, lineTriggerInputTable),
+    en(C::ShaftEncoder, "Leading Signal", "FG_SHAFTENCODERLEADING", 9120, FULL, shaftEncoderLeadingTable),
+    en(C::ShaftEncoder, "Compensation Enable", "FG_SHAFTENCODER_COMPENSATION_ENABLE", 200370, FULL,
        common::onOffTable),
-    u32(C::ShaftEncoder, "Compensation Count", "FG_SHAFTENCODER_COMPENSATION_COUNT", 200371, W, 1, 0, 1048575,
-        1, "pulses"),
+    u32(C::ShaftEncoder, "Compensation Count", "FG_SHAFTENCODER_COMPENSATION_COUNT", 200371, FULL, 1, 0,
+        1048575, 1, "pulses"),
 
-    dbl(C::ExSyncOutput, "Period", "FG_LINEPERIODE", 96, W, 1, 0.512, 2097.144, 0.008, MICROSECONDS),
-    dbl(C::ExSyncOutput, "Exposure Time", "FG_LINEEXPOSURE", 10030, W, 2, 0.512, 1048.0, 0.008, MICROSECONDS),
-    en(C::ExSyncOutput, "Polarity", "FG_EXSYNCPOLARITY", 8420, W, outputPolarityTable),
-    dbl(C::ExSyncOutput, "Delay->Exsync", "FG_LINETRIGGERDELAY", 8900, W, 2, 0.0, 1048.568, 0.008,
+    dbl(C::ExSyncOutput, "Period", "FG_LINEPERIODE", 96, FULL, 1, 0.512, 2097.144, 0.008, MICROSECONDS),
+    dbl(C::ExSyncOutput, "Exposure Time", "FG_LINEEXPOSURE", 10030, FULL, 2, 0.512, 1048.0, 0.008,
+        MICROSECONDS),
+    en(C::ExSyncOutput, "Polarity", "FG_EXSYNCPOLARITY", 8420, FULL, outputPolarityTable),
+    dbl(C::ExSyncOutput, "Delay->Exsync", "FG_LINETRIGGERDELAY", 8900, FULL, 2, 0.0, 1048.568, 0.008,
         MICROSECONDS),
 
     en(C::LineTrigger, "Line Trigger Mode", "FG_LINETRIGGERMODE", 8102, RW, lineTriggerModeTable),
-    en(C::LineTrigger, "Exsync Enable", "FG_EXSYNCON", 8300, W, common::onOffTable),
+    en(C::LineTrigger, "Exsync Enable", "FG_EXSYNCON", 8300, FULL, common::onOffTable),
 
-    en(C::Flash, "Flash Polarity", "FG_FLASH_POLARITY", 24060, W, outputPolarityTable),
-    en(C::SoftwareTrigger, "Software Trigger Pulse", "FG_SENDSOFTWARETRIGGER", 8800, W, common::applyTable),
-    en(C::SoftwareTrigger, "Software Trigger State", "FG_SETSOFTWARETRIGGER", 8801, W, outputPolarityTable),
-    en(C::ImageTriggerInput, "Source", "FG_IMGTRIGGERINSRC", 8113, W, imageTriggerInputTable),
-    en(C::ImageTriggerInput, "Polarity", "FG_IMGTRIGGERINPOLARITY", 8116, W, inputPolarityTable),
+    en(C::Flash, "Flash Polarity", "FG_FLASH_POLARITY", 24060, FULL, outputPolarityTable),
+    en(C::SoftwareTrigger, "Software Trigger Pulse", "FG_SENDSOFTWARETRIGGER", 8800, FULL,
+       common::applyTable),
+    en(C::SoftwareTrigger, "Software Trigger State", "FG_SETSOFTWARETRIGGER", 8801, FULL,
+       outputPolarityTable),
+    en(C::ImageTriggerInput, "Source", "FG_IMGTRIGGERINSRC", 8113, FULL, imageTriggerInputTable),
+    en(C::ImageTriggerInput, "Polarity", "FG_IMGTRIGGERINPOLARITY", 8116, FULL, inputPolarityTable),
     u32(C::ImageTriggerInput, "Gate Delay", "FG_IMGTRIGGERGATEDELAY", 8118, RW, 1, 0, 65535, 1, "lines"),
-    dbl(C::ImageTriggerInput, "Debouncing Time", "FG_IMGTRIGGERDEBOUNCING", 110064, W, 1, 0.008, 30.0, 0.008,
-        MICROSECONDS),
+    dbl(C::ImageTriggerInput, "Debouncing Time", "FG_IMGTRIGGERDEBOUNCING", 110064, FULL, 1, 0.008, 30.0,
+        0.008, MICROSECONDS),
     u32(C::ImageTriggerInput, "Flash Delay->Image Trigger", "FG_STROBEPULSEDELAY", 8700, RW, 1, 0, 65535, 1,
         "lines"),
 
     en(C::ImageTrigger, "Mode", "FG_IMGTRIGGERMODE", 8104, RW, imageTriggerModeTable),
-    en(C::ImageTrigger, "Image Trigger Enable", "FG_IMGTRIGGERON", 8106, W, common::onOffTable),
-    en(C::ImageTrigger, "Flash Enable", "FG_FLASHON", 8600, W, common::onOffTable),
+    en(C::ImageTrigger, "Image Trigger Enable", "FG_IMGTRIGGERON", 8106, FULL, common::onOffTable),
+    en(C::ImageTrigger, "Flash Enable", "FG_FLASHON", 8600, FULL, common::onOffTable),
     u32(C::ImageTrigger, "Async Image Trigger Height", "FG_IMGTRIGGER_ASYNC_HEIGHT", 110067, RW, 1, 1,
         16777216, 1, "lines"),
     en(C::ImageTrigger, "Image Trigger is Busy", "FG_IMGTRIGGER_IS_BUSY", 110066, R, common::busyFlagTable),
@@ -237,62 +240,63 @@ const LineNodeRow rows[] = {
     ORBI_ANALYZER(1, 200430),
     i64(C::SignalAnalyzer, "Signal Analyzer Pulse Count Difference",
         "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439, -4294967296LL, 4294967295LL, MICROSECONDS),
-    en(C::SignalAnalyzer, "Signal Analyzer Clear", "FG_SIGNAL_ANALYZER_CLEAR", 200438, W, common::applyTable),
+    en(C::SignalAnalyzer, "Signal Analyzer Clear", "FG_SIGNAL_ANALYZER_CLEAR", 200438, FULL,
+       common::applyTable),
 
     ORBI_SHARED_OVERFLOW_NODES(ORBI_LINE_NODE, ORBI_LINE_ENUM_NODE),
 
     ORBI_SHARED_IMAGE_SELECTOR_NODES(ORBI_LINE_NODE, ORBI_LINE_ENUM_NODE),
 
-    rgb(dbl(C::WhiteBalance, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, W, 1, 0.0, 3.9990234375,
+    rgb(dbl(C::WhiteBalance, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, FULL, 1, 0.0, 3.9990234375,
             0.0009765625)),
-    rgb(dbl(C::WhiteBalance, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, W, 1, 0.0, 3.9990234375,
+    rgb(dbl(C::WhiteBalance, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, FULL, 1, 0.0, 3.9990234375,
             0.0009765625)),
-    rgb(dbl(C::WhiteBalance, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, W, 1, 0.0, 3.9990234375,
+    rgb(dbl(C::WhiteBalance, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, FULL, 1, 0.0, 3.9990234375,
             0.0009765625)),
 
     en(C::AppletProperties, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", 300006, R,
        common::lutImplementationTable),
     u32(C::AppletProperties, "LUT In Bits", "FG_LUT_IN_BITS", 300007, R, 1, 0, 0, 0, "bit"),
     u32(C::AppletProperties, "LUT Out Bits", "FG_LUT_OUT_BITS", 300008, R, 1, 0, 0, 0, "bit"),
-    rgb(en(C::LookupTable, "Enabled", "FG_LUT_ENABLE", 12030, W, common::onOffTable)),
-    en(C::LookupTable, "Type", "FG_LUT_TYPE", 110017, W, common::lutTypeTable),
-    rgb(u32Array(C::LookupTable, "Red LUT Values", "FG_LUT_VALUE_RED", 300009, W, 16384, 65535)),
-    rgb(u32Array(C::LookupTable, "Green LUT Values", "FG_LUT_VALUE_GREEN", 300010, W, 16384, 65535)),
-    rgb(u32Array(C::LookupTable, "Blue LUT Values", "FG_LUT_VALUE_BLUE", 300011, W, 16384, 65535)),
-    grey(u32Array(C::LookupTable, "LUT Values", "FG_LUT_VALUE", 300001, W, 65536, 65535)),
-    str(C::LookupTable, "Load File", "FG_LUT_CUSTOM_FILE", 300000, W, "*.lut"),
-    str(C::LookupTable, "Save File", "FG_LUT_SAVE_FILE", 110021, W, "*.lut"),
+    rgb(en(C::LookupTable, "Enabled", "FG_LUT_ENABLE", 12030, FULL, common::onOffTable)),
+    en(C::LookupTable, "Type", "FG_LUT_TYPE", 110017, FULL, common::lutTypeTable),
+    rgb(u32Array(C::LookupTable, "Red LUT Values", "FG_LUT_VALUE_RED", 300009, FULL, 16384, 65535)),
+    rgb(u32Array(C::LookupTable, "Green LUT Values", "FG_LUT_VALUE_GREEN", 300010, FULL, 16384, 65535)),
+    rgb(u32Array(C::LookupTable, "Blue LUT Values", "FG_LUT_VALUE_BLUE", 300011, FULL, 16384, 65535)),
+    grey(u32Array(C::LookupTable, "LUT Values", "FG_LUT_VALUE", 300001, FULL, 65536, 65535)),
+    str(C::LookupTable, "Load File", "FG_LUT_CUSTOM_FILE", 300000, FULL, "*.lut"),
+    str(C::LookupTable, "Save File", "FG_LUT_SAVE_FILE", 110021, FULL, "*.lut"),
 
-    dbl(C::Processing, "Offset", "FG_PROCESSING_OFFSET", 300004, W, 1, -1.0, 1.0, EPS),
-    rgb(dbl(C::Processing, "Gain", "FG_PROCESSING_GAIN", 300002, W, 1, 0.0, 16384.0, EPS)),
-    grey(dbl(C::Processing, "Gain", "FG_PROCESSING_GAIN", 300002, W, 1, 0.0, 65536.0, EPS)),
-    dbl(C::Processing, "Gamma", "FG_PROCESSING_GAMMA", 300003, W, 1, -1000.0, 1000.0, EPS),
-    en(C::Processing, "Invert", "FG_PROCESSING_INVERT", 300005, W, common::onOffTable),
+    dbl(C::Processing, "Offset", "FG_PROCESSING_OFFSET", 300004, FULL, 1, -1.0, 1.0, EPS),
+    rgb(dbl(C::Processing, "Gain", "FG_PROCESSING_GAIN", 300002, FULL, 1, 0.0, 16384.0, EPS)),
+    grey(dbl(C::Processing, "Gain", "FG_PROCESSING_GAIN", 300002, FULL, 1, 0.0, 65536.0, EPS)),
+    dbl(C::Processing, "Gamma", "FG_PROCESSING_GAMMA", 300003, FULL, 1, -1000.0, 1000.0, EPS),
+    en(C::Processing, "Invert", "FG_PROCESSING_INVERT", 300005, FULL, common::onOffTable),
 
     formats(C::OutputFormat, "Output Format", "FG_FORMAT", 700, RW, Entries::OutputFormats),
-    en(C::OutputFormat, "Alignment", "FG_BITALIGNMENT", 4010, W, common::bitAlignmentTable),
+    en(C::OutputFormat, "Alignment", "FG_BITALIGNMENT", 4010, FULL, common::bitAlignmentTable),
     u32(C::OutputFormat, "Pixel Depth", "FG_PIXELDEPTH", 4000, R, 1, 0, 128, 1, "bit"),
-    u32(C::OutputFormat, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, W, 2, 0, 15, 1, "bit"),
+    u32(C::OutputFormat, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, FULL, 2, 0, 15, 1, "bit"),
 
     ORBI_SHARED_CAMERA_SIMULATOR_NODES(ORBI_LINE_NODE, ORBI_LINE_ENUM_NODE),
 
-    en(C::DebugInput, "Debug Input Mode", "FG_DEBUGINENABLE", 900002, W, common::onOffTable),
-    str(C::DebugInput, "Debug File", "FG_DEBUGFILE", 900000, W, ""),
-    en(C::DebugInput, "Debug Insert Image", "FG_DEBUGINSERT", 900003, W, common::applyTable),
-    u64(C::DebugInput, "Debug Write Pixel", "FG_DEBUGWRITEPIXEL", 900010, W, 2, MAX_57_BITS, 1),
-    en(C::DebugInput, "Debug Write Flag", "FG_DEBUGWRITEFLAG", 900011, W, common::debugWriteFlagTable),
+    en(C::DebugInput, "Debug Input Mode", "FG_DEBUGINENABLE", 900002, FULL, common::onOffTable),
+    str(C::DebugInput, "Debug File", "FG_DEBUGFILE", 900000, FULL, ""),
+    en(C::DebugInput, "Debug Insert Image", "FG_DEBUGINSERT", 900003, FULL, common::applyTable),
+    u64(C::DebugInput, "Debug Write Pixel", "FG_DEBUGWRITEPIXEL", 900010, FULL, 2, MAX_57_BITS, 1),
+    en(C::DebugInput, "Debug Write Flag", "FG_DEBUGWRITEFLAG", 900011, FULL, common::debugWriteFlagTable),
     en(C::DebugInput, "Debug Write Ready", "FG_DEBUGREADY", 900012, R, common::yesNoTable),
-    en(C::DebugOutput, "Debug Output Mode", "FG_DEBUGOUTENABLE", 900004, W, common::onOffTable),
+    en(C::DebugOutput, "Debug Output Mode", "FG_DEBUGOUTENABLE", 900004, FULL, common::onOffTable),
     rgb(u32(C::DebugOutput, "Debug Output XPosition", "FG_DEBUGOUTXPOS", 900007, R, 1, 4, 65536, 1, "pixel")),
     grey(
         u32(C::DebugOutput, "Debug Output XPosition", "FG_DEBUGOUTXPOS", 900007, R, 1, 8, 65536, 1, "pixel")),
     u32(C::DebugOutput, "Debug Output YPosition", "FG_DEBUGOUTYPOS", 900008, R, 1, 1, 8388607, 1, "pixel"),
     u32(C::DebugOutput, "Debug Output Pixel", "FG_DEBUGOUTPIXEL", 900009, R, 2, 0, MAX_32_BITS, 1, "pixel"),
-    u32(C::Debug, "Debug Source", "FG_DEBUGSOURCE", 900001, W, 2, 0, 10, 1),
+    u32(C::Debug, "Debug Source", "FG_DEBUGSOURCE", 900001, FULL, 2, 0, 10, 1),
     str(C::Debug, "Debug Source Name", "FG_DEBUGSOURCENAME", 900006, R, ""),
-    str(C::Debug, "Debug Save Config", "FG_DEBUGSAVECONFIG", 900013, W, "*.tcf"),
+    str(C::Debug, "Debug Save Config", "FG_DEBUGSAVECONFIG", 900013, FULL, "*.tcf"),
 
-    u32(C::Miscellaneous, "Timeout", "FG_TIMEOUT", 600, W, 1, 2, 2147483646, 1, "seconds"),
+    u32(C::Miscellaneous, "Timeout", "FG_TIMEOUT", 600, FULL, 1, 2, 2147483646, 1, "seconds"),
     u32(C::Miscellaneous, "Applet version", "FG_APPLET_VERSION", 24020, R, 1, 0, 0, 0),
     u32(C::Miscellaneous, "Applet revision", "FG_APPLET_REVISION", 24030, R, 1, 0, 0, 0),
     str(C::Miscellaneous, "Applet Id", "FG_APPLET_ID", 24010, R, ""),

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 #include "applets/common/table_span.h"
 #include "applets/line/line_tables.h"
 #include "framework/applet_wrapper.h"
@@ -62,7 +62,7 @@ struct LineNodeRow {
     LineCategory category;
     Presence presence;
     Entries entries;
-    common::NodeSpec spec;
+    common::NodeDescription node;
 };
 
 // Every row of both deliverables in build order.

@@ -8,7 +8,7 @@
 #include "applets/common/applet_core.h"
 #include "applets/common/applet_tables.h"
 #include "applets/common/config_engine.h"
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 #include "applets/common/sdk_parameter_rows.h"
 #include "applets/common/table_span.h"
 

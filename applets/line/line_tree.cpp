@@ -29,7 +29,7 @@ const EnumTable* entriesOf(const LineNodeRow& row, const LineTreeProfile& profil
         case Entries::OutputFormats:
             return &profile.outputFormats;
         default:
-            return row.spec.entries;
+            return row.node.entries;
     }
 }
 
@@ -39,10 +39,10 @@ void buildLineTree(ParameterInfoTable& table, ParameterNodeIndex& index, const L
     index.reserve(PORT, lineNodeRows().size());
     for (const LineNodeRow& row : lineNodeRows()) {
         if (!builds(row, profile)) continue;
-        common::NodeSpec spec = row.spec;
-        spec.entries = entriesOf(row, profile);
-        index.file(PORT, spec.id,
-                   common::addParameterNode(table, categories.get(row.category), spec, enumerations));
+        common::NodeDescription description = row.node;
+        description.entries = entriesOf(row, profile);
+        index.file(PORT, description.id,
+                   common::addParameterNode(table, categories.get(row.category), description, enumerations));
     }
 }
 

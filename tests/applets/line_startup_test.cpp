@@ -205,7 +205,7 @@ std::string describe(const Node& n, const std::string& parent) {
     return out.str();
 }
 
-std::string describe(const orbi::common::NodeSpec& s, const orbi::common::EnumTable* entries,
+std::string describe(const orbi::common::NodeDescription& s, const orbi::common::EnumTable* entries,
                      const std::string& parent) {
     std::ostringstream out;
     out << s.kind << " access " << s.access << " range " << s.rangeKind << " in '" << parent << "' ";
@@ -259,10 +259,10 @@ TEST_P(LineStartup, EveryRegistryParameterHasOneNodeAsItsRowGivesIt) {
     std::map<std::string, std::string> expected;
     for (const orbi::line::LineNodeRow& row : orbi::line::lineNodeRows()) {
         if (!orbi::line::builds(row, profile)) continue;
-        orbi::common::NodeSpec spec = row.spec;
+        orbi::common::NodeDescription node = row.node;
         // The design information lowers the pixel frequency's maximum after the build.
-        if (spec.id == 30106) spec.limits.dmax = 999.9999999999999;
-        expected[row.spec.sdkName] = describe(spec, orbi::line::entriesOf(row, profile),
+        if (node.id == 30106) node.limits.dmax = 999.9999999999999;
+        expected[row.node.sdkName] = describe(node, orbi::line::entriesOf(row, profile),
                                               orbi::line::lineCategoryInfo(row.category).displayName);
     }
     std::size_t withNode = 0;
