@@ -255,14 +255,13 @@ TEST_P(LineStartup, EveryRegistryParameterHasOneNodeAsItsRowGivesIt) {
     };
     for (const Node* top = board->parameterInfo(0); top != nullptr; top = top->nextTopLevel) walk(*top, "");
 
-    const orbi::line::LineTreeProfile& profile = definitionOf(GetParam()).tree;
+    const orbi::line::LineTreeOverlay& overlay = *definitionOf(GetParam()).tree;
     std::map<std::string, std::string> expected;
-    for (const orbi::line::LineNodeRow& row : orbi::line::lineNodeRows()) {
-        if (!orbi::line::builds(row, profile)) continue;
+    for (const orbi::line::LineNodeRow& row : orbi::line::lineNodeRows(overlay)) {
         orbi::common::NodeDescription node = row.node;
         // The design information lowers the pixel frequency's maximum after the build.
         if (node.id == 30106) node.limits.dmax = 999.9999999999999;
-        expected[row.node.sdkName] = describe(node, orbi::line::entriesOf(row, profile),
+        expected[row.node.sdkName] = describe(node, orbi::common::entriesOf(row, overlay),
                                               orbi::line::lineCategoryInfo(row.category).displayName);
     }
     std::size_t withNode = 0;

@@ -24,7 +24,7 @@ using formats_test::writeBytes;
 
 namespace {
 
-const orbi::area::NodeTableVariant& nodeTableOf(const std::string& deliverable) {
+const orbi::area::AreaTreeOverlay& nodeTableOf(const std::string& deliverable) {
     if (deliverable == "Tresquin") return tresquinNodeTable;
     if (deliverable == "Durnast") return durnastNodeTable;
     return velmoraNodeTable;
@@ -68,7 +68,7 @@ TEST_P(AreaStartup, EveryRegistryParameterHasExactlyOneNodeWithItsAccess) {
     });
     std::map<std::string, std::int32_t> rowAccess;
     for (const orbi::area::NodeRow& row : orbi::area::nodeRows(nodeTableOf(GetParam()))) {
-        rowAccess[row.sdkName] = row.access;
+        rowAccess[row.node.sdkName] = row.node.access;
     }
 
     const auto& fn = board->fn();
