@@ -32,50 +32,35 @@ struct TreeRow {
 namespace rows {
 
 template <typename C>
+constexpr TreeRow<C> row(C c, ParameterInfoKind kind, const char* display, const char* name, std::int32_t id,
+                         std::int32_t access, std::int32_t rangeKind, NodeLimits limits, const char* unit,
+                         const char* filter = nullptr, const EnumTable* table = nullptr,
+                         Entries entries = Entries::Row) {
+    return {c, {kind, display, name, id, access, rangeKind, limits, unit, filter, table}, entries};
+}
+
+template <typename C>
 constexpr TreeRow<C> enumRow(C c, const char* display, const char* name, std::int32_t id, std::int32_t access,
                              std::int32_t rangeKind, const EnumTable& table) {
-    return {
-        c, {NODE_ENUMERATION, display, name, id, access, rangeKind, {}, "", nullptr, &table}, Entries::Row};
+    return row(c, NODE_ENUMERATION, display, name, id, access, rangeKind, {}, "", nullptr, &table);
 }
 // An enumeration of the deliverable's pixel or output formats.
 template <typename C>
 constexpr TreeRow<C> formatsRow(C c, const char* display, const char* name, std::int32_t id,
                                 std::int32_t access, Entries entries) {
-    return {c, {NODE_ENUMERATION, display, name, id, access, 1, {}, "", nullptr, nullptr}, entries};
+    return row(c, NODE_ENUMERATION, display, name, id, access, 1, {}, "", nullptr, nullptr, entries);
 }
 template <typename C>
 constexpr TreeRow<C> uint32Row(C c, const char* display, const char* name, std::int32_t id,
                                std::int32_t access, std::int32_t rangeKind, std::uint64_t min,
                                std::uint64_t max, std::uint64_t inc, const char* unit = "") {
-    return {c,
-            {NODE_UINT32,
-             display,
-             name,
-             id,
-             access,
-             rangeKind,
-             {min, max, inc, 0, 0, 0, 0},
-             unit,
-             nullptr,
-             nullptr},
-            Entries::Row};
+    return row(c, NODE_UINT32, display, name, id, access, rangeKind, {min, max, inc, 0, 0, 0, 0}, unit);
 }
 template <typename C>
 constexpr TreeRow<C> uint64Row(C c, const char* display, const char* name, std::int32_t id,
                                std::int32_t access, std::int32_t rangeKind, std::uint64_t min,
                                std::uint64_t max, std::uint64_t inc, const char* unit = "") {
-    return {c,
-            {NODE_UINT64,
-             display,
-             name,
-             id,
-             access,
-             rangeKind,
-             {min, max, inc, 0, 0, 0, 0},
-             unit,
-             nullptr,
-             nullptr},
-            Entries::Row};
+    return row(c, NODE_UINT64, display, name, id, access, rangeKind, {min, max, inc, 0, 0, 0, 0}, unit);
 }
 // The signed kinds keep their limits as two's complement.
 template <typename C>
@@ -85,93 +70,42 @@ constexpr TreeRow<C> int32Row(C c, const char* display, const char* name, std::i
     const auto bits = [](std::int32_t v) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v));
     };
-    return {c,
-            {NODE_INT32,
-             display,
-             name,
-             id,
-             access,
-             rangeKind,
-             {bits(min), bits(max), bits(inc), 0, 0, 0, 0},
-             unit,
-             nullptr,
-             nullptr},
-            Entries::Row};
+    return row(c, NODE_INT32, display, name, id, access, rangeKind,
+               {bits(min), bits(max), bits(inc), 0, 0, 0, 0}, unit);
 }
 template <typename C>
 constexpr TreeRow<C> int64Row(C c, const char* display, const char* name, std::int32_t id,
                               std::int32_t access, std::int32_t rangeKind, std::int64_t min, std::int64_t max,
                               std::int64_t inc, const char* unit = "") {
     const auto bits = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
-    return {c,
-            {NODE_INT64,
-             display,
-             name,
-             id,
-             access,
-             rangeKind,
-             {bits(min), bits(max), bits(inc), 0, 0, 0, 0},
-             unit,
-             nullptr,
-             nullptr},
-            Entries::Row};
+    return row(c, NODE_INT64, display, name, id, access, rangeKind,
+               {bits(min), bits(max), bits(inc), 0, 0, 0, 0}, unit);
 }
 template <typename C>
 constexpr TreeRow<C> doubleRow(C c, const char* display, const char* name, std::int32_t id,
                                std::int32_t access, std::int32_t rangeKind, double min, double max,
                                double inc, const char* unit = "") {
-    return {c,
-            {NODE_DOUBLE,
-             display,
-             name,
-             id,
-             access,
-             rangeKind,
-             {0, 0, 0, min, max, inc, 0},
-             unit,
-             nullptr,
-             nullptr},
-            Entries::Row};
+    return row(c, NODE_DOUBLE, display, name, id, access, rangeKind, {0, 0, 0, min, max, inc, 0}, unit);
 }
 template <typename C>
 constexpr TreeRow<C> stringRow(C c, const char* display, const char* name, std::int32_t id,
                                std::int32_t access, std::int32_t rangeKind, const char* filter) {
-    return {c, {NODE_STRING, display, name, id, access, rangeKind, {}, "", filter, nullptr}, Entries::Row};
+    return row(c, NODE_STRING, display, name, id, access, rangeKind, {}, "", filter);
 }
 template <typename C>
 constexpr TreeRow<C> uint32ArrayRow(C c, const char* display, const char* name, std::int32_t id,
                                     std::int32_t access, std::int32_t rangeKind, std::int32_t count,
                                     std::uint64_t min, std::uint64_t max, std::uint64_t inc,
                                     const char* unit = "") {
-    return {c,
-            {NODE_UINT32_ARRAY,
-             display,
-             name,
-             id,
-             access,
-             rangeKind,
-             {min, max, inc, 0, 0, 0, count},
-             unit,
-             nullptr,
-             nullptr},
-            Entries::Row};
+    return row(c, NODE_UINT32_ARRAY, display, name, id, access, rangeKind, {min, max, inc, 0, 0, 0, count},
+               unit);
 }
 template <typename C>
 constexpr TreeRow<C> doubleArrayRow(C c, const char* display, const char* name, std::int32_t id,
                                     std::int32_t access, std::int32_t rangeKind, std::int32_t count,
                                     double min, double max, double inc, const char* unit = "") {
-    return {c,
-            {NODE_DOUBLE_ARRAY,
-             display,
-             name,
-             id,
-             access,
-             rangeKind,
-             {0, 0, 0, min, max, inc, count},
-             unit,
-             nullptr,
-             nullptr},
-            Entries::Row};
+    return row(c, NODE_DOUBLE_ARRAY, display, name, id, access, rangeKind, {0, 0, 0, min, max, inc, count},
+               unit);
 }
 
 }  // namespace rows
