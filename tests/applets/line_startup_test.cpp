@@ -21,6 +21,7 @@
 #include "sim/morvik/morvik_sim.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
+#include "tests/applets/enumeration_check.h"
 #include "tests/applets/line_expected.h"
 #include "tests/common/kept_library.h"
 #include "tests/common/started_wrapper.h"
@@ -310,6 +311,12 @@ TEST_P(LineStartup, RegisterAndDesignSectionsWithTheSwitchesOn) {
     EXPECT_GT(fn.Fg_getNrOfParameter(board->handle()),
               static_cast<std::int32_t>(line_test::parametersOf(GetParam()).size()) + 5);
     EXPECT_GT(root->value.category.childCount, 0);
+}
+
+TEST_P(LineStartup, EnumerationsTakeTheEntriesTheTreeShows) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    area_test::expectEnumerationsTakeTheirEntries(*board);
 }
 
 TEST_P(LineStartup, GenApiXmlValidatesAndReadsBack) {

@@ -15,6 +15,7 @@
 #include "deliverables/Velmora/node_rows.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
+#include "tests/applets/enumeration_check.h"
 #include "tests/framework/formats_genapi_check.h"
 #include "tests/framework/formats_test_files.h"
 
@@ -90,6 +91,12 @@ TEST_P(AreaStartup, EveryRegistryParameterHasExactlyOneNodeWithItsAccess) {
     }
     EXPECT_EQ(nodesByName.size(), withNode) << "nodes of parameters the registry does not list";
     EXPECT_EQ(nodesByName.count("FG_PARAM_DESCR"), 0u);
+}
+
+TEST_P(AreaStartup, EnumerationsTakeTheEntriesTheTreeShows) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    expectEnumerationsTakeTheirEntries(*board);
 }
 
 TEST_P(AreaStartup, GenApiXmlValidatesAndReadsBack) {
