@@ -15,9 +15,14 @@
 #include "applets/common/sdk_parameter_rows.h"
 #include "applets/common/table_span.h"
 
+namespace orbi::common {
+template <typename Category>
+struct TreeOverlay;
+}  // namespace orbi::common
+
 namespace orbi::area {
 
-struct NodeTableVariant;
+enum class Category : std::uint8_t;
 
 using common::DesignParam;
 using common::DesignParamInfo;
@@ -52,7 +57,7 @@ struct AreaAppletDefinition {
     ByteBlock icon;
 
     // Parameter-information tree and the start values of the design-information reader.
-    const NodeTableVariant* nodeTable;
+    const common::TreeOverlay<Category>* nodeTable;
     DesignInfoStartValues designInfoStart;
 
     // Constants of the image geometry, output format, simulator and white balance.

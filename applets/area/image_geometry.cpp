@@ -1,10 +1,7 @@
 // Image geometry of the area-scan applets: the window is written to the design's image buffer
 // with its vertical offset, followed by the Bayer phase; and the constants and enumerations through
 // which the shared handlers see the deliverable.
-#include <algorithm>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "applets/area/node_table.h"
@@ -16,27 +13,9 @@ using common::commit;
 using common::refuse;
 
 bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const {
-    // Which enumeration table each parameter takes its entries from, by id, built once.
-    static const std::vector<std::pair<std::int32_t, EnumRef>> references = [] {
-        std::vector<std::pair<std::int32_t, EnumRef>> refs;
-        for (const NodeRow& row : baseNodeRows()) {
-            if (row.kind == NODE_ENUMERATION) refs.emplace_back(row.id, row.enumeration);
-        }
-        std::sort(refs.begin(), refs.end());
-        return refs;
-    }();
-    const NodeTableVariant& variant = *definition().nodeTable;
-    const auto found = std::lower_bound(references.begin(), references.end(),
-                                        std::make_pair(static_cast<std::int32_t>(id), EnumRef::None));
-    if (found != references.end() && found->first == id)
-        return enumTableOf(found->second, variant).contains(value);
-    for (const RowPlacement& placement : variant.placements) {
-        const NodeRow* row = placement.row;
-        if (row != nullptr && row->id == id && row->kind == NODE_ENUMERATION) {
-            return enumTableOf(row->enumeration, variant).contains(value);
-        }
-    }
-    return false;
+    static const common::EnumerationRows<Category> enumerations(areaTreeModel().base);
+    const EnumTable* entries = enumerations.entries(areaTreeModel(), *definition().nodeTable, id);
+    return entries != nullptr && entries->contains(value);
 }
 
 // --- Limits: offset plus height up to the deliverable's cap below the Y mirror.

@@ -1,7 +1,7 @@
 // The fixed parameter-information tree of the area-scan applets as data: the categories, one row
 // per SDK parameter node in build order, and the enumeration tables whose rows become the entries
-// of the enumeration nodes and are the values the setters accept. The rows are Velmora's; a
-// deliverable gives its differences as a NodeTableVariant (deliverables/<Name>/node_rows.cpp).
+// of the enumeration nodes and are the values the setters accept. A deliverable makes the rows its
+// own with an overlay (deliverables/<Name>/node_rows.cpp).
 #pragma once
 
 #include <cstddef>
@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "applets/common/enum_tables.h"
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 #include "applets/common/table_span.h"
+#include "applets/common/tree_rows.h"
 #include "framework/parameter_info.h"
 
 namespace orbi::area {
@@ -37,40 +38,13 @@ using common::triggerInputSourceTable;
 using common::vantagePointTable;
 using common::yesNoTable;
 
-// The shared tables (node_table_enums.cpp). pixelFormatTable and outputFormatTable differ between
-// the deliverables and come with the variant.
+// The area-scan model's own tables (node_table_enums.cpp). The pixel and output formats differ
+// between the deliverables and come with the overlay.
 extern const EnumTable areaTriggerModeTable;
 extern const EnumTable triggerStateTable;
 extern const EnumTable polarityTable;
 extern const EnumTable pulseGeneratorTable;
 extern const EnumTable signalSourceTable;
-
-// Which table an enumeration row takes its entries from.
-enum class EnumRef : std::uint8_t {
-    None,
-    YesNo,
-    OnOff,
-    Apply,
-    DebugWriteFlag,
-    CxpTriggerPacketMode,
-    VantagePoint,
-    BitAlignment,
-    ImageSource,
-    SimulatorPattern,
-    SimulatorSpeedMode,
-    SimulatorTriggerMode,
-    LutType,
-    LutImplementation,
-    AreaTriggerMode,
-    TriggerState,
-    Polarity,
-    BusyFlag,
-    PulseGenerator,
-    TriggerInputSource,
-    SignalSource,
-    PixelFormat,   // the deliverable's
-    OutputFormat,  // the deliverable's
-};
 
 // Categories of the fixed tree; each names its parent (None at top level).
 enum class Category : std::uint8_t {
@@ -114,115 +88,16 @@ struct CategoryInfo {
 };
 const CategoryInfo& categoryInfo(Category category);
 
-using common::NodeLimits;
+using NodeRow = common::TreeRow<Category>;
+using AreaTreeOverlay = common::TreeOverlay<Category>;
+using AreaRowPlacement = common::RowPlacement<Category>;
 
-struct NodeRow {
-    Category category;
-    ParameterInfoKind kind;
-    const char* displayName;
-    const char* sdkName;
-    std::int32_t id;
-    std::int32_t access;
-    std::int32_t rangeKind;
-    NodeLimits limits;
-    const char* unit;        // "" when the parameter has none
-    const char* fileFilter;  // NODE_STRING
-    EnumRef enumeration;     // NODE_ENUMERATION
-};
+// The model's rows: those every area-scan deliverable builds, in build order, and those a
+// deliverable may place with its overlay.
+const common::TreeModel<Category>& areaTreeModel();
 
-// Row makers, so that the tables read like the lists they come from.
-constexpr NodeRow enumRow(Category c, const char* display, const char* name, std::int32_t id,
-                          std::int32_t access, std::int32_t rangeKind, EnumRef table) {
-    return {c, NODE_ENUMERATION, display, name, id, access, rangeKind, {}, "", nullptr, table};
-}
-constexpr NodeRow uint32Row(Category c, const char* display, const char* name, std::int32_t id,
-                            std::int32_t access, std::int32_t rangeKind, std::uint32_t min, std::uint32_t max,
-                            std::uint32_t inc, const char* unit = "") {
-    return {c,    NODE_UINT32, display,      name, id, access, rangeKind, {min, max, inc, 0, 0, 0, 0},
-            unit, nullptr,     EnumRef::None};
-}
-constexpr NodeRow uint64Row(Category c, const char* display, const char* name, std::int32_t id,
-                            std::int32_t access, std::int32_t rangeKind, std::uint64_t min, std::uint64_t max,
-                            std::uint64_t inc, const char* unit = "") {
-    return {c,    NODE_UINT64, display,      name, id, access, rangeKind, {min, max, inc, 0, 0, 0, 0},
-            unit, nullptr,     EnumRef::None};
-}
-constexpr NodeRow doubleRow(Category c, const char* display, const char* name, std::int32_t id,
-                            std::int32_t access, std::int32_t rangeKind, double min, double max, double inc,
-                            const char* unit = "") {
-    return {c,    NODE_DOUBLE, display,      name, id, access, rangeKind, {0, 0, 0, min, max, inc, 0},
-            unit, nullptr,     EnumRef::None};
-}
-constexpr NodeRow stringRow(Category c, const char* display, const char* name, std::int32_t id,
-                            std::int32_t access, std::int32_t rangeKind, const char* filter) {
-    return {c, NODE_STRING, display, name, id, access, rangeKind, {}, "", filter, EnumRef::None};
-}
-constexpr NodeRow uint32ArrayRow(Category c, const char* display, const char* name, std::int32_t id,
-                                 std::int32_t access, std::int32_t rangeKind, std::int32_t count,
-                                 std::uint32_t min, std::uint32_t max, std::uint32_t inc,
-                                 const char* unit = "") {
-    return {
-        c,    NODE_UINT32_ARRAY, display,      name, id, access, rangeKind, {min, max, inc, 0, 0, 0, count},
-        unit, nullptr,           EnumRef::None};
-}
-constexpr NodeRow doubleArrayRow(Category c, const char* display, const char* name, std::int32_t id,
-                                 std::int32_t access, std::int32_t rangeKind, std::int32_t count, double min,
-                                 double max, double inc, const char* unit = "") {
-    return {
-        c,    NODE_DOUBLE_ARRAY, display,      name, id, access, rangeKind, {0, 0, 0, min, max, inc, count},
-        unit, nullptr,           EnumRef::None};
-}
-
-// A deliverable's change of a row's limits; only the fields named in `fields` change. Integer
-// rows take the values as whole numbers.
-struct LimitEdit {
-    enum Field : std::uint8_t { MIN = 1, MAX = 2, INC = 4, COUNT = 8 };
-    const char* sdkName;
-    std::uint8_t fields;
-    double min;
-    double max;
-    double inc;
-    std::int32_t elementCount;
-};
-constexpr LimitEdit setRange(const char* name, double min, double max, double inc) {
-    return {name, LimitEdit::MIN | LimitEdit::MAX | LimitEdit::INC, min, max, inc, 0};
-}
-constexpr LimitEdit setMinMax(const char* name, double min, double max) {
-    return {name, LimitEdit::MIN | LimitEdit::MAX, min, max, 0, 0};
-}
-constexpr LimitEdit setMax(const char* name, double max) {
-    return {name, LimitEdit::MAX, 0, max, 0, 0};
-}
-constexpr LimitEdit setStep(const char* name, double inc) {
-    return {name, LimitEdit::INC, 0, 0, inc, 0};
-}
-constexpr LimitEdit setElements(const char* name, std::int32_t count, double min, double max, double inc) {
-    return {name, LimitEdit::MIN | LimitEdit::MAX | LimitEdit::INC | LimitEdit::COUNT, min, max, inc, count};
-}
-
-// A row the deliverable has besides Velmora's, or one of Velmora's it builds at another place
-// (row null: the row named sdkName moves), placed right after the row named `after`.
-struct RowPlacement {
-    const char* after;
-    const char* sdkName;
-    const NodeRow* row;
-};
-
-struct NodeTableVariant {
-    EnumTable pixelFormatTable;
-    EnumTable outputFormatTable;
-    TableSpan<const char*> removed;      // SDK names of Velmora's rows the deliverable does not have
-    TableSpan<RowPlacement> placements;  // applied in order, after the removals
-    TableSpan<LimitEdit> limitEdits;
-};
-
-// Velmora's rows in build order.
-TableSpan<NodeRow> baseNodeRows();
-
-// The deliverable's rows in build order: Velmora's with the variant applied. A variant that names
-// a row the table does not have throws ERR_INTERNAL (-2031).
-std::vector<NodeRow> nodeRows(const NodeTableVariant& variant);
-
-const EnumTable& enumTableOf(EnumRef ref, const NodeTableVariant& variant);
+// The deliverable's rows in build order: the model's with the overlay applied. An overlay that
+// names a row the tree does not have throws ERR_INTERNAL (-2031).
+std::vector<NodeRow> nodeRows(const AreaTreeOverlay& overlay);
 
 }  // namespace orbi::area

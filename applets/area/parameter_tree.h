@@ -15,6 +15,6 @@ using common::buildDirectParameterSection;
 using common::buildRegisterSection;
 using common::RegisterQueries;
 
-void buildFixedTree(ParameterInfoTable& table, ParameterNodeIndex& index, const NodeTableVariant& variant);
+void buildFixedTree(ParameterInfoTable& table, ParameterNodeIndex& index, const AreaTreeOverlay& overlay);
 
 }  // namespace orbi::area

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "applets/common/applet_tables.h"
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 #include "applets/common/table_span.h"
 
 namespace orbi::common {

@@ -2,7 +2,7 @@
 // order within each registry group. Everything else about them is derived from these rows: the
 // id enumerators (sdk_ids.h), the registry rows (sdk_parameter_rows.h), the dispatch rows
 // (shared_rows.cpp), the handler declarations and the cached members with their start values
-// (applet_core.h).
+// (applet_core.h). Their tree nodes stand in shared_nodes.h.
 //
 // X(name, id, form, handlers, type, start, group, description)
 //   form      how the value travels (ValueForm)
@@ -166,42 +166,4 @@
     X(FG_LUT_VALUE, 300001, Int32Array, RW_ARRAY, LutElement, 0, GreyLutValue, "Field with LUT Values.") \
     \
     X(FG_PARAM_DESCR, 24114, Description, ANSWERED, void, 0, None, "")
-// clang-format on
-
-// The tree nodes of the shared parameters, one list per category, each in the tree order that
-// both models keep. A model expands a list where that category's rows stand in its tree.
-//
-// N(category, maker, name, display, access, rangeKind, min, max, inc, unit)   numeric node
-//   maker     Uint32 or Double
-// E(category, name, display, access, areaEnum, lineTable)                    enumeration node
-//   areaEnum  the area model's EnumRef, lineTable the line model's table
-// Rows are separated by commas, so that a list stands as one element run in an initializer.
-// A fact that differs between the models is written ORBI_AREA_OR_LINE(area, line); each model
-// defines that macro to pick its own.
-
-// clang-format off
-#define ORBI_SHARED_OVERFLOW_NODES(N, E) \
-    N(Overflow, Uint32, FG_FILLLEVEL, "Buffer fill level", R, 1, 0, 100, 1, "%"), \
-    N(Overflow, Uint32, FG_OVERFLOW, "Buffer overflow", R, 1, 0, 1, 1, "")
-
-#define ORBI_SHARED_IMAGE_SELECTOR_NODES(N, E) \
-    N(ImageSelector, Uint32, FG_IMG_SELECT_PERIOD, "Image select period", W, 1, 1, 256, 1, "image"), \
-    N(ImageSelector, Uint32, FG_IMG_SELECT, "Image select", W, 1, 0, 255, 1, "image")
-
-#define ORBI_SHARED_CAMERA_SIMULATOR_NODES(N, E) \
-    E(CameraSimulator, FG_CAMERASIMULATOR_ENABLE, "Image Source", W, ImageSource, imageSourceTable), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_WIDTH, "Width", W, 2, 1, 131088, 1, "pixel"), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_LINE_GAP, "Line Gap", W, 2, 0, 131088, 1, "pixel"), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_HEIGHT, "Height", W, 2, 1, 65536, 1, "pixel"), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_FRAME_GAP, "Frame Gap", W, 2, 0, 65536, 1, "pixel"), \
-    E(CameraSimulator, FG_CAMERASIMULATOR_PATTERN, "Pattern", W, SimulatorPattern, simulatorPatternTable), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_PATTERN_OFFSET, "Pattern Offset", W, 2, 0, 255, 1, "pixel value"), \
-    E(CameraSimulator, FG_CAMERASIMULATOR_ROLL, "Roll", W, OnOff, onOffTable), \
-    E(CameraSimulator, FG_CAMERASIMULATOR_SELECT_MODE, "Speed Mode", W, SimulatorSpeedMode, simulatorSpeedModeTable), \
-    N(CameraSimulator, Double, FG_CAMERASIMULATOR_PIXEL_FREQUENCY, "Pixel Frequency", W, 2, 0.0, 4000.0, EPS, "MHz"), \
-    N(CameraSimulator, Double, FG_CAMERASIMULATOR_LINERATE, "Line Rate", W, 2, 0.1, 10000000.0, EPS, "Hz"), \
-    N(CameraSimulator, Double, FG_CAMERASIMULATOR_FRAMERATE, "Framerate", W, 2, 0.1, 10000000.0, EPS, "Hz"), \
-    E(CameraSimulator, FG_CAMERASIMULATOR_TRIGGER_MODE, "Trigger Mode", W, SimulatorTriggerMode, simulatorTriggerModeTable), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_ACTIVE, "Active Parts", R, 1, ORBI_AREA_OR_LINE(4, 1), 2000, 1, "pixel"), \
-    N(CameraSimulator, Uint32, FG_CAMERASIMULATOR_PASSIVE, "Passive Parts", R, 1, ORBI_AREA_OR_LINE(4, 1), 2000, 1, "pixel")
 // clang-format on

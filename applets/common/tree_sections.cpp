@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 #include "applets/common/parameter_registry.h"
 #include "framework/design_registers.h"
 #include "framework/runtime_imports.h"

@@ -2,7 +2,7 @@
 // enumeration nodes and the values the setters accept.
 #pragma once
 
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 
 namespace orbi::line {
 

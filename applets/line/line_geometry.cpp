@@ -11,13 +11,9 @@
 namespace orbi::line {
 
 bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const {
-    for (const LineNodeRow& row : lineNodeRows()) {
-        if (row.spec.id != id || row.spec.kind != NODE_ENUMERATION || !builds(row, definition().tree))
-            continue;
-        const EnumTable* table = entriesOf(row, definition().tree);
-        return table != nullptr && table->contains(value);
-    }
-    return false;
+    static const common::EnumerationRows<LineCategory> enumerations(lineTreeModel().base);
+    const EnumTable* entries = enumerations.entries(lineTreeModel(), *definition().tree, id);
+    return entries != nullptr && entries->contains(value);
 }
 
 // --- Limits: heights and vertical offsets each count lines up to maxLines below the Y mirror.

@@ -1,5 +1,7 @@
 #include "applets/line/line_info.h"
 
+#include "applets/line/line_node_table.h"
+
 namespace orbi::line {
 
 std::int32_t lineInfo(const LineAppletDefinition& definition, std::int32_t code, std::int32_t index,
@@ -7,8 +9,8 @@ std::int32_t lineInfo(const LineAppletDefinition& definition, std::int32_t code,
     const common::InfoDefinition info{definition.core.appletName,
                                       definition.infoTexts,
                                       definition.enumNames,
-                                      definition.tree.pixelFormats,
-                                      definition.tree.outputFormats,
+                                      definition.tree->pixelFormats,
+                                      definition.tree->outputFormats,
                                       definition.infoColourCapability,
                                       0,
                                       definition.infoProcessingChannels,

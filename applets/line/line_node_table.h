@@ -1,13 +1,15 @@
 // The fixed parameter-information tree of the line-scan applets as data: the categories and one
-// row per SDK parameter node in build order. A row that only the RGB or only the grey applet
-// has says so; the pixel and output formats come from the deliverable.
+// row per SDK parameter node in build order. A deliverable makes the rows its own with an overlay
+// (deliverables/<Name>/node_rows.cpp), which also gives its pixel and output formats.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 #include "applets/common/table_span.h"
+#include "applets/common/tree_rows.h"
 #include "applets/line/line_tables.h"
 #include "framework/applet_wrapper.h"
 
@@ -53,26 +55,19 @@ struct LineCategoryInfo {
 };
 const LineCategoryInfo& lineCategoryInfo(LineCategory category);
 
-// Which deliverables build a row.
-enum class Presence : std::uint8_t { Both, Rgb, Grey };
-// Where an enumeration row takes its entries from: its own table or the deliverable's formats.
-enum class Entries : std::uint8_t { Row, PixelFormats, OutputFormats };
+using LineNodeRow = common::TreeRow<LineCategory>;
+using LineTreeOverlay = common::TreeOverlay<LineCategory>;
+using LineRowPlacement = common::RowPlacement<LineCategory>;
 
-struct LineNodeRow {
-    LineCategory category;
-    Presence presence;
-    Entries entries;
-    common::NodeSpec spec;
-};
+// The model's rows: those every line-scan deliverable builds, in build order, and those a
+// deliverable may place with its overlay.
+const common::TreeModel<LineCategory>& lineTreeModel();
 
-// Every row of both deliverables in build order.
-common::TableSpan<LineNodeRow> lineNodeRows();
-
-// Whether the deliverable builds the row, and the entries its enumeration gets.
-bool builds(const LineNodeRow& row, const LineTreeProfile& profile);
-const EnumTable* entriesOf(const LineNodeRow& row, const LineTreeProfile& profile);
+// The deliverable's rows in build order: the model's with the overlay applied. An overlay that
+// names a row the tree does not have throws ERR_INTERNAL (-2031).
+std::vector<LineNodeRow> lineNodeRows(const LineTreeOverlay& overlay);
 
 // Builds the fixed tree on port 0 and files every parameter node under its id.
-void buildLineTree(ParameterInfoTable& table, ParameterNodeIndex& index, const LineTreeProfile& profile);
+void buildLineTree(ParameterInfoTable& table, ParameterNodeIndex& index, const LineTreeOverlay& overlay);
 
 }  // namespace orbi::line

@@ -8,11 +8,18 @@
 #include "applets/common/applet_core.h"
 #include "applets/common/applet_tables.h"
 #include "applets/common/config_engine.h"
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 #include "applets/common/sdk_parameter_rows.h"
 #include "applets/common/table_span.h"
 
+namespace orbi::common {
+template <typename Category>
+struct TreeOverlay;
+}  // namespace orbi::common
+
 namespace orbi::line {
+
+enum class LineCategory : std::uint8_t;
 
 using common::ByteBlock;
 using common::CoreProfile;
@@ -26,13 +33,6 @@ using common::InfoTexts;
 using common::SdkParameterRow;
 using common::spanOf;
 using common::TableSpan;
-
-// What the parameter-information tree takes from the deliverable.
-struct LineTreeProfile {
-    bool rgb;  // white balance, the lookup-table switch and three channel tables; else one grey table
-    EnumTable pixelFormats;
-    EnumTable outputFormats;
-};
 
 // Everything that makes a line-scan deliverable its own.
 struct LineAppletDefinition {
@@ -48,7 +48,8 @@ struct LineAppletDefinition {
     ByteBlock appletImage;
     ByteBlock icon;
 
-    LineTreeProfile tree;
+    // Parameter-information tree.
+    const common::TreeOverlay<LineCategory>* tree;
 
     // The constants of the image path that the shared handlers and the line geometry read.
     common::AppletCore::ImagePathConstants imagePath;

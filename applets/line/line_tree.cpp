@@ -5,49 +5,17 @@
 
 namespace orbi::line {
 
-namespace {
-
-constexpr std::int32_t PORT = 0;
-
-}  // namespace
-
-bool builds(const LineNodeRow& row, const LineTreeProfile& profile) {
-    switch (row.presence) {
-        case Presence::Rgb:
-            return profile.rgb;
-        case Presence::Grey:
-            return !profile.rgb;
-        default:
-            return true;
-    }
+std::vector<LineNodeRow> lineNodeRows(const LineTreeOverlay& overlay) {
+    return common::overlaidRows(lineTreeModel(), overlay);
 }
 
-const EnumTable* entriesOf(const LineNodeRow& row, const LineTreeProfile& profile) {
-    switch (row.entries) {
-        case Entries::PixelFormats:
-            return &profile.pixelFormats;
-        case Entries::OutputFormats:
-            return &profile.outputFormats;
-        default:
-            return row.spec.entries;
-    }
-}
-
-void buildLineTree(ParameterInfoTable& table, ParameterNodeIndex& index, const LineTreeProfile& profile) {
-    common::CategoryMaker categories(table, &lineCategoryInfo, LineCategory::Count);
-    common::EnumerationsMade enumerations;
-    index.reserve(PORT, lineNodeRows().size());
-    for (const LineNodeRow& row : lineNodeRows()) {
-        if (!builds(row, profile)) continue;
-        common::NodeSpec spec = row.spec;
-        spec.entries = entriesOf(row, profile);
-        index.file(PORT, spec.id,
-                   common::addParameterNode(table, categories.get(row.category), spec, enumerations));
-    }
+void buildLineTree(ParameterInfoTable& table, ParameterNodeIndex& index, const LineTreeOverlay& overlay) {
+    common::buildTreeRows(table, index, lineNodeRows(overlay), overlay, &lineCategoryInfo,
+                          LineCategory::Count);
 }
 
 void FgZoWrapperImpl::buildParameterInfo() {
-    buildLineTree(parameterInfoTable(), nodeIndex, definition_.tree);
+    buildLineTree(parameterInfoTable(), nodeIndex, *definition_.tree);
     buildSwitchableSections();
 }
 

@@ -4,4 +4,4 @@
 
 #include "applets/area/node_table.h"
 
-extern const orbi::area::NodeTableVariant durnastNodeTable;
+extern const orbi::area::AreaTreeOverlay durnastNodeTable;

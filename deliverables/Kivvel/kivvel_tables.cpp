@@ -6,6 +6,7 @@
 #include "applets/common/enum_tables.h"
 #include "applets/grey/grey_lut.h"
 #include "applets/line/line_config_lists.h"
+#include "deliverables/Kivvel/node_rows.h"
 
 extern "C" const std::uint8_t kivvel_image[];
 extern "C" const std::size_t kivvel_image_size;
@@ -139,9 +140,7 @@ const line::LineAppletDefinition& definition() {
         d.infoProcessingChannels = 9;
         d.appletImage = {kivvel_image, kivvel_image_size};
         d.icon = {kivvel_icon, kivvel_icon_size};
-        d.tree.rgb = false;
-        d.tree.pixelFormats = common::monoPixelFormatTable;
-        d.tree.outputFormats = common::greyOutputFormatTable;
+        d.tree = &kivvelNodeTable;
         d.imagePath = imagePath;
         d.configLists.defaults = line::spanOf(defaults);
         d.configLists.saved = line::spanOf(savedKeys);

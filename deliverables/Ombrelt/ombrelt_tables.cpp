@@ -5,6 +5,7 @@
 
 #include "applets/common/enum_tables.h"
 #include "applets/line/line_config_lists.h"
+#include "deliverables/Ombrelt/node_rows.h"
 
 extern "C" const std::uint8_t ombrelt_image[];
 extern "C" const std::size_t ombrelt_image_size;
@@ -141,9 +142,7 @@ const line::LineAppletDefinition& definition() {
         d.infoProcessingChannels = 10;
         d.appletImage = {ombrelt_image, ombrelt_image_size};
         d.icon = {ombrelt_icon, ombrelt_icon_size};
-        d.tree.rgb = true;
-        d.tree.pixelFormats = common::rgbPixelFormatTable;
-        d.tree.outputFormats = common::colorOutputFormatTable;
+        d.tree = &ombreltNodeTable;
         d.imagePath = imagePath;
         d.configLists.defaults = line::spanOf(defaults);
         d.configLists.saved = line::spanOf(savedKeys);

@@ -1,6 +1,7 @@
 #include "deliverables/Velmora/node_rows.h"
 
-using orbi::area::EnumTableEntry;
+using namespace orbi::area;
+using namespace orbi::common;
 
 namespace {
 
@@ -12,7 +13,23 @@ const EnumTableEntry pixelFormatRows[] = {
     {"BayerBG8", 833, "BayerBG8"},   {"BayerBG10", 834, "BayerBG10"}, {"BayerBG12", 835, "BayerBG12"},
     {"BayerBG14", 836, "BayerBG14"}};
 
+const AreaRowPlacement placements[] = {
+    {FG_IMG_SELECT, FG_SCALINGFACTOR_GREEN, nullptr},  // gains: green, red, blue
+    {FG_SCALINGFACTOR_GREEN, FG_SCALINGFACTOR_RED, nullptr},
+    {FG_SCALINGFACTOR_RED, FG_SCALINGFACTOR_BLUE, nullptr},
+    {FG_LUT_TYPE, FG_LUT_VALUE_RED, nullptr},
+    {FG_LUT_VALUE_RED, FG_LUT_VALUE_GREEN, nullptr},
+    {FG_LUT_VALUE_GREEN, FG_LUT_VALUE_BLUE, nullptr},
+};
+
+// The lookup tables take 14-bit values.
+const LimitEdit limitEdits[] = {
+    setMax(FG_LUT_VALUE_RED, 16383),
+    setMax(FG_LUT_VALUE_GREEN, 16383),
+    setMax(FG_LUT_VALUE_BLUE, 16383),
+};
+
 }  // namespace
 
-const orbi::area::NodeTableVariant velmoraNodeTable = {
-    orbi::area::enumTable(pixelFormatRows), orbi::area::colorOutputFormatTable, {}, {}, {}};
+const AreaTreeOverlay velmoraNodeTable = {
+    enumTable(pixelFormatRows), colorOutputFormatTable, {}, spanOf(placements), spanOf(limitEdits)};

@@ -1,6 +1,8 @@
-# Area-scan parameter-information tree and design-information reader, in process.
+# Area-scan parameter-information tree, the overlay both models build their trees with, and the
+# design-information reader, in process.
 orbi_add_test(area_tree_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tree_node_table_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tree_overlay_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tree_sections_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/design_info_reader_test.cpp
   LIBS orbi_velmora_tables orbi_tresquin_tables orbi_durnast_tables orbi_area)

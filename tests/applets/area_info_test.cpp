@@ -160,8 +160,8 @@ TEST_P(AreaInfo, EnumerationValuesByExactName) {
         }
     }
     // The formats resolve by the constant names of the tree's enumeration entries.
-    const orbi::area::NodeTableVariant& tree = *GetParam().definition().nodeTable;
-    for (const orbi::area::EnumTable* formats : {&tree.pixelFormatTable, &tree.outputFormatTable}) {
+    const orbi::area::AreaTreeOverlay& tree = *GetParam().definition().nodeTable;
+    for (const orbi::area::EnumTable* formats : {&tree.pixelFormats, &tree.outputFormats}) {
         for (const orbi::area::EnumTableEntry& entry : *formats) {
             EXPECT_EQ(entry.value, value(entry.constantName)) << entry.constantName;
             ++names;

@@ -1,6 +1,7 @@
 # Line-scan applet model in process, in one program with the area-scan model.
 orbi_add_test(line_model_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/line_model_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/line_tree_test.cpp
   LIBS orbi_ombrelt_tables orbi_kivvel_tables orbi_line orbi_velmora_tables orbi_area)
 
 # The line-scan deliverables started through Std_entry on the simulated board. The framework

@@ -281,7 +281,7 @@ TEST_P(LineModel, FixedTreeHasItsCategoriesAndNodes) {
     const bool rgb = isRgb(GetParam());
     ParameterInfoTable table(1);
     ParameterNodeIndex index;
-    orbi::line::buildLineTree(table, index, GetParam().definition().tree);
+    orbi::line::buildLineTree(table, index, *GetParam().definition().tree);
 
     std::vector<std::string> tops;
     TreeShape shape{0, {}};

@@ -21,6 +21,7 @@
 #include "sim/morvik/morvik_sim.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
+#include "tests/applets/enumeration_check.h"
 #include "tests/applets/line_expected.h"
 #include "tests/common/kept_library.h"
 #include "tests/common/started_wrapper.h"
@@ -205,7 +206,7 @@ std::string describe(const Node& n, const std::string& parent) {
     return out.str();
 }
 
-std::string describe(const orbi::common::NodeSpec& s, const orbi::common::EnumTable* entries,
+std::string describe(const orbi::common::NodeDescription& s, const orbi::common::EnumTable* entries,
                      const std::string& parent) {
     std::ostringstream out;
     out << s.kind << " access " << s.access << " range " << s.rangeKind << " in '" << parent << "' ";
@@ -255,14 +256,13 @@ TEST_P(LineStartup, EveryRegistryParameterHasOneNodeAsItsRowGivesIt) {
     };
     for (const Node* top = board->parameterInfo(0); top != nullptr; top = top->nextTopLevel) walk(*top, "");
 
-    const orbi::line::LineTreeProfile& profile = definitionOf(GetParam()).tree;
+    const orbi::line::LineTreeOverlay& overlay = *definitionOf(GetParam()).tree;
     std::map<std::string, std::string> expected;
-    for (const orbi::line::LineNodeRow& row : orbi::line::lineNodeRows()) {
-        if (!orbi::line::builds(row, profile)) continue;
-        orbi::common::NodeSpec spec = row.spec;
+    for (const orbi::line::LineNodeRow& row : orbi::line::lineNodeRows(overlay)) {
+        orbi::common::NodeDescription node = row.node;
         // The design information lowers the pixel frequency's maximum after the build.
-        if (spec.id == 30106) spec.limits.dmax = 999.9999999999999;
-        expected[row.spec.sdkName] = describe(spec, orbi::line::entriesOf(row, profile),
+        if (node.id == 30106) node.limits.dmax = 999.9999999999999;
+        expected[row.node.sdkName] = describe(node, orbi::common::entriesOf(row, overlay),
                                               orbi::line::lineCategoryInfo(row.category).displayName);
     }
     std::size_t withNode = 0;
@@ -311,6 +311,12 @@ TEST_P(LineStartup, RegisterAndDesignSectionsWithTheSwitchesOn) {
     EXPECT_GT(fn.Fg_getNrOfParameter(board->handle()),
               static_cast<std::int32_t>(line_test::parametersOf(GetParam()).size()) + 5);
     EXPECT_GT(root->value.category.childCount, 0);
+}
+
+TEST_P(LineStartup, EnumerationsTakeTheEntriesTheTreeShows) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    area_test::expectEnumerationsTakeTheirEntries(*board);
 }
 
 TEST_P(LineStartup, GenApiXmlValidatesAndReadsBack) {

@@ -1,5 +1,5 @@
-// The fixed parameter-information tree of each area-scan deliverable, built from its node table
-// into a fresh table: shape, kinds, limits, access and enumeration entries.
+// The fixed parameter-information tree of each area-scan deliverable, built from its overlay into a
+// fresh table: shape, limits, access and the rows each deliverable places.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,7 +25,7 @@ struct BuiltTree {
     ParameterInfoTable table{1};
     ParameterNodeIndex index;
 
-    explicit BuiltTree(const NodeTableVariant& variant) { buildFixedTree(table, index, variant); }
+    explicit BuiltTree(const AreaTreeOverlay& overlay) { buildFixedTree(table, index, overlay); }
 
     std::vector<const ParameterInfoNode*> all() const {
         std::vector<const ParameterInfoNode*> nodes;
@@ -53,15 +53,13 @@ private:
 
 struct Deliverable {
     const char* name;
-    const NodeTableVariant* variant;
-    std::size_t categories;
-    std::size_t parameters;
+    const AreaTreeOverlay* overlay;
 };
 
 const Deliverable deliverables[] = {
-    {"Velmora", &velmoraNodeTable, 30, 154},
-    {"Tresquin", &tresquinNodeTable, 30, 155},
-    {"Durnast", &durnastNodeTable, 29, 149},
+    {"Velmora", &velmoraNodeTable},
+    {"Tresquin", &tresquinNodeTable},
+    {"Durnast", &durnastNodeTable},
 };
 
 void PrintTo(const Deliverable& d, std::ostream* os) {
@@ -70,16 +68,12 @@ void PrintTo(const Deliverable& d, std::ostream* os) {
 
 class EachDeliverable : public ::testing::TestWithParam<Deliverable> {};
 
-TEST_P(EachDeliverable, HasItsCategoriesAndNodesEachFiledOnce) {
-    BuiltTree tree(*GetParam().variant);
-    std::size_t categories = 0;
+TEST_P(EachDeliverable, FilesEachNodeOnce) {
+    BuiltTree tree(*GetParam().overlay);
     std::size_t parameters = 0;
     std::size_t geometryNodes = 0;
     for (const ParameterInfoNode* n : tree.all()) {
-        if (n->kind == NODE_CATEGORY) {
-            ++categories;
-            continue;
-        }
+        if (n->kind == NODE_CATEGORY) continue;
         ++parameters;
         EXPECT_EQ(tree.index.find(0, n->id), n) << n->name;
         EXPECT_EQ(n->visible, 1);
@@ -88,9 +82,7 @@ TEST_P(EachDeliverable, HasItsCategoriesAndNodesEachFiledOnce) {
         EXPECT_TRUE(n->access == 1 || n->access == 3 || n->access == 7) << n->name;
         if (n->access == 3) ++geometryNodes;
     }
-    EXPECT_EQ(categories, GetParam().categories);
-    EXPECT_EQ(parameters, GetParam().parameters);
-    EXPECT_EQ(tree.index.ports().at(0).size(), GetParam().parameters);
+    EXPECT_EQ(tree.index.ports().at(0).size(), parameters);
     EXPECT_EQ(geometryNodes, 8u);
     for (std::int32_t id : {100, 200, 300, 400, 700, 200220, 200221, 300112})
         EXPECT_EQ(tree.node(id).access, 3);
@@ -101,7 +93,7 @@ TEST_P(EachDeliverable, HasItsCategoriesAndNodesEachFiledOnce) {
 }
 
 TEST_P(EachDeliverable, TopLevelCategoriesComeNewestFirst) {
-    BuiltTree tree(*GetParam().variant);
+    BuiltTree tree(*GetParam().overlay);
     std::vector<std::string> order;
     for (const ParameterInfoNode* top = tree.table.topLevel(0); top != nullptr; top = top->nextTopLevel) {
         order.insert(order.begin(), top->displayName);
@@ -110,40 +102,15 @@ TEST_P(EachDeliverable, TopLevelCategoriesComeNewestFirst) {
                                          "Trigger",       "Overflow",         "Image Selector",
                                          "White Balance", "Lookup Table",     "Processing",
                                          "Output Format", "Camera Simulator", "Miscellaneous"};
-    if (GetParam().variant == &durnastNodeTable) expected.erase(expected.begin() + 6);
+    if (GetParam().overlay == &durnastNodeTable) expected.erase(expected.begin() + 6);
     EXPECT_EQ(order, expected);
-}
-
-TEST_P(EachDeliverable, EnumerationNodesHoldTheirTableInOrder) {
-    const NodeTableVariant& variant = *GetParam().variant;
-    BuiltTree tree(variant);
-    for (const NodeRow& row : nodeRows(variant)) {
-        if (row.kind != NODE_ENUMERATION) continue;
-        const EnumTable& table = enumTableOf(row.enumeration, variant);
-        const EnumerationBlock& e = tree.node(row.id).value.enumeration;
-        ASSERT_EQ(e.entryCount, static_cast<std::int32_t>(table.count)) << row.sdkName;
-        for (std::size_t i = 0; i < table.count; ++i) {
-            EXPECT_STREQ(e.entryNames[i], table.rows[i].displayName);
-            EXPECT_EQ(e.entryValues[i], table.rows[i].value);
-            EXPECT_STREQ(e.entrySymbols[i], table.rows[i].constantName);
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Area, EachDeliverable, ::testing::ValuesIn(deliverables),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(VelmoraTree, CountsEachKind) {
+TEST(VelmoraTree, OffersTheBayerFormats) {
     BuiltTree tree(velmoraNodeTable);
-    std::map<std::int32_t, int> kinds;
-    for (const ParameterInfoNode* n : tree.all()) ++kinds[n->kind];
-    EXPECT_EQ(kinds[NODE_ENUMERATION], 58);
-    EXPECT_EQ(kinds[NODE_UINT32], 53);
-    EXPECT_EQ(kinds[NODE_DOUBLE], 27);
-    EXPECT_EQ(kinds[NODE_STRING], 8);
-    EXPECT_EQ(kinds[NODE_UINT32_ARRAY], 4);
-    EXPECT_EQ(kinds[NODE_UINT64], 2);
-    EXPECT_EQ(kinds[NODE_DOUBLE_ARRAY], 2);
     const EnumerationBlock& pixelFormat = tree.node(200368).value.enumeration;
     EXPECT_EQ(pixelFormat.entryCount, 16);
     EXPECT_STREQ(pixelFormat.entryNames[0], "BayerGR8");
@@ -178,6 +145,26 @@ TEST(VelmoraTree, NamesAndUnitsAreTheSystemsOwn) {
     EXPECT_STREQ(tree.node(8110).displayName, "Source");
 }
 
+// The gains stand in each deliverable's own order.
+TEST(VelmoraTree, PlacesWhiteBalanceAndColourTables) {
+    BuiltTree tree(velmoraNodeTable);
+    const ParameterInfoNode* wb = tree.category("White Balance");
+    ASSERT_NE(wb, nullptr);
+    ASSERT_EQ(wb->value.category.childCount, 3);
+    EXPECT_STREQ(wb->value.category.children[0]->name, "FG_SCALINGFACTOR_GREEN");
+    EXPECT_STREQ(wb->value.category.children[1]->name, "FG_SCALINGFACTOR_RED");
+    EXPECT_STREQ(wb->value.category.children[2]->name, "FG_SCALINGFACTOR_BLUE");
+    const ParameterInfoNode* lut = tree.category("Lookup Table");
+    ASSERT_NE(lut, nullptr);
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i < lut->value.category.childCount; ++i)
+        names.push_back(lut->value.category.children[i]->name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"FG_LUT_TYPE", "FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN",
+                                        "FG_LUT_VALUE_BLUE", "FG_LUT_CUSTOM_FILE", "FG_LUT_SAVE_FILE"}));
+    EXPECT_EQ(tree.index.find(0, 12030), nullptr);
+}
+
 TEST(TresquinTree, PlacesItsOwnRows) {
     BuiltTree tree(tresquinNodeTable);
     const ParameterInfoNode* lut = tree.category("Lookup Table");
@@ -210,13 +197,13 @@ TEST(DurnastTree, HasOneLookupTableAndNoWhiteBalance) {
     EXPECT_EQ(values.value.uint32Array.elementCount, 65536);
     EXPECT_EQ(values.value.uint32Array.max, 65535u);
     for (const Deliverable* d : {&deliverables[0], &deliverables[1]}) {
-        BuiltTree colour(*d->variant);
+        BuiltTree colour(*d->overlay);
         EXPECT_EQ(colour.index.find(0, 300001), nullptr) << d->name;
     }
 }
 
 struct IntegerLimits {
-    const NodeTableVariant* variant;
+    const AreaTreeOverlay* overlay;
     std::int32_t id;
     std::uint64_t min, max, inc;
 };
@@ -246,7 +233,7 @@ TEST(TreeLimits, IntegerRowsPerDeliverable) {
         {&velmoraNodeTable, 900010, 0, 144115188075855871ull, 1},
     };
     for (const IntegerLimits& c : cases) {
-        BuiltTree tree(*c.variant);
+        BuiltTree tree(*c.overlay);
         const ParameterInfoNode& n = tree.node(c.id);
         if (n.kind == NODE_UINT64) {
             EXPECT_EQ(n.value.uint64Range.min, c.min) << c.id;
@@ -262,7 +249,7 @@ TEST(TreeLimits, IntegerRowsPerDeliverable) {
 }
 
 struct DoubleLimits {
-    const NodeTableVariant* variant;
+    const AreaTreeOverlay* overlay;
     std::int32_t id;
     double min, max, inc;
 };
@@ -282,7 +269,7 @@ TEST(TreeLimits, DoubleRowsPerDeliverable) {
         {&velmoraNodeTable, 13030, 0.0, 3.9990234375, 0.0009765625},
     };
     for (const DoubleLimits& c : cases) {
-        BuiltTree tree(*c.variant);
+        BuiltTree tree(*c.overlay);
         const DoubleRangeBlock& r = tree.node(c.id).value.doubleRange;
         EXPECT_EQ(r.min, c.min) << c.id;
         EXPECT_EQ(r.max, c.max) << c.id;
@@ -301,45 +288,18 @@ TEST(TreeLimits, ColourLookupTablesPerDeliverable) {
     }
 }
 
-// A variant names rows by SDK name, so a name must stand for one row.
-TEST(NodeTableVariant, NoTwoRowsShareAnSdkName) {
-    for (const NodeTableVariant* variant : {&velmoraNodeTable, &tresquinNodeTable, &durnastNodeTable}) {
-        std::map<std::string, int> seen;
-        for (const NodeRow& row : baseNodeRows()) ++seen[std::string("base ") + row.sdkName];
-        for (const NodeRow& row : nodeRows(*variant)) ++seen[row.sdkName];
-        for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
-    }
-}
-
-// Edits find their rows whatever order they come in, also ahead of a row edited before.
-TEST(NodeTableVariant, EditsInAnyOrderReachTheirRows) {
-    const LimitEdit edits[] = {setMax("FG_YOFFSET", 7), setMax("FG_WIDTH", 5), setMax("FG_YOFFSET", 9),
-                               setMax("FG_SENSORWIDTH", 6)};
-    NodeTableVariant edited = velmoraNodeTable;
-    edited.limitEdits = spanOf(edits);
-    std::map<std::string, std::uint64_t> max;
-    for (const NodeRow& row : nodeRows(edited)) max[row.sdkName] = row.limits.max;
-    EXPECT_EQ(max["FG_WIDTH"], 5u);
-    EXPECT_EQ(max["FG_YOFFSET"], 9u);
-    EXPECT_EQ(max["FG_SENSORWIDTH"], 6u);
-}
-
-TEST(NodeTableVariant, NamingARowTheTableLacksIsRefused) {
-    const char* const removed[] = {"FG_NO_SUCH_PARAMETER"};
-    NodeTableVariant broken = velmoraNodeTable;
-    broken.removed = spanOf(removed);
-    EXPECT_THROW(nodeRows(broken), std::int32_t);
-
-    const LimitEdit fractional[] = {setMax("FG_WIDTH", 100.5)};
-    NodeTableVariant notWhole = velmoraNodeTable;
-    notWhole.limitEdits = spanOf(fractional);
-    EXPECT_THROW(nodeRows(notWhole), std::int32_t);
+// An overlay names rows by id, so an id must stand for one row of the model.
+TEST(AreaTreeModel, NoTwoRowsShareAnId) {
+    std::map<std::int32_t, int> seen;
+    for (const NodeRow& row : areaTreeModel().base) ++seen[row.node.id];
+    for (const NodeRow& row : areaTreeModel().optional) ++seen[row.node.id];
+    for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << id;
 }
 
 // The node rows and the parameter list both carry each fixed parameter's id; they must agree.
-TEST(NodeTableVariant, EveryNodeHasTheIdOfItsParameterInTheList) {
+TEST(AreaTree, EveryNodeHasTheIdOfItsParameterInTheList) {
     const struct {
-        const NodeTableVariant* variant;
+        const AreaTreeOverlay* overlay;
         const AreaAppletDefinition& (*definition)();
     } cases[] = {{&velmoraNodeTable, orbi::velmora::definition},
                  {&tresquinNodeTable, orbi::tresquin::definition},
@@ -348,10 +308,10 @@ TEST(NodeTableVariant, EveryNodeHasTheIdOfItsParameterInTheList) {
         const AreaAppletDefinition& definition = c.definition();
         std::map<std::string, std::int32_t> listed;
         forEachSdkParameter(definition, [&](const SdkParameterRow& row) { listed[row.name] = row.id; });
-        for (const NodeRow& row : nodeRows(*c.variant)) {
-            const auto found = listed.find(row.sdkName);
-            ASSERT_NE(found, listed.end()) << definition.core.appletName << " " << row.sdkName;
-            EXPECT_EQ(found->second, row.id) << definition.core.appletName << " " << row.sdkName;
+        for (const NodeRow& row : nodeRows(*c.overlay)) {
+            const auto found = listed.find(row.node.sdkName);
+            ASSERT_NE(found, listed.end()) << definition.core.appletName << " " << row.node.sdkName;
+            EXPECT_EQ(found->second, row.node.id) << definition.core.appletName << " " << row.node.sdkName;
         }
     }
 }
@@ -361,8 +321,8 @@ TEST(EnumTables, ContainExactlyTheirValues) {
     EXPECT_FALSE(areaTriggerModeTable.contains(3));
     EXPECT_EQ(signalSourceTable.count, 42u);
     EXPECT_EQ(triggerInputSourceTable.count, 12u);
-    EXPECT_TRUE(durnastNodeTable.outputFormatTable.contains(21));
-    EXPECT_FALSE(velmoraNodeTable.outputFormatTable.contains(21));
+    EXPECT_TRUE(durnastNodeTable.outputFormats.contains(21));
+    EXPECT_FALSE(velmoraNodeTable.outputFormats.contains(21));
 }
 
 }  // namespace

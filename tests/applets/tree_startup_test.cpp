@@ -15,6 +15,7 @@
 #include "deliverables/Velmora/node_rows.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
+#include "tests/applets/enumeration_check.h"
 #include "tests/framework/formats_genapi_check.h"
 #include "tests/framework/formats_test_files.h"
 
@@ -24,7 +25,7 @@ using formats_test::writeBytes;
 
 namespace {
 
-const orbi::area::NodeTableVariant& nodeTableOf(const std::string& deliverable) {
+const orbi::area::AreaTreeOverlay& nodeTableOf(const std::string& deliverable) {
     if (deliverable == "Tresquin") return tresquinNodeTable;
     if (deliverable == "Durnast") return durnastNodeTable;
     return velmoraNodeTable;
@@ -68,7 +69,7 @@ TEST_P(AreaStartup, EveryRegistryParameterHasExactlyOneNodeWithItsAccess) {
     });
     std::map<std::string, std::int32_t> rowAccess;
     for (const orbi::area::NodeRow& row : orbi::area::nodeRows(nodeTableOf(GetParam()))) {
-        rowAccess[row.sdkName] = row.access;
+        rowAccess[row.node.sdkName] = row.node.access;
     }
 
     const auto& fn = board->fn();
@@ -90,6 +91,12 @@ TEST_P(AreaStartup, EveryRegistryParameterHasExactlyOneNodeWithItsAccess) {
     }
     EXPECT_EQ(nodesByName.size(), withNode) << "nodes of parameters the registry does not list";
     EXPECT_EQ(nodesByName.count("FG_PARAM_DESCR"), 0u);
+}
+
+TEST_P(AreaStartup, EnumerationsTakeTheEntriesTheTreeShows) {
+    auto board = openBoard(GetParam());
+    ASSERT_NE(board, nullptr);
+    expectEnumerationsTakeTheirEntries(*board);
 }
 
 TEST_P(AreaStartup, GenApiXmlValidatesAndReadsBack) {

@@ -41,7 +41,7 @@ struct NodeLimits {
 namespace rows {
 constexpr std::int32_t R = ACCESS_READ;
 constexpr std::int32_t RW = ACCESS_READ_WRITE;
-constexpr std::int32_t W = ACCESS_FULL;
+constexpr std::int32_t FULL = ACCESS_FULL;
 // The micro sign as the single byte of code page 1252 (and ISO 8859-1).
 constexpr const char MICROSECONDS[] = "\xB5s";
 // 2^-52, the increment of the continuous double parameters.
@@ -50,7 +50,7 @@ constexpr std::uint64_t MAX_57_BITS = 144115188075855871ull;
 }  // namespace rows
 
 // Everything the table's constructors take for one parameter node on port 0, visible.
-struct NodeSpec {
+struct NodeDescription {
     ParameterInfoKind kind;
     const char* displayName;
     const char* sdkName;
@@ -111,6 +111,6 @@ private:
 
 // Creates the node under parent, with the entries of an enumeration; never null.
 ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent,
-                                    const NodeSpec& spec, EnumerationsMade& enumerations);
+                                    const NodeDescription& description, EnumerationsMade& enumerations);
 
 }  // namespace orbi::common

@@ -1,4 +1,4 @@
-#include "applets/common/node_spec.h"
+#include "applets/common/node_description.h"
 
 #include <cstring>
 #include <new>
@@ -60,8 +60,8 @@ void EnumerationsMade::add(const EnumTable& entries, const ParameterInfoNode* no
     made_.emplace_back(entries, node);
 }
 
-ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent, const NodeSpec& s,
-                                    EnumerationsMade& enumerations) {
+ParameterInfoNode* addParameterNode(ParameterInfoTable& table, ParameterInfoNode* parent,
+                                    const NodeDescription& s, EnumerationsMade& enumerations) {
     const NodeLimits& l = s.limits;
     const auto u32 = [](std::uint64_t v) { return static_cast<std::uint32_t>(v); };
     const auto i32 = [](std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); };
