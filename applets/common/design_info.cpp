@@ -151,13 +151,8 @@ void AppletCore::readDesignDescriptions() {
 }
 
 void AppletCore::setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum) {
-    appliedSimulatorWidth = START_SIMULATOR_WIDTH;
-    appliedSimulatorLineGap = START_SIMULATOR_LINE_GAP;
-    appliedSimulatorHeight = START_SIMULATOR_HEIGHT;
-    appliedSimulatorFrameGap = START_SIMULATOR_FRAME_GAP;
-    simulatorMaxPixelRate = maxPixelRate;
+    simulator_.start(maxPixelRate);
     setNodeMaximum(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, pixelFrequencyMaximum);
-    lastSimulatorFrameRate = START_SIMULATOR_FRAME_RATE;
 }
 
 }  // namespace orbi::common

@@ -53,10 +53,13 @@ TEST_P(AreaConstruction, IdentityAndDefaults) {
     EXPECT_DOUBLE_EQ(4.0, wrapper->cached_FG_TRIGGER_PULSEFORMGEN3_WIDTH);
     EXPECT_EQ(61, wrapper->cached_FG_TRIGGEROUT_SELECT_FRONT_GPO_1);
     // The large buffers take memory only once used, and then start zeroed.
-    EXPECT_FALSE(wrapper->lutTables.allocated());
+    EXPECT_FALSE(wrapper->lutStore().allocated());
     EXPECT_FALSE(wrapper->stringResult.allocated());
-    EXPECT_EQ(wrapper->lutChannel(1), wrapper->lutTables.data() + c.definition().core.lutShape.entries());
-    EXPECT_TRUE(std::all_of(std::begin(wrapper->lutTables), std::end(wrapper->lutTables),
+    const std::int32_t* tables = wrapper->lutTable(0);
+    if (c.definition().core.lutShape.channels > 1) {
+        EXPECT_EQ(wrapper->lutTable(1), tables + c.definition().core.lutShape.entries());
+    }
+    EXPECT_TRUE(std::all_of(tables, tables + orbi::common::LutStore::capacity,
                             [](std::int32_t v) { return v == 0; }));
     EXPECT_TRUE(std::all_of(std::begin(wrapper->designParameterIds), std::end(wrapper->designParameterIds),
                             [](std::int32_t v) { return v == 0; }));

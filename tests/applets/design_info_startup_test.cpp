@@ -65,12 +65,12 @@ TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
     const FgZoWrapperImpl& w = *started;
     EXPECT_GT(w.debugSourceCount, 0);
     EXPECT_GT(w.outputFormatInputCount, 0);
-    EXPECT_EQ(w.appliedSimulatorWidth, 1024);
-    EXPECT_EQ(w.appliedSimulatorLineGap, 0);
-    EXPECT_EQ(w.appliedSimulatorHeight, 1024);
-    EXPECT_EQ(w.appliedSimulatorFrameGap, 0);
-    EXPECT_EQ(w.lastSimulatorFrameRate, 10.0);
-    EXPECT_EQ(w.simulatorMaxPixelRate, GetParam() == "Durnast" ? 1280000000.0 : 999999999.9999999);
+    EXPECT_EQ(w.cameraSimulator().applied().width, 1024u);
+    EXPECT_EQ(w.cameraSimulator().applied().lineGap, 0u);
+    EXPECT_EQ(w.cameraSimulator().applied().height, 1024u);
+    EXPECT_EQ(w.cameraSimulator().applied().frameGap, 0u);
+    EXPECT_EQ(w.cameraSimulator().lastFrameRate(), 10.0);
+    EXPECT_EQ(w.cameraSimulator().maxPixelRate(), GetParam() == "Durnast" ? 1280000000.0 : 999999999.9999999);
     // Only Velmora sets a Bayer order; the others keep 0, not set.
     EXPECT_EQ(w.bayerOrder, GetParam() == "Velmora" ? 3 : 0);
     const std::vector<std::int32_t> codes(std::begin(w.triggerOutSourceCodes),

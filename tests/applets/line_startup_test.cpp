@@ -86,9 +86,9 @@ TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
     EXPECT_EQ(2, w.debugSourceCount);
     EXPECT_EQ(5, w.outputFormatInputCount);
     EXPECT_EQ(rgb() ? 2 : 3, w.outputFormatInputs[0].formatCode);
-    EXPECT_EQ(999999999.9999999, w.simulatorMaxPixelRate);
-    EXPECT_EQ(1024, w.appliedSimulatorWidth);
-    EXPECT_EQ(10.0, w.lastSimulatorFrameRate);
+    EXPECT_EQ(999999999.9999999, w.cameraSimulator().maxPixelRate());
+    EXPECT_EQ(1024u, w.cameraSimulator().applied().width);
+    EXPECT_EQ(10.0, w.cameraSimulator().lastFrameRate());
 }
 
 TEST_P(LineStartup, ParametersByIndexInRegistryOrder) {
