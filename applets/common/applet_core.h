@@ -14,34 +14,19 @@
 
 #include "applets/common/applet_tables.h"
 #include "applets/common/camera_simulator.h"
+#include "applets/common/debug_sources.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/design_port.h"
 #include "applets/common/dispatch_row.h"
 #include "applets/common/image_path.h"
 #include "applets/common/lut_profile.h"
 #include "applets/common/lut_store.h"
+#include "applets/common/output_format_inputs.h"
 #include "applets/common/sdk_parameter_row.h"
 #include "applets/common/table_span.h"
 #include "framework/applet_wrapper.h"
 #include "framework/lazy_buffer.h"
 #include "support/ini_settings.h"
-
-// One debug source of the design: where a test image can be injected (and, for an inject
-// monitor, the output watched).
-struct DebugSourceRecord {
-    std::int32_t kind;  // 0 "Inject", 1 "InjectMonitor"
-    char name[128];
-    char path[128];
-};
-
-// One input of the design's output-format selector.
-struct OutputFormatInput {
-    std::int32_t formatCode;
-    std::int32_t bits;
-    bool convert;
-    // Design id of the converter's discard enable; 0 without converter or when the design lacks it.
-    std::int32_t trashEnableId;
-};
 
 // Element records of the per-port board-status parameters; port 0 is the only port.
 struct PortValue {
@@ -98,8 +83,6 @@ TableSpan<DispatchRow> sharedDispatchRows();
 class AppletCore : public AppletWrapper, public DesignPort {
 public:
     static constexpr std::size_t stringResultSize = 655361;
-    static constexpr std::int32_t debugSourceCapacity = 16;
-    static constexpr std::int32_t outputFormatCapacity = 16;
 
     // Reads no board, SDK library or applet image; those come later in Std_entry.
     AppletCore(std::int32_t portCount, const CoreProfile& profile, const ImagePathConstants& imagePath);
@@ -225,6 +208,9 @@ public:
 #undef ORBI_HANDLERS_ANSWERED
 
     // --- Output format, bit shift and image selector (output_format.cpp).
+    const OutputFormatInputs& outputFormatInputs() const {
+        return outputInputs_;
+    }
     // Writes the shift that places `bits` of the selected input in the output word.
     void applyOutputShift(std::int32_t custom, std::int32_t alignment, std::int32_t bits);
     void refreshRange_FG_CUSTOM_BIT_SHIFT_RIGHT();
@@ -267,6 +253,9 @@ public:
     void refreshProcessingAccess();
 
     // --- Debug image injection (debug_injection.cpp).
+    const DebugSources& debugSources() const {
+        return debugSources_;
+    }
     // The maximum of the pixel-value node from the SDK library's own node of the selected source's
     // pixel value; 0 when there is none. Never fails.
     void refreshRange_FG_DEBUGOUTPIXEL();
@@ -369,6 +358,8 @@ private:
     const ImagePathConstants& imagePath_;
     CameraSimulator simulator_{*this, imagePath_};
     LutStore luts_{profile_.lutShape};
+    DebugSources debugSources_;
+    OutputFormatInputs outputInputs_;
     DesignParam designList_[maxDesignListSize];
     std::size_t designListSize_ = 0;
     std::int16_t designListIndex_[designParamCount];
@@ -397,13 +388,6 @@ public:
 #undef ORBI_CACHED_RO_ARRAY
 #undef ORBI_CACHED_RO
 #undef ORBI_CACHED_ANSWERED
-
-    // Filled by readDesignInfo; zero until then.
-    std::int32_t debugSourceCount = 0;
-    DebugSourceRecord debugSources[debugSourceCapacity] = {};
-    std::int32_t outputFormatInputCount = 0;
-    std::int32_t outputFormatMaxBits = 0;
-    OutputFormatInput outputFormatInputs[outputFormatCapacity] = {};
 };
 
 }  // namespace orbi::common

@@ -145,9 +145,8 @@ namespace orbi::common {
 
 void AppletCore::readDesignDescriptions() {
     SdkDesignStrings design(*this);
-    readDebugSources(design, debugSourceCount, debugSources, debugSourceCapacity);
-    readOutputFormatInputs(design, outputFormatInputCount, outputFormatMaxBits, outputFormatInputs,
-                           outputFormatCapacity);
+    debugSources_.read(design);
+    outputInputs_.read(design);
 }
 
 void AppletCore::setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum) {
