@@ -1,13 +1,13 @@
 // The model-neutral core of every applet wrapper: the design binding (fixed design paths, their
-// ids and accessors), the state and handlers of the SDK-parameter families that the area-scan and
-// line-scan models share, and the get and set dispatchers that route a typed call to a handler
-// through the dispatch rows. Each applet model derives its FgZoWrapperImpl from it.
+// ids and accessors), the handlers and cached values of the SDK-parameter families that the
+// area-scan and line-scan models share, the state that a family keeps for itself (each in its own
+// class, owned here), and the get and set dispatchers that route a typed call to a handler through
+// the dispatch rows. Each applet model derives its FgZoWrapperImpl from it.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -363,12 +363,12 @@ private:
     DesignParam designList_[maxDesignListSize];
     std::size_t designListSize_ = 0;
     std::int16_t designListIndex_[designParamCount];
-
-public:
-    // The wrapper's state, by the names the handlers use; they are members and reach it directly.
     std::atomic<orbi::tools::logging::Logger*> appletLogger{nullptr};
     orbi::tools::IniSettings inspectSettings{true, false};
     std::string moduleBaseName;
+
+public:
+    // The state the families share, by the names the handlers use.
     orbi::memory::LazyBuffer<char, stringResultSize> stringResult;
     std::int32_t designParameterIds[maxDesignListSize] = {};
 

@@ -80,7 +80,6 @@ TEST_P(AreaConstruction, LoggerIsFetchedOnceAndKept) {
     orbi::tools::logging::Logger* first = wrapper->logger();
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(first, wrapper->logger());
-    EXPECT_EQ(first, wrapper->appletLogger.load());
 }
 
 TEST_P(AreaConstruction, DesignListIndexFollowsTheDeliverablesList) {
