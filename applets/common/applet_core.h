@@ -219,16 +219,6 @@ public:
     const CameraSimulator& cameraSimulator() const {
         return simulator_;
     }
-    // Timing as the design runs it in a select mode: MHz, lines and frames per second.
-    double simulatorPixelFrequency(std::int32_t mode);
-    double simulatorLineRate(std::int32_t mode);
-    double simulatorFrameRate(std::int32_t mode);
-    void refreshRange_FG_CAMERASIMULATOR_WIDTH();
-    void refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
-    void refreshRange_FG_CAMERASIMULATOR_HEIGHT();
-    void refreshRange_FG_CAMERASIMULATOR_FRAME_GAP();
-    void refreshRange_FG_CAMERASIMULATOR_LINERATE();
-    void refreshRange_FG_CAMERASIMULATOR_FRAMERATE();
 
     // --- Lookup table and processing (lookup_table.cpp, lut_values.cpp).
     // The deliverable's routines (colour or grey) on its tables.
@@ -248,17 +238,11 @@ public:
     const LutStore& lutStore() const {
         return luts_;
     }
-    // The processing nodes writable exactly while the processing curve fills the tables (and, where
-    // the deliverable has the switch, the table is enabled).
-    void refreshProcessingAccess();
 
     // --- Debug image injection (debug_injection.cpp).
     const DebugSources& debugSources() const {
         return debugSources_;
     }
-    // The maximum of the pixel-value node from the SDK library's own node of the selected source's
-    // pixel value; 0 when there is none. Never fails.
-    void refreshRange_FG_DEBUGOUTPIXEL();
 
     // --- Image window and pixel format shared with the line-scan model (image_window.cpp).
 
@@ -347,6 +331,25 @@ protected:
     void setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum);
 
 private:
+    // --- What the families' handlers call among themselves.
+    // Camera simulator: timing as the design runs it in a select mode (MHz, lines and frames per
+    // second), and the range refreshes.
+    double simulatorPixelFrequency(std::int32_t mode);
+    double simulatorLineRate(std::int32_t mode);
+    double simulatorFrameRate(std::int32_t mode);
+    void refreshRange_FG_CAMERASIMULATOR_WIDTH();
+    void refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
+    void refreshRange_FG_CAMERASIMULATOR_HEIGHT();
+    void refreshRange_FG_CAMERASIMULATOR_FRAME_GAP();
+    void refreshRange_FG_CAMERASIMULATOR_LINERATE();
+    void refreshRange_FG_CAMERASIMULATOR_FRAMERATE();
+    // Lookup table: the processing nodes writable exactly while the processing curve fills the
+    // tables (and, where the deliverable has the switch, the table is enabled).
+    void refreshProcessingAccess();
+    // Debug injection: the maximum of the pixel-value node from the SDK library's own node of the
+    // selected source's pixel value; 0 when there is none. Never fails.
+    void refreshRange_FG_DEBUGOUTPIXEL();
+
     void dispatchGet(const DispatchRow& row, void* value, std::int32_t valueType);
     void dispatchSet(const DispatchRow& row, const void* value, std::int32_t valueType);
     void getDescription(void* value, std::int32_t valueType);
