@@ -12,15 +12,14 @@
 #include <string_view>
 
 #include "applets/area/design_info.h"
-#include "applets/area/fg_zo_wrapper_impl.h"
+#include "applets/common/debug_sources.h"
+#include "applets/common/output_format_inputs.h"
 #include "framework/error_codes.h"
-
-using orbi::area::FgZoWrapperImpl;
 
 namespace {
 
-constexpr std::int32_t kDebugCapacity = FgZoWrapperImpl::debugSourceCapacity;
-constexpr std::int32_t kFormatCapacity = FgZoWrapperImpl::outputFormatCapacity;
+constexpr std::int32_t kDebugCapacity = orbi::common::DebugSources::capacity;
+constexpr std::int32_t kFormatCapacity = orbi::common::OutputFormatInputs::capacity;
 
 // The paths the reader may ask for, each followed by a record index below the capacity or not.
 struct KnownPath {

@@ -26,8 +26,9 @@ void libraryAnchor() {}
 
 }  // namespace
 
-AppletCore::AppletCore(std::int32_t portCount, const CoreProfile& profile)
-    : AppletWrapper(portCount), profile_(profile) {
+AppletCore::AppletCore(std::int32_t portCount, const CoreProfile& profile,
+                       const ImagePathConstants& imagePath)
+    : AppletWrapper(portCount), profile_(profile), imagePath_(imagePath) {
     std::fill(std::begin(designListIndex_), std::end(designListIndex_), std::int16_t{-1});
     for (const DesignRange& range : profile_.designRanges) {
         for (std::size_t p = static_cast<std::size_t>(range.first); p <= static_cast<std::size_t>(range.last);

@@ -1,43 +1,32 @@
 // The model-neutral core of every applet wrapper: the design binding (fixed design paths, their
-// ids and accessors), the state and handlers of the SDK-parameter families that the area-scan and
-// line-scan models share, and the get and set dispatchers that route a typed call to a handler
-// through the dispatch rows. Each applet model derives its FgZoWrapperImpl from it.
+// ids and accessors), the handlers and cached values of the SDK-parameter families that the
+// area-scan and line-scan models share, the state that a family keeps for itself (each in its own
+// class, owned here), and the get and set dispatchers that route a typed call to a handler through
+// the dispatch rows. Each applet model derives its FgZoWrapperImpl from it.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "applets/common/applet_tables.h"
+#include "applets/common/camera_simulator.h"
+#include "applets/common/debug_sources.h"
 #include "applets/common/design_catalogue.h"
+#include "applets/common/design_port.h"
 #include "applets/common/dispatch_row.h"
+#include "applets/common/image_path.h"
 #include "applets/common/lut_profile.h"
+#include "applets/common/lut_store.h"
+#include "applets/common/output_format_inputs.h"
 #include "applets/common/sdk_parameter_row.h"
 #include "applets/common/table_span.h"
 #include "framework/applet_wrapper.h"
 #include "framework/lazy_buffer.h"
 #include "support/ini_settings.h"
-
-// One debug source of the design: where a test image can be injected (and, for an inject
-// monitor, the output watched).
-struct DebugSourceRecord {
-    std::int32_t kind;  // 0 "Inject", 1 "InjectMonitor"
-    char name[128];
-    char path[128];
-};
-
-// One input of the design's output-format selector.
-struct OutputFormatInput {
-    std::int32_t formatCode;
-    std::int32_t bits;
-    bool convert;
-    // Design id of the converter's discard enable; 0 without converter or when the design lacks it.
-    std::int32_t trashEnableId;
-};
 
 // Element records of the per-port board-status parameters; port 0 is the only port.
 struct PortValue {
@@ -91,15 +80,12 @@ struct ConfigLists;
 // The rows of the families that both models have (shared_rows.cpp).
 TableSpan<DispatchRow> sharedDispatchRows();
 
-class AppletCore : public AppletWrapper {
+class AppletCore : public AppletWrapper, public DesignPort {
 public:
     static constexpr std::size_t stringResultSize = 655361;
-    static constexpr std::size_t lutCapacity = 65536;
-    static constexpr std::int32_t debugSourceCapacity = 16;
-    static constexpr std::int32_t outputFormatCapacity = 16;
 
     // Reads no board, SDK library or applet image; those come later in Std_entry.
-    AppletCore(std::int32_t portCount, const CoreProfile& profile);
+    AppletCore(std::int32_t portCount, const CoreProfile& profile, const ImagePathConstants& imagePath);
     ~AppletCore() override;
 
     orbi::tools::logging::Logger* logger() override;
@@ -163,9 +149,9 @@ public:
 #undef ORBI_SET_ACCESSOR_1
 
     // Reads a design parameter of the fixed list as a 32-bit unsigned value (value type 2).
-    std::uint32_t readDesignUInt32(DesignParam param);
+    std::uint32_t readDesignUInt32(DesignParam param) override;
     // Writes one (value type 2, DMA index 0).
-    void writeDesignUInt32(DesignParam param, std::uint32_t value);
+    void writeDesignUInt32(DesignParam param, std::uint32_t value) override;
     // The tail of a setter whose parameter one design parameter holds: stores the value and writes
     // `written` (the value itself where not given; a double as a double), restoring the cached
     // value on a failure (see commit in setter.h).
@@ -192,10 +178,6 @@ public:
     }
     const std::string& libraryBaseName() const {
         return moduleBaseName;
-    }
-    // First entry of the lookup table of a channel (0 to lutShape.channels - 1).
-    std::int32_t* lutChannel(std::int32_t channel) {
-        return lutTables.data() + static_cast<std::ptrdiff_t>(channel) * profile_.lutShape.entries();
     }
 
     // The handlers of the shared parameters, one set per row of shared_parameters.h: a getter
@@ -226,31 +208,17 @@ public:
 #undef ORBI_HANDLERS_ANSWERED
 
     // --- Output format, bit shift and image selector (output_format.cpp).
+    const OutputFormatInputs& outputFormatInputs() const {
+        return outputInputs_;
+    }
     // Writes the shift that places `bits` of the selected input in the output word.
     void applyOutputShift(std::int32_t custom, std::int32_t alignment, std::int32_t bits);
     void refreshRange_FG_CUSTOM_BIT_SHIFT_RIGHT();
 
     // --- Camera simulator (camera_simulator.cpp).
-    // Width and line gap, raised to whole cycles of 8 pixels; height and frame gap.
-    void applySimulatorWidth(std::uint32_t width, std::uint32_t gap);
-    void applySimulatorHeight(std::uint32_t height, std::uint32_t gap);
-    // Timing as the design runs it in a select mode: MHz, lines and frames per second.
-    double simulatorPixelFrequency(std::int32_t mode);
-    double simulatorLineRate(std::int32_t mode);
-    double simulatorFrameRate(std::int32_t mode);
-    void refreshRange_FG_CAMERASIMULATOR_WIDTH();
-    void refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
-    void refreshRange_FG_CAMERASIMULATOR_HEIGHT();
-    void refreshRange_FG_CAMERASIMULATOR_FRAME_GAP();
-    void refreshRange_FG_CAMERASIMULATOR_LINERATE();
-    void refreshRange_FG_CAMERASIMULATOR_FRAMERATE();
-    // For a key that loading only stores: whether its setter accepts the value in some state (the
-    // bounds that depend on the other values are checked when the select mode applies them); no
-    // answer for a parameter that is not the simulator's.
-    std::optional<bool> simulatorAcceptsStored(SdkParameterId id, double value) const;
-    // Set while a configuration file is applied: the select mode then applies the file's width and
-    // frame rate, stored beforehand, instead of the width and frame rate in force.
-    bool applyingLoadedSimulator = false;
+    const CameraSimulator& cameraSimulator() const {
+        return simulator_;
+    }
 
     // --- Lookup table and processing (lookup_table.cpp, lut_values.cpp).
     // The deliverable's routines (colour or grey) on its tables.
@@ -261,31 +229,24 @@ public:
         return profile_.lutShape;
     }
     // The table of a channel; a channel the deliverable does not have is ERR_INVALID_ARGUMENT.
-    std::int32_t* lutTable(std::int32_t channel);
-    // The processing nodes writable exactly while the processing curve fills the tables (and, where
-    // the deliverable has the switch, the table is enabled).
-    void refreshProcessingAccess();
+    std::int32_t* lutTable(std::int32_t channel) {
+        return luts_.table(channel);
+    }
+    LutStore& lutStore() {
+        return luts_;
+    }
+    const LutStore& lutStore() const {
+        return luts_;
+    }
 
     // --- Debug image injection (debug_injection.cpp).
-    // The maximum of the pixel-value node from the SDK library's own node of the selected source's
-    // pixel value; 0 when there is none. Never fails.
-    void refreshRange_FG_DEBUGOUTPIXEL();
+    const DebugSources& debugSources() const {
+        return debugSources_;
+    }
 
     // --- Image window and pixel format shared with the line-scan model (image_window.cpp).
 
-    // The constants of the image path that differ between deliverables.
-    struct ImagePathConstants {
-        std::uint32_t horizontalCap;          // x offset + width, vantage points without X mirror
-        std::uint32_t verticalCap;            // y offset + height, vantage points without Y mirror
-        std::uint32_t sensorWidthMaximum[2];  // vantage point 0 or 2, 1 or 3
-        std::int32_t pixelColourClass;        // bits 8 to 15 of every FG_PIXELFORMAT code
-        bool bayerPhase;                      // the design starts its colour reconstruction per phase
-        std::int32_t outputShiftBits;         // right alignment keeps at most this many bits
-        double simulatorClockPeriod;          // seconds per simulator clock
-        double simulatorPixelFrequencyFixed;  // MHz reported outside pixel-frequency mode
-        std::uint32_t simulatorWidthCap;      // simulator width plus line gap
-        DesignParam whiteBalance[3];          // red, green, blue gain
-    };
+    using ImagePathConstants = common::ImagePathConstants;
     // The window of the image as the cached values describe it.
     struct ImageGeometry {
         std::uint32_t sensorWidth;
@@ -299,7 +260,9 @@ public:
         bool rgb;
     };
 
-    virtual const ImagePathConstants& imagePathConstants() const = 0;
+    const ImagePathConstants& imagePathConstants() const {
+        return imagePath_;
+    }
     // Whether a value is one of the entries of the parameter's enumeration in this applet.
     virtual bool acceptsEnumValue(SdkParameterId id, std::int32_t value) const = 0;
     // The model's writer of the buffer geometry; previous orders the mirror writes.
@@ -368,6 +331,25 @@ protected:
     void setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum);
 
 private:
+    // --- What the families' handlers call among themselves.
+    // Camera simulator: timing as the design runs it in a select mode (MHz, lines and frames per
+    // second), and the range refreshes.
+    double simulatorPixelFrequency(std::int32_t mode);
+    double simulatorLineRate(std::int32_t mode);
+    double simulatorFrameRate(std::int32_t mode);
+    void refreshRange_FG_CAMERASIMULATOR_WIDTH();
+    void refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
+    void refreshRange_FG_CAMERASIMULATOR_HEIGHT();
+    void refreshRange_FG_CAMERASIMULATOR_FRAME_GAP();
+    void refreshRange_FG_CAMERASIMULATOR_LINERATE();
+    void refreshRange_FG_CAMERASIMULATOR_FRAMERATE();
+    // Lookup table: the processing nodes writable exactly while the processing curve fills the
+    // tables (and, where the deliverable has the switch, the table is enabled).
+    void refreshProcessingAccess();
+    // Debug injection: the maximum of the pixel-value node from the SDK library's own node of the
+    // selected source's pixel value; 0 when there is none. Never fails.
+    void refreshRange_FG_DEBUGOUTPIXEL();
+
     void dispatchGet(const DispatchRow& row, void* value, std::int32_t valueType);
     void dispatchSet(const DispatchRow& row, const void* value, std::int32_t valueType);
     void getDescription(void* value, std::int32_t valueType);
@@ -376,15 +358,20 @@ private:
     void deliverString(const char* text, void* value, std::int32_t valueType);
 
     const CoreProfile& profile_;
+    const ImagePathConstants& imagePath_;
+    CameraSimulator simulator_{*this, imagePath_};
+    LutStore luts_{profile_.lutShape};
+    DebugSources debugSources_;
+    OutputFormatInputs outputInputs_;
     DesignParam designList_[maxDesignListSize];
     std::size_t designListSize_ = 0;
     std::int16_t designListIndex_[designParamCount];
-
-public:
-    // The wrapper's state, by the names the handlers use; they are members and reach it directly.
     std::atomic<orbi::tools::logging::Logger*> appletLogger{nullptr};
     orbi::tools::IniSettings inspectSettings{true, false};
     std::string moduleBaseName;
+
+public:
+    // The state the families share, by the names the handlers use.
     orbi::memory::LazyBuffer<char, stringResultSize> stringResult;
     std::int32_t designParameterIds[maxDesignListSize] = {};
 
@@ -404,32 +391,6 @@ public:
 #undef ORBI_CACHED_RO_ARRAY
 #undef ORBI_CACHED_RO
 #undef ORBI_CACHED_ANSWERED
-    // Channel tables one after the other (see lutChannel); the grey design has one larger table.
-    orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutTables;
-    // Where new table contents are put together before the design takes them (lut_tables.h); kept
-    // with the board so that no table change allocates it again.
-    orbi::memory::LazyBuffer<std::int32_t, lutCapacity> lutStaging;
-
-    // Filled by readDesignInfo; zero until then.
-    std::int32_t debugSourceCount = 0;
-    DebugSourceRecord debugSources[debugSourceCapacity] = {};
-    std::int32_t outputFormatInputCount = 0;
-    std::int32_t outputFormatMaxBits = 0;
-    OutputFormatInput outputFormatInputs[outputFormatCapacity] = {};
-    std::int32_t appliedSimulatorWidth = 0;
-    std::int32_t appliedSimulatorLineGap = 0;
-    std::int32_t appliedSimulatorHeight = 0;
-    std::int32_t appliedSimulatorFrameGap = 0;
-    double simulatorMaxPixelRate = 0.0;
-    double lastSimulatorFrameRate = 0.0;
-    // The simulator's pixel-frequency parameters as last written (0 in a design just loaded), which
-    // a failed select-mode switch puts back.
-    struct SimulatorTiming {
-        std::uint32_t activePixels = 0;
-        std::uint32_t repeatDivisor = 0;
-        std::uint32_t sequenceLength = 0;
-    };
-    SimulatorTiming appliedSimulatorTiming;
 };
 
 }  // namespace orbi::common

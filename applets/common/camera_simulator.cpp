@@ -1,13 +1,18 @@
 // The camera simulator: a test-pattern source of programmable size and timing that can replace the
 // camera. Its timing is set by pixel frequency, by line rate or by frame rate (the select mode);
 // the mode decides which timing parameters are writable and which design parameters carry them.
+#include "applets/common/camera_simulator.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
 #include "applets/common/applet_core.h"
+#include "applets/common/design_info.h"
 #include "applets/common/setter.h"
 #include "framework/text_file.h"
 
@@ -59,22 +64,23 @@ std::uint32_t activeCycles(double frequency, double clockPeriod) {
 // The pixel-frequency parameters, each kept as last written.
 struct TimingParam {
     DesignParam param;
-    std::uint32_t AppletCore::SimulatorTiming::*applied;
+    std::uint32_t CameraSimulator::Timing::*applied;
 };
-constexpr TimingParam ACTIVE_PIXELS{
-    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number,
-    &AppletCore::SimulatorTiming::activePixels};
-constexpr TimingParam REPEAT_DIVISOR{
-    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor,
-    &AppletCore::SimulatorTiming::repeatDivisor};
-constexpr TimingParam SEQUENCE_LENGTH{
-    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth,
-    &AppletCore::SimulatorTiming::sequenceLength};
-constexpr TimingParam timingParams[] = {ACTIVE_PIXELS, REPEAT_DIVISOR, SEQUENCE_LENGTH};
+// By CameraSimulator::TimingPart.
+constexpr TimingParam timingParams[] = {
+    {DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number,
+     &CameraSimulator::Timing::activePixels},
+    {DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor,
+     &CameraSimulator::Timing::repeatDivisor},
+    {DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth,
+     &CameraSimulator::Timing::sequenceLength},
+};
+constexpr auto ACTIVE_PIXELS = CameraSimulator::TimingPart::ActivePixels;
+constexpr auto REPEAT_DIVISOR = CameraSimulator::TimingPart::RepeatDivisor;
+constexpr auto SEQUENCE_LENGTH = CameraSimulator::TimingPart::SequenceLength;
 
-void writeTiming(AppletCore& core, const TimingParam& timing, std::uint32_t value) {
-    core.writeDesignUInt32(timing.param, value);
-    core.appliedSimulatorTiming.*timing.applied = value;
+const TimingParam& timingParam(CameraSimulator::TimingPart part) {
+    return timingParams[static_cast<std::size_t>(part)];
 }
 
 // The current values of the simulator as its getters report them.
@@ -85,7 +91,96 @@ struct Simulator {
     std::uint32_t frameGap;
 };
 
+// A range refresh or a part of putting a failed switch back: its failure is not the caller's.
+template <typename Action>
+void quietly(Action&& action) {
+    try {
+        action();
+    } catch (...) {
+        // A refresh keeps the node's limit; a part not put back keeps what the switch wrote.
+    }
+}
+
 }  // namespace
+
+// --- The simulator's own state.
+
+CameraSimulator::CameraSimulator(DesignPort& design, const ImagePathConstants& constants)
+    : design_(design), constants_(constants) {}
+
+void CameraSimulator::start(double maxPixelRate) {
+    applied_.width = START_SIMULATOR_WIDTH;
+    applied_.lineGap = START_SIMULATOR_LINE_GAP;
+    applied_.height = START_SIMULATOR_HEIGHT;
+    applied_.frameGap = START_SIMULATOR_FRAME_GAP;
+    maxPixelRate_ = maxPixelRate;
+    lastFrameRate_ = START_SIMULATOR_FRAME_RATE;
+}
+
+void CameraSimulator::applyWidth(std::uint32_t width, std::uint32_t gap) {
+    const std::uint64_t w = roundUpToCycle(width);
+    const std::uint64_t g = roundUpToCycle(gap);
+    if (w + g > constants_.simulatorWidthCap) throwError(ERR_OUT_OF_RANGE);
+    applied_.width = static_cast<std::uint32_t>(w);
+    applied_.lineGap = static_cast<std::uint32_t>(g);
+    design_.writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Size_ImageWidth,
+                              static_cast<std::uint32_t>((w + g) / CYCLE_PIXELS));
+    design_.writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_LineGap_Number,
+                              static_cast<std::uint32_t>(w / CYCLE_PIXELS));
+}
+
+void CameraSimulator::applyHeight(std::uint32_t height, std::uint32_t gap) {
+    const std::uint64_t lines = std::uint64_t{height} + gap;
+    if (lines > HEIGHT_CAP) throwError(ERR_OUT_OF_RANGE);
+    applied_.frameGap = gap;
+    applied_.height = height;
+    design_.writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Size_ImageHeight,
+                              static_cast<std::uint32_t>(lines));
+    design_.writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_FrameGap_Number, height);
+}
+
+void CameraSimulator::writeTiming(TimingPart part, std::uint32_t value) {
+    const TimingParam& timing = timingParam(part);
+    design_.writeDesignUInt32(timing.param, value);
+    timing_.*timing.applied = value;
+}
+
+std::uint32_t CameraSimulator::readTiming(TimingPart part) {
+    return design_.readDesignUInt32(timingParam(part).param);
+}
+
+void CameraSimulator::restore(const Size& size, const Timing& timing) {
+    quietly([&] { applyWidth(size.width, size.lineGap); });
+    quietly([&] { applyHeight(size.height, size.frameGap); });
+    for (const auto part : {ACTIVE_PIXELS, REPEAT_DIVISOR, SEQUENCE_LENGTH}) {
+        const std::uint32_t before = timing.*timingParam(part).applied;
+        if (timing_.*timingParam(part).applied != before) quietly([&] { writeTiming(part, before); });
+    }
+}
+
+std::optional<bool> CameraSimulator::acceptsStored(SdkParameterId id, double value) const {
+    const double widthCap = constants_.simulatorWidthCap;
+    const double heightCap = HEIGHT_CAP;
+    switch (id) {
+        case FG_CAMERASIMULATOR_WIDTH:
+            return within(value, 1.0, widthCap);
+        case FG_CAMERASIMULATOR_LINE_GAP:
+            return within(value, 0.0, widthCap);
+        case FG_CAMERASIMULATOR_HEIGHT:
+            return within(value, 1.0, heightCap);
+        case FG_CAMERASIMULATOR_FRAME_GAP:
+            return within(value, 0.0, heightCap);
+        case FG_CAMERASIMULATOR_PIXEL_FREQUENCY:
+            return activeCycles(value, constants_.simulatorClockPeriod) != 0;
+        case FG_CAMERASIMULATOR_LINERATE:
+        case FG_CAMERASIMULATOR_FRAMERATE:
+            return within(value, 0.1, maxPixelRate_);
+        default:
+            return std::nullopt;
+    }
+}
+
+// --- Handlers.
 
 namespace {
 
@@ -118,7 +213,7 @@ double reportedFrameRate(AppletCore& core) {
 // Largest width the simulator's timing and caps allow beside the line gap.
 std::uint32_t widthBound(AppletCore& core, std::int32_t mode) {
     const Simulator s = reported(core);
-    const double rate = core.simulatorMaxPixelRate;
+    const double rate = core.cameraSimulator().maxPixelRate();
     std::uint32_t bound = room(core.imagePathConstants().simulatorWidthCap, s.lineGap);
     if (mode == MODE_LINE_RATE) {
         bound = lowered(bound, quotient(rate, reportedLineRate(core)) - s.lineGap - CYCLE_PIXELS);
@@ -133,8 +228,8 @@ std::uint32_t lineGapBound(AppletCore& core, std::int32_t mode) {
     const Simulator s = reported(core);
     std::uint32_t bound = room(core.imagePathConstants().simulatorWidthCap, s.width);
     if (mode == MODE_LINE_RATE) {
-        bound = lowered(
-            bound, quotient(core.simulatorMaxPixelRate, reportedLineRate(core)) - s.width - CYCLE_PIXELS);
+        bound = lowered(bound, quotient(core.cameraSimulator().maxPixelRate(), reportedLineRate(core)) -
+                                   s.width - CYCLE_PIXELS);
     }
     return bound;
 }
@@ -144,7 +239,8 @@ std::uint32_t heightBound(AppletCore& core, std::int32_t mode) {
     std::uint32_t bound = room(HEIGHT_CAP, s.frameGap);
     if (mode == MODE_FRAME_RATE) {
         const double lineCycles = static_cast<double>(std::uint64_t{s.width} + CYCLE_PIXELS);
-        bound = lowered(bound, quotient(core.simulatorMaxPixelRate, lineCycles * reportedFrameRate(core)));
+        bound = lowered(
+            bound, quotient(core.cameraSimulator().maxPixelRate(), lineCycles * reportedFrameRate(core)));
     }
     return bound;
 }
@@ -155,24 +251,14 @@ std::uint32_t frameGapBound(AppletCore& core, std::int32_t mode) {
 
 // Highest line rate: one line of the reported width and a cycle of gap at the maximum pixel rate.
 double lineRateBound(AppletCore& core) {
-    return quotient(core.simulatorMaxPixelRate,
+    return quotient(core.cameraSimulator().maxPixelRate(),
                     static_cast<double>(std::uint64_t{reported(core).width} + CYCLE_PIXELS));
 }
 
 // Highest frame rate for a height.
 double frameRateBound(AppletCore& core, std::uint32_t height) {
     const std::uint64_t lineCycles = std::uint64_t{reported(core).width} + CYCLE_PIXELS;
-    return quotient(core.simulatorMaxPixelRate, static_cast<double>(lineCycles) * height);
-}
-
-// A range refresh or a part of putting a failed switch back: its failure is not the caller's.
-template <typename Action>
-void quietly(Action&& action) {
-    try {
-        action();
-    } catch (...) {
-        // A refresh keeps the node's limit; a part not put back keeps what the switch wrote.
-    }
+    return quotient(core.cameraSimulator().maxPixelRate(), static_cast<double>(lineCycles) * height);
 }
 
 }  // namespace
@@ -247,28 +333,6 @@ void AppletCore::get_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t* out) {
 
 // --- Size.
 
-void AppletCore::applySimulatorWidth(std::uint32_t width, std::uint32_t gap) {
-    const std::uint64_t w = roundUpToCycle(width);
-    const std::uint64_t g = roundUpToCycle(gap);
-    if (w + g > imagePathConstants().simulatorWidthCap) throwError(ERR_OUT_OF_RANGE);
-    appliedSimulatorWidth = static_cast<std::int32_t>(w);
-    appliedSimulatorLineGap = static_cast<std::int32_t>(g);
-    writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Size_ImageWidth,
-                      static_cast<std::uint32_t>((w + g) / CYCLE_PIXELS));
-    writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_LineGap_Number,
-                      static_cast<std::uint32_t>(w / CYCLE_PIXELS));
-}
-
-void AppletCore::applySimulatorHeight(std::uint32_t height, std::uint32_t gap) {
-    const std::uint64_t lines = std::uint64_t{height} + gap;
-    if (lines > HEIGHT_CAP) throwError(ERR_OUT_OF_RANGE);
-    appliedSimulatorFrameGap = static_cast<std::int32_t>(gap);
-    appliedSimulatorHeight = static_cast<std::int32_t>(height);
-    writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Size_ImageHeight,
-                      static_cast<std::uint32_t>(lines));
-    writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_FrameGap_Number, height);
-}
-
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_WIDTH(std::int32_t value, bool throwOnError) {
     std::uint32_t bound = 0;
     std::uint32_t gap = 0;
@@ -279,8 +343,9 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_WIDTH(std::int32_t value, bool t
         return refuseCurrent(throwOnError);
     }
     if (value < 1 || static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_WIDTH, value, throwOnError,
-                                       [&] { applySimulatorWidth(static_cast<std::uint32_t>(value), gap); });
+    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_WIDTH, value, throwOnError, [&] {
+        simulator_.applyWidth(static_cast<std::uint32_t>(value), gap);
+    });
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
         refreshRange_FG_CAMERASIMULATOR_HEIGHT();
@@ -291,7 +356,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_WIDTH(std::int32_t value, bool t
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_WIDTH(std::int32_t* out) {
-    outValue(out) = appliedSimulatorWidth;
+    outValue(out) = static_cast<std::int32_t>(simulator_.applied().width);
 }
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t value, bool throwOnError) {
@@ -305,15 +370,16 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t value, boo
     }
     if (static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_LINE_GAP, value, throwOnError, [&] {
-        applySimulatorWidth(width, static_cast<std::uint32_t>(value));
+        simulator_.applyWidth(width, static_cast<std::uint32_t>(value));
     });
     if (result == 0) refreshRange_FG_CAMERASIMULATOR_WIDTH();
     return result;
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t* out) {
-    outValue(out) =
-        cached_FG_CAMERASIMULATOR_SELECT_MODE == MODE_PIXEL_FREQUENCY ? appliedSimulatorLineGap : 0;
+    outValue(out) = cached_FG_CAMERASIMULATOR_SELECT_MODE == MODE_PIXEL_FREQUENCY
+                        ? static_cast<std::int32_t>(simulator_.applied().lineGap)
+                        : 0;
 }
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_HEIGHT(std::int32_t value, bool throwOnError) {
@@ -328,7 +394,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_HEIGHT(std::int32_t value, bool 
     }
     if (value < 1 || static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_HEIGHT, value, throwOnError, [&] {
-        applySimulatorHeight(static_cast<std::uint32_t>(value), gap);
+        simulator_.applyHeight(static_cast<std::uint32_t>(value), gap);
         // The frame rate keeps its value with the new height.
         if (mode == MODE_FRAME_RATE)
             set_FG_CAMERASIMULATOR_FRAMERATE(cached_FG_CAMERASIMULATOR_FRAMERATE, true);
@@ -356,14 +422,16 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t value, bo
     }
     if (static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_FRAME_GAP, value, throwOnError, [&] {
-        applySimulatorHeight(height, static_cast<std::uint32_t>(value));
+        simulator_.applyHeight(height, static_cast<std::uint32_t>(value));
     });
     if (result == 0) refreshRange_FG_CAMERASIMULATOR_HEIGHT();
     return result;
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t* out) {
-    outValue(out) = cached_FG_CAMERASIMULATOR_SELECT_MODE == MODE_FRAME_RATE ? 0 : appliedSimulatorFrameGap;
+    outValue(out) = cached_FG_CAMERASIMULATOR_SELECT_MODE == MODE_FRAME_RATE
+                        ? 0
+                        : static_cast<std::int32_t>(simulator_.applied().frameGap);
 }
 
 // --- Timing.
@@ -371,23 +439,22 @@ void AppletCore::get_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t* out) {
 double AppletCore::simulatorPixelFrequency(std::int32_t mode) {
     const ImagePathConstants& constants = imagePathConstants();
     if (mode != MODE_PIXEL_FREQUENCY) return constants.simulatorPixelFrequencyFixed;
-    const std::uint32_t active = readDesignUInt32(ACTIVE_PIXELS.param);
+    const std::uint32_t active = simulator_.readTiming(ACTIVE_PIXELS);
     return active * static_cast<double>(CYCLE_PIXELS) / SEQUENCE_CYCLES / constants.simulatorClockPeriod /
            1000000.0;
 }
 
 double AppletCore::simulatorLineRate(std::int32_t mode) {
     const double period = imagePathConstants().simulatorClockPeriod;
-    const std::uint64_t width = static_cast<std::uint32_t>(appliedSimulatorWidth);
-    const std::uint64_t gap = cached_FG_CAMERASIMULATOR_SELECT_MODE == MODE_PIXEL_FREQUENCY
-                                  ? static_cast<std::uint32_t>(appliedSimulatorLineGap)
-                                  : 0;
+    const std::uint64_t width = simulator_.applied().width;
+    const std::uint64_t gap =
+        cached_FG_CAMERASIMULATOR_SELECT_MODE == MODE_PIXEL_FREQUENCY ? simulator_.applied().lineGap : 0;
     switch (mode) {
         case MODE_PIXEL_FREQUENCY:
             return quotient(simulatorPixelFrequency(MODE_PIXEL_FREQUENCY) * 1000000.0,
                             static_cast<double>(width + gap));
         case MODE_LINE_RATE: {
-            const std::uint32_t sequence = readDesignUInt32(SEQUENCE_LENGTH.param);
+            const std::uint32_t sequence = simulator_.readTiming(SEQUENCE_LENGTH);
             return quotient(1.0, sequence * period);
         }
         case MODE_FRAME_RATE:
@@ -399,13 +466,11 @@ double AppletCore::simulatorLineRate(std::int32_t mode) {
 
 double AppletCore::simulatorFrameRate(std::int32_t mode) {
     const double period = imagePathConstants().simulatorClockPeriod;
-    const std::uint64_t width = static_cast<std::uint32_t>(appliedSimulatorWidth);
+    const std::uint64_t width = simulator_.applied().width;
     const std::int32_t selected = cached_FG_CAMERASIMULATOR_SELECT_MODE;
-    const std::uint64_t lineGap =
-        selected == MODE_PIXEL_FREQUENCY ? static_cast<std::uint32_t>(appliedSimulatorLineGap) : 0;
+    const std::uint64_t lineGap = selected == MODE_PIXEL_FREQUENCY ? simulator_.applied().lineGap : 0;
     const std::uint64_t height = static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_HEIGHT);
-    const std::uint64_t frameGap =
-        selected == MODE_FRAME_RATE ? 0 : static_cast<std::uint32_t>(appliedSimulatorFrameGap);
+    const std::uint64_t frameGap = selected == MODE_FRAME_RATE ? 0 : simulator_.applied().frameGap;
     switch (mode) {
         case MODE_PIXEL_FREQUENCY:
             return quotient(simulatorPixelFrequency(MODE_PIXEL_FREQUENCY) * 1000000.0,
@@ -413,7 +478,7 @@ double AppletCore::simulatorFrameRate(std::int32_t mode) {
         case MODE_LINE_RATE:
             return quotient(simulatorLineRate(MODE_LINE_RATE), static_cast<double>(height + frameGap));
         case MODE_FRAME_RATE: {
-            const std::uint32_t sequence = readDesignUInt32(SEQUENCE_LENGTH.param);
+            const std::uint32_t sequence = simulator_.readTiming(SEQUENCE_LENGTH);
             return quotient(1.0, static_cast<double>(height) * sequence * period);
         }
         default:
@@ -425,10 +490,10 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double value, bo
     const std::uint32_t active = activeCycles(value, imagePathConstants().simulatorClockPeriod);
     if (active == 0) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, value, throwOnError, [&] {
-        writeTiming(*this, ACTIVE_PIXELS, active);
-        writeTiming(*this, REPEAT_DIVISOR, SEQUENCE_CYCLES / active);
-        writeTiming(*this, SEQUENCE_LENGTH, SEQUENCE_CYCLES);
-        lastSimulatorFrameRate = reportedFrameRate(*this);
+        simulator_.writeTiming(ACTIVE_PIXELS, active);
+        simulator_.writeTiming(REPEAT_DIVISOR, SEQUENCE_CYCLES / active);
+        simulator_.writeTiming(SEQUENCE_LENGTH, SEQUENCE_CYCLES);
+        simulator_.setLastFrameRate(reportedFrameRate(*this));
     });
 }
 
@@ -449,10 +514,10 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINERATE(double value, bool thro
     if (!within(value, 0.1, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod));
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_LINERATE, value, throwOnError, [&] {
-        writeTiming(*this, SEQUENCE_LENGTH, sequence);
-        writeTiming(*this, ACTIVE_PIXELS, 1);
-        applySimulatorWidth(width, 0);
-        lastSimulatorFrameRate = reportedFrameRate(*this);
+        simulator_.writeTiming(SEQUENCE_LENGTH, sequence);
+        simulator_.writeTiming(ACTIVE_PIXELS, 1);
+        simulator_.applyWidth(width, 0);
+        simulator_.setLastFrameRate(reportedFrameRate(*this));
     });
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_WIDTH();
@@ -480,11 +545,11 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool thr
     const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod) /
                                         static_cast<double>(height));
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_FRAMERATE, value, throwOnError, [&] {
-        writeTiming(*this, SEQUENCE_LENGTH, sequence);
-        writeTiming(*this, ACTIVE_PIXELS, 1);
-        applySimulatorWidth(width, 0);
-        applySimulatorHeight(height, 0);
-        lastSimulatorFrameRate = simulatorFrameRate(MODE_FRAME_RATE);
+        simulator_.writeTiming(SEQUENCE_LENGTH, sequence);
+        simulator_.writeTiming(ACTIVE_PIXELS, 1);
+        simulator_.applyWidth(width, 0);
+        simulator_.applyHeight(height, 0);
+        simulator_.setLastFrameRate(simulatorFrameRate(MODE_FRAME_RATE));
     });
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_WIDTH();
@@ -502,14 +567,14 @@ void AppletCore::get_FG_CAMERASIMULATOR_ACTIVE(std::int32_t* out) {
     std::int32_t& answer = outValue(out);
     answer = 0;
     if (cached_FG_CAMERASIMULATOR_SELECT_MODE != MODE_PIXEL_FREQUENCY) return;
-    answer = static_cast<std::int32_t>(readDesignUInt32(ACTIVE_PIXELS.param));
+    answer = static_cast<std::int32_t>(simulator_.readTiming(ACTIVE_PIXELS));
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_PASSIVE(std::int32_t* out) {
     std::int32_t& answer = outValue(out);
     answer = 0;
     if (cached_FG_CAMERASIMULATOR_SELECT_MODE != MODE_PIXEL_FREQUENCY) return;
-    answer = static_cast<std::int32_t>(SEQUENCE_CYCLES - readDesignUInt32(ACTIVE_PIXELS.param));
+    answer = static_cast<std::int32_t>(SEQUENCE_CYCLES - simulator_.readTiming(ACTIVE_PIXELS));
 }
 
 // --- Select mode.
@@ -520,24 +585,15 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
     // What a refused switch puts back: a mode whose sizes or timing do not fit leaves the simulator
     // as it ran.
     const std::int32_t previousMode = cached_FG_CAMERASIMULATOR_SELECT_MODE;
-    const Simulator previous{static_cast<std::uint32_t>(appliedSimulatorWidth),
-                             static_cast<std::uint32_t>(appliedSimulatorLineGap),
-                             static_cast<std::uint32_t>(appliedSimulatorHeight),
-                             static_cast<std::uint32_t>(appliedSimulatorFrameGap)};
-    const SimulatorTiming previousTiming = appliedSimulatorTiming;
+    const CameraSimulator::Size previous = simulator_.applied();
+    const CameraSimulator::Timing previousTiming = simulator_.timing();
     // Each part on its own; the switch's own error is the one reported.
     const auto restore = [&] {
         quietly([&] {
             writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_ControlPixelClock_Mode,
                               previousMode == MODE_PIXEL_FREQUENCY ? 0 : 1);
         });
-        quietly([&] { applySimulatorWidth(previous.width, previous.lineGap); });
-        quietly([&] { applySimulatorHeight(previous.height, previous.frameGap); });
-        for (const TimingParam& timing : timingParams) {
-            const std::uint32_t before = previousTiming.*timing.applied;
-            if (appliedSimulatorTiming.*timing.applied != before)
-                quietly([&] { writeTiming(*this, timing, before); });
-        }
+        simulator_.restore(previous, previousTiming);
     };
     // A file saved at the highest frame rate holds it in twelve digits, which may lie just above it.
     const auto loadedFrameRate = [&] {
@@ -550,12 +606,12 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_ControlPixelClock_Mode,
                           value == MODE_PIXEL_FREQUENCY ? 0 : 1);
         // The cached gaps, so that returning to pixel-frequency mode restores the user's values.
-        applySimulatorWidth(applyingLoadedSimulator
-                                ? static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_WIDTH)
-                                : reported(*this).width,
-                            static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_LINE_GAP));
-        applySimulatorHeight(static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_HEIGHT),
-                             static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_FRAME_GAP));
+        simulator_.applyWidth(simulator_.applyingLoaded()
+                                  ? static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_WIDTH)
+                                  : reported(*this).width,
+                              static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_LINE_GAP));
+        simulator_.applyHeight(static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_HEIGHT),
+                               static_cast<std::uint32_t>(cached_FG_CAMERASIMULATOR_FRAME_GAP));
         if (value == MODE_PIXEL_FREQUENCY) {
             set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, true);
         } else if (value == MODE_LINE_RATE) {
@@ -563,7 +619,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
                 std::min(cached_FG_CAMERASIMULATOR_LINERATE, lineRateBound(*this)), true);
         } else {
             set_FG_CAMERASIMULATOR_FRAMERATE(
-                applyingLoadedSimulator ? loadedFrameRate() : lastSimulatorFrameRate, true);
+                simulator_.applyingLoaded() ? loadedFrameRate() : simulator_.lastFrameRate(), true);
         }
     };
     const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_SELECT_MODE, value, throwOnError, [&] {
@@ -596,28 +652,6 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
 
 void AppletCore::get_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t* out) {
     outValue(out) = cached_FG_CAMERASIMULATOR_SELECT_MODE;
-}
-
-std::optional<bool> AppletCore::simulatorAcceptsStored(SdkParameterId id, double value) const {
-    const double widthCap = imagePathConstants().simulatorWidthCap;
-    const double heightCap = HEIGHT_CAP;
-    switch (id) {
-        case FG_CAMERASIMULATOR_WIDTH:
-            return within(value, 1.0, widthCap);
-        case FG_CAMERASIMULATOR_LINE_GAP:
-            return within(value, 0.0, widthCap);
-        case FG_CAMERASIMULATOR_HEIGHT:
-            return within(value, 1.0, heightCap);
-        case FG_CAMERASIMULATOR_FRAME_GAP:
-            return within(value, 0.0, heightCap);
-        case FG_CAMERASIMULATOR_PIXEL_FREQUENCY:
-            return activeCycles(value, imagePathConstants().simulatorClockPeriod) != 0;
-        case FG_CAMERASIMULATOR_LINERATE:
-        case FG_CAMERASIMULATOR_FRAMERATE:
-            return within(value, 0.1, simulatorMaxPixelRate);
-        default:
-            return std::nullopt;
-    }
 }
 
 // --- Range refreshes.

@@ -171,26 +171,32 @@ struct LoadEntry {
 // Whether pass 1 may store a value. A key that loading only stores meets its setter's range, which
 // must not depend on the values in force before the load (the file brings its own); the setters of
 // the second pass check the others. A text is held to what its setter takes.
-bool storable(const AppletCore& core, const LoadEntry& e) {
+bool storable(const AppletCore& core, TableSpan<LoadHook*> hooks, const LoadEntry& e) {
     if (e.row->form == ValueForm::String)
         return Fg_ConfigFileParser::canStoreText(e.row->name, e.value.text.c_str());
     if (e.use == KeyUse::Stored) {
         const double number = e.row->form == ValueForm::Int32 ? e.value.int32 : e.value.real;
-        if (const std::optional<bool> fits = core.simulatorAcceptsStored(e.row->id, number)) return *fits;
+        for (const LoadHook* hook : hooks) {
+            if (const std::optional<bool> fits = hook->acceptsStored(e.row->id, number)) return *fits;
+        }
     }
     return withinNode(core, *e.row, e.value);
 }
 
-// The simulator takes its stored width and frame rate while the second pass runs.
-class LoadedSimulatorScope {
+// The hooks learn that the second pass runs, until it is over whichever way it ends.
+class ApplyingScope {
 public:
-    explicit LoadedSimulatorScope(AppletCore& core) : core(core) { core.applyingLoadedSimulator = true; }
-    ~LoadedSimulatorScope() { core.applyingLoadedSimulator = false; }
-    LoadedSimulatorScope(const LoadedSimulatorScope&) = delete;
-    LoadedSimulatorScope& operator=(const LoadedSimulatorScope&) = delete;
+    explicit ApplyingScope(TableSpan<LoadHook*> hooks) : hooks_(hooks) {
+        for (LoadHook* hook : hooks_) hook->applyingStarts();
+    }
+    ~ApplyingScope() {
+        for (LoadHook* hook : hooks_) hook->applyingEnds();
+    }
+    ApplyingScope(const ApplyingScope&) = delete;
+    ApplyingScope& operator=(const ApplyingScope&) = delete;
 
 private:
-    AppletCore& core;
+    TableSpan<LoadHook*> hooks_;
 };
 
 std::int32_t parseKey(Fg_ConfigFileParser& parser, const DispatchRow& row, KeyValue& value) {
@@ -330,7 +336,8 @@ void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     for (const SaveEntry& entry : entries) writeKey(parser, *entry.row, entry.value);
 }
 
-bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser) {
+bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser,
+                       TableSpan<LoadHook*> hooks) {
     std::vector<LoadEntry> entries;
     bool complete = true;
     forEachKey(lists.saved, [&](const SavedKey& key) {
@@ -354,14 +361,14 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     for (LoadEntry& e : entries) {
         if (e.use == KeyUse::Applied) continue;
         e.hasPrevious = readCached(core, *e.row, e.previous);
-        if (e.hasPrevious && storable(core, e)) writeCached(core, *e.row, e.value);
+        if (e.hasPrevious && storable(core, hooks, e)) writeCached(core, *e.row, e.value);
     }
 
     // The second pass; a value that depends on a later key gets a second chance once that is applied.
     std::unordered_map<std::int32_t, std::size_t> byId;
     for (std::size_t i = 0; i < entries.size(); ++i) byId.emplace(entries[i].row->id, i);
     bool escaped = false;
-    const LoadedSimulatorScope simulator(core);
+    const ApplyingScope applying(hooks);
     const std::vector<SavedKey> applyOrder = keysInApplyOrder(lists);
     try {
         for (bool retry : {false, true}) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "applets/common/applet_core.h"
+#include "applets/common/load_hook.h"
 
 class Fg_ConfigFileParser;
 
@@ -74,7 +75,9 @@ void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
 
 // Reads every key first and changes nothing unless all are there; then stores, applies, and puts
 // back the value of every key whose setter refused the file's, and of the stored keys that setter
-// applies. False for a missing key or a code that escaped a setter.
-bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser);
+// applies. The hooks judge the stored values of their families and learn when the values are
+// applied. False for a missing key or a code that escaped a setter.
+bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser,
+                       TableSpan<LoadHook*> hooks);
 
 }  // namespace orbi::common

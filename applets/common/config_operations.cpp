@@ -31,7 +31,8 @@ void AppletCore::applyDefaultParameters() {
 bool AppletCore::loadParameters(Fg_ConfigFileParser* parser) {
     if (parser == nullptr) return false;
     ParameterHold hold(parameterLock);
-    return loadConfiguration(*this, configLists(), *parser);
+    LoadHook* const hooks[] = {&simulator_};
+    return loadConfiguration(*this, configLists(), *parser, spanOf(hooks));
 }
 
 void AppletCore::saveParameters(Fg_ConfigFileParser* parser) {

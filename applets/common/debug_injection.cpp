@@ -26,11 +26,7 @@ constexpr std::uint32_t MODE_MONITOR = 2;
 
 // The selected record; an index beyond the records read at start-up has none.
 const DebugSourceRecord& selectedSource(const AppletCore& core) {
-    const std::int32_t index = core.cached_FG_DEBUGSOURCE;
-    if (index < 0 || index >= std::min(core.debugSourceCount, AppletCore::debugSourceCapacity)) {
-        throwError(ERR_INTERNAL);
-    }
-    return core.debugSources[index];
+    return core.debugSources().record(core.cached_FG_DEBUGSOURCE);
 }
 
 bool isMonitor(const AppletCore& core) {
@@ -109,9 +105,9 @@ const ParameterInfoNode* findParameterInfoNode(const ParameterInfoNode* node, st
 
 std::int32_t AppletCore::set_FG_DEBUGSOURCE(std::int32_t value, bool throwOnError) {
     // Only records that start-up read can be selected, whatever the design announces now.
-    const std::int32_t count = std::min({announcedSourceCount(*this), debugSourceCount, debugSourceCapacity});
+    const std::int32_t count = std::min(announcedSourceCount(*this), debugSources_.count());
     if (value < 0 || value >= count) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t kind = debugSources[value].kind;
+    const std::int32_t kind = debugSources_.record(value).kind;
     const std::int32_t result = commit(cached_FG_DEBUGSOURCE, value, throwOnError, [&] {
         if (kind != KIND_INJECT && kind != KIND_INJECT_MONITOR) throwError(ERR_INTERNAL);
     });

@@ -145,19 +145,13 @@ namespace orbi::common {
 
 void AppletCore::readDesignDescriptions() {
     SdkDesignStrings design(*this);
-    readDebugSources(design, debugSourceCount, debugSources, debugSourceCapacity);
-    readOutputFormatInputs(design, outputFormatInputCount, outputFormatMaxBits, outputFormatInputs,
-                           outputFormatCapacity);
+    debugSources_.read(design);
+    outputInputs_.read(design);
 }
 
 void AppletCore::setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum) {
-    appliedSimulatorWidth = START_SIMULATOR_WIDTH;
-    appliedSimulatorLineGap = START_SIMULATOR_LINE_GAP;
-    appliedSimulatorHeight = START_SIMULATOR_HEIGHT;
-    appliedSimulatorFrameGap = START_SIMULATOR_FRAME_GAP;
-    simulatorMaxPixelRate = maxPixelRate;
+    simulator_.start(maxPixelRate);
     setNodeMaximum(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, pixelFrequencyMaximum);
-    lastSimulatorFrameRate = START_SIMULATOR_FRAME_RATE;
 }
 
 }  // namespace orbi::common

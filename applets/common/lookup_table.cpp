@@ -32,11 +32,6 @@ void AppletCore::saveLutTablesToFile(const char* path) {
     profile_.lutShape.routines->saveLutTablesToFile(*this, path);
 }
 
-std::int32_t* AppletCore::lutTable(std::int32_t channel) {
-    if (channel < 0 || channel >= profile_.lutShape.channels) throwError(ERR_INVALID_ARGUMENT);
-    return lutChannel(channel);
-}
-
 void AppletCore::refreshProcessingAccess() {
     const bool enabled = !profile_.lutShape.processingNeedsEnable || cached_FG_LUT_ENABLE == FG_ON;
     const std::int32_t access =

@@ -15,7 +15,7 @@ class AppletCore;
 constexpr std::int32_t LUT_TYPE_CUSTOM = 0;
 constexpr std::int32_t LUT_TYPE_PROCESSING = 3;
 
-// Each routine sends whole tables to the design and keeps lutTables equal to what the design took;
+// Each routine sends whole tables to the design and keeps the tables equal to what the design took;
 // failures leave as thrown error codes.
 class LutRoutines {
 public:

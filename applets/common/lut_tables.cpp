@@ -11,7 +11,7 @@ namespace orbi::common {
 
 namespace {
 
-// Writes a whole table to the design parameter of a channel and copies it into lutTables once written.
+// Writes a whole table to the design parameter of a channel and copies it into the tables once written.
 void sendChannel(AppletCore& core, std::int32_t channel, std::int32_t* values) {
     const LutShape& shape = core.lutShape();
     std::int32_t* table = core.lutTable(channel);  // allocated before the design is written
@@ -22,7 +22,7 @@ void sendChannel(AppletCore& core, std::int32_t channel, std::int32_t* values) {
 
 }  // namespace
 
-LutStage::LutStage(AppletCore& core) : core_(core), values_(core.lutStaging.data()) {
+LutStage::LutStage(AppletCore& core) : core_(core), values_(core.lutStore().staging()) {
     const std::int32_t* tables = core.lutTable(0);
     std::copy(tables,
               tables + static_cast<std::ptrdiff_t>(core.lutShape().channels) * core.lutShape().entries(),
@@ -41,7 +41,7 @@ void applyProcessingCurve(AppletCore& core) {
     if (core.cached_FG_LUT_TYPE != LUT_TYPE_PROCESSING) return;
     const LutShape& shape = core.lutShape();
     // Every channel holds the same curve: it is computed once and sent to each.
-    std::int32_t* curve = core.lutStaging.data();
+    std::int32_t* curve = core.lutStore().staging();
     computeLutCurve(curve, shape.inBits, shape.outBits, core.cached_FG_PROCESSING_GAIN,
                     core.cached_FG_PROCESSING_GAMMA, core.cached_FG_PROCESSING_OFFSET,
                     core.cached_FG_PROCESSING_INVERT);

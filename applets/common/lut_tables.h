@@ -1,5 +1,5 @@
 // Building blocks of the lookup-table routines, colour and grey alike: new contents are staged
-// beside lutTables and sent channel by channel, and a channel enters lutTables only once the
+// beside the tables (lut_store.h) and sent channel by channel, and a channel enters them only once the
 // design took it, so the tables never report entries the design does not hold.
 #pragma once
 
@@ -13,11 +13,11 @@ class AppletCore;
 
 class LutStage {
 public:
-    // Starts from the current tables, in the board's staging buffer (lutStaging).
+    // Starts from the current tables, in the board's staging buffer.
     explicit LutStage(AppletCore& core);
     std::int32_t* channel(std::int32_t channel);
     // Writes each channel whole to its design parameter, in channel order, and copies it into
-    // lutTables once written. The first failing write is thrown; that channel and the ones after
+    // the tables once written. The first failing write is thrown; that channel and the ones after
     // it keep their previous contents.
     void commit();
 

@@ -1,5 +1,5 @@
-// Single entries and blocks of the lookup tables. Reads answer from lutTables, never from the
-// design; a write changes lutTables only together with the design.
+// Single entries and blocks of the lookup tables. Reads answer from the tables, never from the
+// design; a write changes the tables only together with the design.
 #include <algorithm>
 
 #include "applets/common/applet_core.h"

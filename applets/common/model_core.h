@@ -14,7 +14,6 @@ template <typename Definition>
 class ModelCore : public AppletCore {
 public:
     const Definition& definition() const { return definition_; }
-    const ImagePathConstants& imagePathConstants() const override { return definition_.imagePath; }
     const ConfigLists& configLists() const override { return definition_.configLists; }
     const DispatchTable& dispatchTable() const override {
         // One deliverable per library, so one table per process and model.
@@ -25,7 +24,9 @@ public:
 protected:
     // Reads no board, SDK library or applet image; those come later in Std_entry.
     ModelCore(std::int32_t portCount, const Definition& definition, TableSpan<DispatchRow> (*modelRows)())
-        : AppletCore(portCount, definition.core), definition_(definition), modelRows_(modelRows) {}
+        : AppletCore(portCount, definition.core, definition.imagePath),
+          definition_(definition),
+          modelRows_(modelRows) {}
 
     const Definition& definition_;
 

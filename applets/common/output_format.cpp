@@ -34,16 +34,16 @@ std::int32_t AppletCore::set_FG_FORMAT(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_FORMAT, value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     // Searching while writing would leave every converter discarding when no input has the code.
     bool carried = false;
-    for (std::int32_t j = 0; j < outputFormatInputCount; ++j) {
-        carried = carried || outputFormatInputs[j].formatCode == value;
+    for (std::int32_t j = 0; j < outputInputs_.count(); ++j) {
+        carried = carried || outputInputs_.input(j).formatCode == value;
     }
     if (!carried) return refuse(ERR_OUT_OF_RANGE, throwOnError);
 
     const std::int32_t result = commit(cached_FG_FORMAT, value, throwOnError, [&] {
         std::uint32_t selected = 0;
         std::int32_t bits = 0;
-        for (std::int32_t j = 0; j < outputFormatInputCount; ++j) {
-            const OutputFormatInput& input = outputFormatInputs[j];
+        for (std::int32_t j = 0; j < outputInputs_.count(); ++j) {
+            const OutputFormatInput& input = outputInputs_.input(j);
             std::uint32_t discard = 1;
             if (input.formatCode == value) {
                 selected = static_cast<std::uint32_t>(j);
@@ -71,7 +71,7 @@ void AppletCore::get_FG_FORMAT(std::int32_t* out) {
 }
 
 void AppletCore::applyOutputShift(std::int32_t custom, std::int32_t alignment, std::int32_t bits) {
-    const std::int32_t maxBits = outputFormatMaxBits;
+    const std::int32_t maxBits = outputInputs_.maxBits();
     const std::int32_t kept = imagePathConstants().outputShiftBits;
     std::int32_t shift = 0;
     switch (alignment) {

@@ -12,12 +12,14 @@
 #include "deliverables/Velmora/velmora_tables.h"
 #include "framework/error_codes.h"
 #include "tests/common/scoped_env.h"
+#include "tests/common/typed_value.h"
 
 using orbi::area::FgZoWrapperImpl;
 
 using namespace orbi::area;
 using orbi::common::LibraryLocation;
 using orbi::common::splitLibraryPath;
+using orbi::test::typedValue;
 
 namespace {
 
@@ -46,22 +48,29 @@ TEST_P(AreaConstruction, IdentityAndDefaults) {
     EXPECT_STREQ("Orbisk GmbH", wrapper->getVendorName());
     EXPECT_STREQ("2.5", wrapper->getVersion());
     EXPECT_EQ(0, wrapper->getLoadAppletId());
-    EXPECT_EQ(c.pixelFormat, wrapper->cached_FG_PIXELFORMAT);
-    EXPECT_EQ(c.format, wrapper->cached_FG_FORMAT);
-    EXPECT_EQ(1000000, wrapper->cached_FG_TIMEOUT);
-    EXPECT_EQ(2047, wrapper->cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD);
-    EXPECT_DOUBLE_EQ(4.0, wrapper->cached_FG_TRIGGER_PULSEFORMGEN3_WIDTH);
-    EXPECT_EQ(61, wrapper->cached_FG_TRIGGEROUT_SELECT_FRONT_GPO_1);
     // The large buffers take memory only once used, and then start zeroed.
-    EXPECT_FALSE(wrapper->lutTables.allocated());
+    EXPECT_FALSE(wrapper->lutStore().allocated());
     EXPECT_FALSE(wrapper->stringResult.allocated());
-    EXPECT_EQ(wrapper->lutChannel(1), wrapper->lutTables.data() + c.definition().core.lutShape.entries());
-    EXPECT_TRUE(std::all_of(std::begin(wrapper->lutTables), std::end(wrapper->lutTables),
+    const std::int32_t* tables = wrapper->lutTable(0);
+    if (c.definition().core.lutShape.channels > 1) {
+        EXPECT_EQ(wrapper->lutTable(1), tables + c.definition().core.lutShape.entries());
+    }
+    EXPECT_TRUE(std::all_of(tables, tables + orbi::common::LutStore::capacity,
                             [](std::int32_t v) { return v == 0; }));
     EXPECT_TRUE(std::all_of(std::begin(wrapper->designParameterIds), std::end(wrapper->designParameterIds),
                             [](std::int32_t v) { return v == 0; }));
     EXPECT_EQ(c.designPaths, wrapper->designListSize());
     EXPECT_EQ(0, wrapper->getNrOfParameter());
+    // The start values, as the typed access answers them once the registry is there; the trigger
+    // generator's getters read the design, which is not there yet.
+    wrapper->initParameterRegistry();
+    EXPECT_EQ(c.pixelFormat, typedValue<std::int32_t>(*wrapper, orbi::common::FG_PIXELFORMAT));
+    EXPECT_EQ(c.format, typedValue<std::int32_t>(*wrapper, orbi::common::FG_FORMAT));
+    EXPECT_EQ(1000000, typedValue<std::int32_t>(*wrapper, orbi::common::FG_TIMEOUT));
+    EXPECT_EQ(2047, typedValue<std::int32_t>(*wrapper,
+                                             orbi::common::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD));
+    EXPECT_DOUBLE_EQ(4.0, wrapper->cached_FG_TRIGGER_PULSEFORMGEN3_WIDTH);
+    EXPECT_EQ(61, wrapper->cached_FG_TRIGGEROUT_SELECT_FRONT_GPO_1);
 }
 
 // The name shows only where a dispatcher tells names apart: the deliverables' start-up tests find
@@ -71,7 +80,6 @@ TEST_P(AreaConstruction, LoggerIsFetchedOnceAndKept) {
     orbi::tools::logging::Logger* first = wrapper->logger();
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(first, wrapper->logger());
-    EXPECT_EQ(first, wrapper->appletLogger.load());
 }
 
 TEST_P(AreaConstruction, DesignListIndexFollowsTheDeliverablesList) {

@@ -12,8 +12,10 @@
 #include <fstream>
 #include <future>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "applets/common/setter.h"
@@ -99,6 +101,7 @@ public:
 
     // A key that keeps no cached member of its own.
     std::int32_t set_FG_TRIGGERIN_STATS_PULSECOUNT(std::int32_t v, bool t) {
+        if (escapeFromPulseCount) throwError(ERR_INTERNAL);
         if (v < 0) return refuse(ERR_OUT_OF_RANGE, t);
         pulseCount = v;
         return 0;
@@ -122,6 +125,7 @@ public:
     std::int32_t pulseCount = 0;
     bool failDebugFileRead = false;
     bool failPulseCountRead = false;
+    bool escapeFromPulseCount = false;
     bool lockFreeDuringSave = true;
     bool lockFreeDuringLoad = true;
     std::int32_t nestedAccessResult = 1;
@@ -381,6 +385,57 @@ TEST_F(ConfigEngine, ADoubleWithinTheFilesRoundingOfALimitIsThatLimit) {
         replaced(save(w), "FG_TRIGGER_FRAMESPERSECOND=8", "FG_TRIGGER_FRAMESPERSECOND=0.029103830456");
     ASSERT_EQ(0, load(w, file));
     EXPECT_EQ(8.0, w.cached_FG_TRIGGER_FRAMESPERSECOND);
+}
+
+// A family's load hook as the engine sees it: asked about the keys that loading only stores (its
+// answer over the node's range), and told when the file's values are applied, however that ends.
+class RecordingHook final : public LoadHook {
+public:
+    explicit RecordingHook(const StandIn& w) : w_(w) {}
+    std::optional<bool> acceptsStored(SdkParameterId id, double value) const override {
+        asked.push_back(id);
+        if (id != FG_CAMERASIMULATOR_PIXEL_FREQUENCY) return std::nullopt;
+        return value < 100.0;
+    }
+    void applyingStarts() override { triggerStateWhenTold.push_back(w_.cached_FG_TRIGGERSTATE); }
+    void applyingEnds() override { triggerStateWhenTold.push_back(w_.cached_FG_TRIGGERSTATE); }
+
+    mutable std::vector<std::int32_t> asked;
+    // The trigger state, which loading only applies through its setter.
+    std::vector<std::int32_t> triggerStateWhenTold;
+
+private:
+    const StandIn& w_;
+};
+
+TEST_F(ConfigEngine, LoadHooksJudgeStoredValuesAndLearnWhenTheFileIsApplied) {
+    struct HookCase {
+        const char* what;
+        const char* frequency;
+        bool escape;
+        double stored;
+        bool loaded;
+    };
+    const HookCase cases[] = {
+        {"the hook refuses what the node offers", "333.333333333", false, 40.0, true},
+        {"the hook takes it", "50", false, 50.0, true},
+        {"a setter's code escapes", "50", true, 50.0, false},
+    };
+    const std::string good = modified();  // trigger state 0
+    for (const HookCase& c : cases) {
+        StandIn w(standInDefinition());
+        ASSERT_EQ(0, w.set_FG_TRIGGERSTATE(2, true));
+        w.escapeFromPulseCount = c.escape;
+        const std::string file = replaced(good, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY=333.333333333",
+                                          std::string("FG_CAMERASIMULATOR_PIXEL_FREQUENCY=") + c.frequency);
+        Fg_ConfigFileParser parser(nullptr, dir.write("hooked.tcf", file).c_str(), true);
+        RecordingHook hook(w);
+        LoadHook* const hooks[] = {&hook};
+        EXPECT_EQ(c.loaded, loadConfiguration(w, w.configLists(), parser, spanOf(hooks))) << c.what;
+        EXPECT_EQ(std::vector<std::int32_t>{FG_CAMERASIMULATOR_PIXEL_FREQUENCY}, hook.asked) << c.what;
+        EXPECT_EQ(c.stored, w.cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY) << c.what;
+        EXPECT_EQ((std::vector<std::int32_t>{2, 0}), hook.triggerStateWhenTold) << c.what;
+    }
 }
 
 TEST(ConfigRows, CachedHooksFollowTheMembersType) {

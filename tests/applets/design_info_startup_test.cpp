@@ -63,14 +63,14 @@ TEST_P(DesignInfoStartup, StartValuesAndTheTriggerGeneratorsHeld) {
     StartedArea started(definitionOf(GetParam()), 0, SKIP_DEFAULTS);
     ASSERT_EQ(started.error(), 0);
     const FgZoWrapperImpl& w = *started;
-    EXPECT_GT(w.debugSourceCount, 0);
-    EXPECT_GT(w.outputFormatInputCount, 0);
-    EXPECT_EQ(w.appliedSimulatorWidth, 1024);
-    EXPECT_EQ(w.appliedSimulatorLineGap, 0);
-    EXPECT_EQ(w.appliedSimulatorHeight, 1024);
-    EXPECT_EQ(w.appliedSimulatorFrameGap, 0);
-    EXPECT_EQ(w.lastSimulatorFrameRate, 10.0);
-    EXPECT_EQ(w.simulatorMaxPixelRate, GetParam() == "Durnast" ? 1280000000.0 : 999999999.9999999);
+    EXPECT_GT(w.debugSources().count(), 0);
+    EXPECT_GT(w.outputFormatInputs().count(), 0);
+    EXPECT_EQ(w.cameraSimulator().applied().width, 1024u);
+    EXPECT_EQ(w.cameraSimulator().applied().lineGap, 0u);
+    EXPECT_EQ(w.cameraSimulator().applied().height, 1024u);
+    EXPECT_EQ(w.cameraSimulator().applied().frameGap, 0u);
+    EXPECT_EQ(w.cameraSimulator().lastFrameRate(), 10.0);
+    EXPECT_EQ(w.cameraSimulator().maxPixelRate(), GetParam() == "Durnast" ? 1280000000.0 : 999999999.9999999);
     // Only Velmora sets a Bayer order; the others keep 0, not set.
     EXPECT_EQ(w.bayerOrder, GetParam() == "Velmora" ? 3 : 0);
     const std::vector<std::int32_t> codes(std::begin(w.triggerOutSourceCodes),
@@ -91,26 +91,26 @@ TEST_F(VelmoraDesignInfo, RecordsFromTheAppletImage) {
     StartedArea started(orbi::velmora::definition(), 0, SKIP_DEFAULTS);
     ASSERT_EQ(started.error(), 0);
     const FgZoWrapperImpl& w = *started;
-    ASSERT_EQ(w.debugSourceCount, 2);
-    EXPECT_EQ(w.debugSources[0].kind, 0);
-    EXPECT_STREQ(w.debugSources[0].name, "Camera input");
-    EXPECT_STREQ(w.debugSources[0].path, "DebugCameraIn");
-    EXPECT_EQ(w.debugSources[1].kind, 1);
-    EXPECT_STREQ(w.debugSources[1].name, "Output format");
-    EXPECT_STREQ(w.debugSources[1].path, "DebugOutputFormat");
+    ASSERT_EQ(w.debugSources().count(), 2);
+    EXPECT_EQ(w.debugSources().record(0).kind, 0);
+    EXPECT_STREQ(w.debugSources().record(0).name, "Camera input");
+    EXPECT_STREQ(w.debugSources().record(0).path, "DebugCameraIn");
+    EXPECT_EQ(w.debugSources().record(1).kind, 1);
+    EXPECT_STREQ(w.debugSources().record(1).name, "Output format");
+    EXPECT_STREQ(w.debugSources().record(1).path, "DebugOutputFormat");
 
-    ASSERT_EQ(w.outputFormatInputCount, 5);
-    EXPECT_EQ(w.outputFormatMaxBits, 14);
+    ASSERT_EQ(w.outputFormatInputs().count(), 5);
+    EXPECT_EQ(w.outputFormatInputs().maxBits(), 14);
     const std::int32_t codes[] = {2, 5, 7, 9, 6}, bits[] = {8, 10, 12, 14, 16};
     const bool convert[] = {true, true, false, true, false};
     for (int j = 0; j < 5; ++j) {
-        EXPECT_EQ(w.outputFormatInputs[j].formatCode, codes[j]) << j;
-        EXPECT_EQ(w.outputFormatInputs[j].bits, bits[j]) << j;
-        EXPECT_EQ(w.outputFormatInputs[j].convert, convert[j]) << j;
+        EXPECT_EQ(w.outputFormatInputs().input(j).formatCode, codes[j]) << j;
+        EXPECT_EQ(w.outputFormatInputs().input(j).bits, bits[j]) << j;
+        EXPECT_EQ(w.outputFormatInputs().input(j).convert, convert[j]) << j;
         if (convert[j]) {
-            EXPECT_GT(w.outputFormatInputs[j].trashEnableId, 0) << j;
+            EXPECT_GT(w.outputFormatInputs().input(j).trashEnableId, 0) << j;
         } else {
-            EXPECT_EQ(w.outputFormatInputs[j].trashEnableId, 0) << j;
+            EXPECT_EQ(w.outputFormatInputs().input(j).trashEnableId, 0) << j;
         }
     }
 }
@@ -273,7 +273,7 @@ TEST_F(VelmoraDesignInfo, DiscardEnableTheDesignLacksIsNoId) {
     ExternalImage image("Velmora");
     image.remove("Device1_Process0_OutputFormat_Convert1_VirtualTrash_EnableTrash_Value");
     OutputFormatInput input{};
-    EXPECT_EQ(image.startHere([&](const FgZoWrapperImpl& w) { input = w.outputFormatInputs[1]; }), 0);
+    EXPECT_EQ(image.startHere([&](const FgZoWrapperImpl& w) { input = w.outputFormatInputs().input(1); }), 0);
     EXPECT_TRUE(input.convert);
     EXPECT_EQ(input.trashEnableId, 0);
 }
@@ -283,7 +283,9 @@ TEST_F(VelmoraDesignInfo, MaximumBitsReadAsADecimalNumber) {
         ExternalImage image("Velmora");
         image.setString("Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", text);
         std::int32_t maxBits = -1;
-        EXPECT_EQ(image.startHere([&](const FgZoWrapperImpl& w) { maxBits = w.outputFormatMaxBits; }), 0);
+        EXPECT_EQ(
+            image.startHere([&](const FgZoWrapperImpl& w) { maxBits = w.outputFormatInputs().maxBits(); }),
+            0);
         EXPECT_EQ(maxBits, value) << text;
     }
 }

@@ -22,10 +22,12 @@
 #include "support/ini_settings.h"
 #include "tests/applets/line_expected.h"
 #include "tests/common/scoped_env.h"
+#include "tests/common/typed_value.h"
 
 namespace {
 
 using orbi::line::LineAppletDefinition;
+using orbi::test::typedValue;
 
 struct LineCase {
     const char* name;
@@ -50,8 +52,10 @@ TEST(BothModels, AreaAndLineWrappersLiveInOneProgram) {
     auto line = std::make_unique<orbi::line::FgZoWrapperImpl>(1, orbi::ombrelt::definition());
     EXPECT_STREQ("Velmora", area->getAppletName());
     EXPECT_STREQ("Ombrelt", line->getAppletName());
-    EXPECT_EQ(2, area->cached_FG_CAMERASIMULATOR_SELECT_MODE);
-    EXPECT_EQ(1, line->cached_FG_CAMERASIMULATOR_SELECT_MODE);
+    area->initParameterRegistry();
+    line->initParameterRegistry();
+    EXPECT_EQ(2, typedValue<std::int32_t>(*area, orbi::common::FG_CAMERASIMULATOR_SELECT_MODE));
+    EXPECT_EQ(1, typedValue<std::int32_t>(*line, orbi::common::FG_CAMERASIMULATOR_SELECT_MODE));
     EXPECT_EQ(153u, area->designListSize());
     EXPECT_EQ(134u, line->designListSize());
 }
@@ -62,21 +66,23 @@ TEST_P(LineModel, ConstructionGivesTheCachedDefaults) {
     EXPECT_STREQ("Orbisk GmbH", w->getVendorName());
     EXPECT_STREQ("2.5", w->getVersion());
     EXPECT_EQ(0, w->getLoadAppletId());
-    EXPECT_EQ(rgb ? 1025 : 257, w->cached_FG_PIXELFORMAT);
-    EXPECT_EQ(rgb ? 2 : 3, w->cached_FG_FORMAT);
-    EXPECT_EQ(1000000, w->cached_FG_TIMEOUT);
-    EXPECT_EQ(1024, w->cached_FG_WIDTH);
-    EXPECT_EQ(1024, w->cached_FG_HEIGHT);
-    EXPECT_EQ(1, w->cached_FG_LINETRIGGERMODE);
-    EXPECT_EQ(200.0, w->cached_FG_LINEPERIODE);
-    EXPECT_EQ(19.0, w->cached_FG_LINEEXPOSURE);
-    EXPECT_EQ(0.112, w->cached_FG_LINETRIGGERDEBOUNCING);
-    EXPECT_EQ(2, w->cached_FG_SHAFTENCODERINSRC);
-    EXPECT_EQ(1024, w->cached_FG_IMGTRIGGER_ASYNC_HEIGHT);
-    EXPECT_EQ(3, w->cached_FG_DIGIO_OUTPUT);
-    EXPECT_EQ(2100, w->cached_FG_SIGNAL_ANALYZER_1_SOURCE);
-    EXPECT_EQ(2002, w->cached_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE);
-    EXPECT_EQ(3, w->cached_FG_LUT_TYPE);
+    // The start values, as the typed access answers them once the registry is there.
+    w->initParameterRegistry();
+    EXPECT_EQ(rgb ? 1025 : 257, typedValue<std::int32_t>(*w, orbi::common::FG_PIXELFORMAT));
+    EXPECT_EQ(rgb ? 2 : 3, typedValue<std::int32_t>(*w, orbi::common::FG_FORMAT));
+    EXPECT_EQ(1000000, typedValue<std::int32_t>(*w, orbi::common::FG_TIMEOUT));
+    EXPECT_EQ(1024, typedValue<std::int32_t>(*w, orbi::common::FG_WIDTH));
+    EXPECT_EQ(1024, typedValue<std::int32_t>(*w, orbi::common::FG_HEIGHT));
+    EXPECT_EQ(1, typedValue<std::int32_t>(*w, orbi::common::FG_LINETRIGGERMODE));
+    EXPECT_EQ(200.0, typedValue<double>(*w, orbi::common::FG_LINEPERIODE));
+    EXPECT_EQ(19.0, typedValue<double>(*w, orbi::common::FG_LINEEXPOSURE));
+    EXPECT_EQ(0.112, typedValue<double>(*w, orbi::common::FG_LINETRIGGERDEBOUNCING));
+    EXPECT_EQ(2, typedValue<std::int32_t>(*w, orbi::common::FG_SHAFTENCODERINSRC));
+    EXPECT_EQ(1024, typedValue<std::int32_t>(*w, orbi::common::FG_IMGTRIGGER_ASYNC_HEIGHT));
+    EXPECT_EQ(3, typedValue<std::int32_t>(*w, orbi::common::FG_DIGIO_OUTPUT));
+    EXPECT_EQ(2100, typedValue<std::int32_t>(*w, orbi::common::FG_SIGNAL_ANALYZER_1_SOURCE));
+    EXPECT_EQ(2002, typedValue<std::int32_t>(*w, orbi::common::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE));
+    EXPECT_EQ(3, typedValue<std::int32_t>(*w, orbi::common::FG_LUT_TYPE));
     // The applied values start as the cached ones.
     const std::int32_t applied[] = {
         w->applied_FG_TRIGGEROUT_GPO_0_SOURCE,       w->applied_FG_TRIGGEROUT_GPO_1_SOURCE,

@@ -26,6 +26,7 @@
 #include "tests/common/kept_library.h"
 #include "tests/common/started_wrapper.h"
 #include "tests/common/temp_dir.h"
+#include "tests/common/typed_value.h"
 #include "tests/framework/formats_genapi_check.h"
 #include "tests/framework/formats_test_files.h"
 
@@ -76,20 +77,21 @@ TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
                                                                     area_test::SKIP_DEFAULTS);
     ASSERT_EQ(0, started.error());
     const orbi::line::FgZoWrapperImpl& w = *started;
-    EXPECT_EQ(1024, w.cached_FG_WIDTH);
-    EXPECT_EQ(rgb() ? 1025 : 257, w.cached_FG_PIXELFORMAT);
-    EXPECT_EQ(rgb() ? 2 : 3, w.cached_FG_FORMAT);
-    EXPECT_EQ(200.0, w.cached_FG_LINEPERIODE);
+    EXPECT_EQ(1024, orbi::test::typedValue<std::int32_t>(*started, orbi::common::FG_WIDTH));
+    EXPECT_EQ(rgb() ? 1025 : 257,
+              orbi::test::typedValue<std::int32_t>(*started, orbi::common::FG_PIXELFORMAT));
+    EXPECT_EQ(rgb() ? 2 : 3, orbi::test::typedValue<std::int32_t>(*started, orbi::common::FG_FORMAT));
+    EXPECT_EQ(200.0, orbi::test::typedValue<double>(*started, orbi::common::FG_LINEPERIODE));
     EXPECT_EQ(5, w.applied_FG_TRIGGEROUT_GPO_3_SOURCE);
     // The design knows every fixed path.
     for (std::size_t k = 0; k < w.designListSize(); ++k) EXPECT_GE(w.designParameterIds[k], 1) << k;
     // The design information: its records and the simulator's start values.
-    EXPECT_EQ(2, w.debugSourceCount);
-    EXPECT_EQ(5, w.outputFormatInputCount);
-    EXPECT_EQ(rgb() ? 2 : 3, w.outputFormatInputs[0].formatCode);
-    EXPECT_EQ(999999999.9999999, w.simulatorMaxPixelRate);
-    EXPECT_EQ(1024, w.appliedSimulatorWidth);
-    EXPECT_EQ(10.0, w.lastSimulatorFrameRate);
+    EXPECT_EQ(2, w.debugSources().count());
+    EXPECT_EQ(5, w.outputFormatInputs().count());
+    EXPECT_EQ(rgb() ? 2 : 3, w.outputFormatInputs().input(0).formatCode);
+    EXPECT_EQ(999999999.9999999, w.cameraSimulator().maxPixelRate());
+    EXPECT_EQ(1024u, w.cameraSimulator().applied().width);
+    EXPECT_EQ(10.0, w.cameraSimulator().lastFrameRate());
 }
 
 TEST_P(LineStartup, ParametersByIndexInRegistryOrder) {
