@@ -1,5 +1,7 @@
 #include "applets/area/area_config_lists.h"
 
+#include "applets/area/area_parameters.h"
+
 namespace orbi::area {
 
 using namespace common;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "applets/common/parameter_expansion.h"
 #include "applets/common/sdk_parameter_row.h"
 #include "applets/common/shared_parameters.h"
 #include "applets/common/table_span.h"
@@ -24,18 +25,14 @@ enum class RegistryGroup : std::uint8_t {
     LutEnable,           // the lookup-table switch of the RGB designs
     RgbWhiteBalance,     // white balance of the RGB designs, gains red, blue, green
     GreyLutValue,        // the one table of the grey designs
+    Trigger,             // a model's own rows (area_parameters.h, line_parameters.h)
     None,                // not in the registry
 };
 
 namespace registry_rows {
 
-#define ORBI_REGISTRY_ROW(name, id, form, handlers, type, start, group, description) \
-    {#name, (id), description},
-#define ORBI_REGISTRY_GROUP(name, id, form, handlers, type, start, group, description) RegistryGroup::group,
 inline constexpr SdkParameterRow rows[] = {ORBI_SHARED_PARAMETERS(ORBI_REGISTRY_ROW)};
 inline constexpr RegistryGroup groups[] = {ORBI_SHARED_PARAMETERS(ORBI_REGISTRY_GROUP)};
-#undef ORBI_REGISTRY_GROUP
-#undef ORBI_REGISTRY_ROW
 
 // The rows of a group, which stand together in the list.
 constexpr TableSpan<SdkParameterRow> group(RegistryGroup g) {

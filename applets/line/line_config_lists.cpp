@@ -1,5 +1,7 @@
 #include "applets/line/line_config_lists.h"
 
+#include "applets/line/line_parameters.h"
+
 namespace orbi::line {
 
 using namespace common;

@@ -115,11 +115,11 @@ LineNodeRow grey(LineNodeRow row) {
 }
 
 // The source and polarity of one signal output.
-#define ORBI_OUTPUT(cat, label, base)                                                                    \
-    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", common::FG_TRIGGEROUT_##base##_SOURCE, W, \
-       outputSourceTable),                                                                               \
-        en(cat, label " Polarity", "FG_TRIGGEROUT_" #base "_POLARITY",                                   \
-           common::FG_TRIGGEROUT_##base##_POLARITY, W, outputPolarityTable)
+#define ORBI_OUTPUT(cat, label, base)                                                                      \
+    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", FG_TRIGGEROUT_##base##_SOURCE, W,           \
+       outputSourceTable),                                                                                 \
+        en(cat, label " Polarity", "FG_TRIGGEROUT_" #base "_POLARITY", FG_TRIGGEROUT_##base##_POLARITY, W, \
+           outputPolarityTable)
 
 // The readings of signal analyser n.
 #define ORBI_ANALYZER(n, firstId)                                                                           \
