@@ -50,3 +50,17 @@
 #define ORBI_CACHED_RW_ARRAY(name, type, start)
 #define ORBI_CACHED_RW(name, type, start) ::orbi::common::CachedMember<type> cached_##name = start;
 #define ORBI_CACHED(name, id, form, handlers, type, start, ...) ORBI_CACHED_##handlers(name, type, start)
+
+// A read-write row's start value as a start-up step (DefaultStep): numbers in a double, the text of
+// a string.
+#define ORBI_START_STEP_Int32(name, start) {name, start},
+#define ORBI_START_STEP_Double(name, start) {name, start},
+#define ORBI_START_STEP_Int64(name, start) {name, static_cast<double>(start)},
+#define ORBI_START_STEP_String(name, start) {name, 0, start},
+#define ORBI_START_STEP_ANSWERED(name, form, start)
+#define ORBI_START_STEP_RO(name, form, start)
+#define ORBI_START_STEP_RO_ARRAY(name, form, start)
+#define ORBI_START_STEP_RW_ARRAY(name, form, start)
+#define ORBI_START_STEP_RW(name, form, start) ORBI_START_STEP_##form(name, start)
+#define ORBI_START_STEP(name, id, form, handlers, type, start, ...) \
+    ORBI_START_STEP_##handlers(name, form, start)

@@ -2,9 +2,27 @@
 // deliverable composes its lists from them and its model's pieces.
 #pragma once
 
+#include <stdexcept>
+
 #include "applets/common/config_engine.h"
 
 namespace orbi::common {
+
+// The start values of the shared read-write rows as start-up steps.
+inline constexpr DefaultStep sharedStartSteps[] = {ORBI_SHARED_PARAMETERS(ORBI_START_STEP)};
+
+// The step that sets a parameter to its row's start value, among a model's own steps or the shared
+// ones. A start-up list names its parameters and takes their values from the rows; in a constexpr
+// list a name without a read-write row does not compile.
+constexpr DefaultStep startStep(TableSpan<DefaultStep> modelSteps, SdkParameterId id) {
+    for (const DefaultStep& step : modelSteps) {
+        if (step.id == id) return step;
+    }
+    for (const DefaultStep& step : sharedStartSteps) {
+        if (step.id == id) return step;
+    }
+    throw std::invalid_argument("no read-write row with a start value");
+}
 
 // Debug injection: the source, the switches and the file.
 extern const TableSpan<SavedKey> savedDebug;

@@ -1,7 +1,5 @@
 #include "applets/line/line_config_lists.h"
 
-#include "applets/line/line_parameters.h"
-
 namespace orbi::line {
 
 using namespace common;
@@ -101,85 +99,85 @@ const SavedKey savedTriggerRows[] = {
     {FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, SA},
 };
 
-const DefaultStep defaultTimeoutRows[] = {{FG_TIMEOUT, 1000000}};
-const DefaultStep defaultPacketModeRows[] = {{FG_CXP_TRIGGER_PACKET_MODE, 0}};
+constexpr DefaultStep defaultTimeoutRows[] = {startValue(FG_TIMEOUT)};
+constexpr DefaultStep defaultPacketModeRows[] = {startValue(FG_CXP_TRIGGER_PACKET_MODE)};
 
-const DefaultStep defaultWindowRows[] = {
-    {FG_VANTAGEPOINT, 0}, {FG_SENSORWIDTH, 1024}, {FG_SENSORHEIGHT, 1024}, {FG_WIDTH, 1024},
-    {FG_HEIGHT, 1024},    {FG_XOFFSET, 0},        {FG_YOFFSET, 0},
+constexpr DefaultStep defaultWindowRows[] = {
+    startValue(FG_VANTAGEPOINT), startValue(FG_SENSORWIDTH), startValue(FG_SENSORHEIGHT),
+    startValue(FG_WIDTH),        startValue(FG_HEIGHT),      startValue(FG_XOFFSET),
+    startValue(FG_YOFFSET),
 };
 
-const DefaultStep defaultDebugFileRows[] = {{FG_DEBUGFILE, 0, ""}};
+constexpr DefaultStep defaultDebugFileRows[] = {startValue(FG_DEBUGFILE)};
 
 const DefaultStep defaultSelectModeRows[] = {{FG_CAMERASIMULATOR_SELECT_MODE, 1}};
 
-const DefaultStep defaultColourRows[] = {{FG_SCALINGFACTOR_RED, 1.0},
-                                         {FG_SCALINGFACTOR_BLUE, 1.0},
-                                         {FG_SCALINGFACTOR_GREEN, 1.0},
-                                         {FG_LUT_ENABLE, 0}};
+constexpr DefaultStep defaultColourRows[] = {startValue(FG_SCALINGFACTOR_RED),
+                                             startValue(FG_SCALINGFACTOR_BLUE),
+                                             startValue(FG_SCALINGFACTOR_GREEN), startValue(FG_LUT_ENABLE)};
 
-const DefaultStep defaultTriggerRows[] = {
-    {FG_LUT_TYPE, 3},
-    {FG_LINETRIGGERMODE, 1},
-    {FG_EXSYNCON, 1},
-    {FG_LINETRIGGERINSRC, 1},
-    {FG_LINETRIGGERINPOLARITY, 0},
-    {FG_LINETRIGGERDEBOUNCING, 0.112},
-    {FG_LINE_DOWNSCALE, 1},
-    {FG_LINE_DOWNSCALEINIT, 1},
-    {FG_SHAFTENCODERON, 0},
-    {FG_SHAFTENCODERMODE, 1},
-    {FG_SHAFTENCODERINSRC, 2},
-    {FG_SHAFTENCODERLEADING, 0},
-    {FG_SHAFTENCODER_COMPENSATION_ENABLE, 1},
-    {FG_SHAFTENCODER_COMPENSATION_COUNT, 0},
-    {FG_LINEPERIODE, 200.0},
-    {FG_LINEEXPOSURE, 19.0},
-    {FG_EXSYNCPOLARITY, 1},
-    {FG_LINETRIGGERDELAY, 0.0},
-    {FG_IMGTRIGGERMODE, 0},
-    {FG_IMGTRIGGERON, 1},
-    {FG_FLASHON, 1},
-    {FG_IMGTRIGGER_ASYNC_HEIGHT, 1024},
-    {FG_IMGTRIGGERINSRC, 0},
-    {FG_IMGTRIGGERINPOLARITY, 0},
-    {FG_IMGTRIGGERGATEDELAY, 0},
-    {FG_IMGTRIGGERDEBOUNCING, 0.112},
-    {FG_FLASH_POLARITY, 1},
-    {FG_STROBEPULSEDELAY, 0},
-    {FG_SETSOFTWARETRIGGER, 0},
-    {FG_TRIGGERCAMERA_SOURCE, 2000},
-    {FG_TRIGGERCAMERA_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_0_SOURCE, 2002},
-    {FG_TRIGGEROUT_GPO_0_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_1_SOURCE, 2001},
-    {FG_TRIGGEROUT_GPO_1_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_2_SOURCE, 2000},
-    {FG_TRIGGEROUT_GPO_2_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_3_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_3_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_4_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_4_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_5_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_5_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_6_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_6_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_7_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_7_POLARITY, 1},
-    {FG_TRIGGEROUT_FRONT_GPO_0_SOURCE, 2002},
-    {FG_TRIGGEROUT_FRONT_GPO_0_POLARITY, 1},
-    {FG_TRIGGEROUT_FRONT_GPO_1_SOURCE, 2001},
-    {FG_TRIGGEROUT_FRONT_GPO_1_POLARITY, 1},
-    {FG_DIGIO_OUTPUT, 3},
-    {FG_SIGNAL_ANALYZER_0_SOURCE, 2000},
-    {FG_SIGNAL_ANALYZER_0_POLARITY, 1},
-    {FG_SIGNAL_ANALYZER_1_SOURCE, 2100},
-    {FG_SIGNAL_ANALYZER_1_POLARITY, 1},
-    {FG_SIGNAL_ANALYZER_CLEAR, 1},
-    {FG_CUSTOM_SIGNAL_EVENT_0_SOURCE, 2000},
-    {FG_CUSTOM_SIGNAL_EVENT_0_POLARITY, 1},
-    {FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, 2002},
-    {FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, 1},
+constexpr DefaultStep defaultTriggerRows[] = {
+    startValue(FG_LUT_TYPE),
+    startValue(FG_LINETRIGGERMODE),
+    startValue(FG_EXSYNCON),
+    startValue(FG_LINETRIGGERINSRC),
+    startValue(FG_LINETRIGGERINPOLARITY),
+    startValue(FG_LINETRIGGERDEBOUNCING),
+    startValue(FG_LINE_DOWNSCALE),
+    startValue(FG_LINE_DOWNSCALEINIT),
+    startValue(FG_SHAFTENCODERON),
+    startValue(FG_SHAFTENCODERMODE),
+    startValue(FG_SHAFTENCODERINSRC),
+    startValue(FG_SHAFTENCODERLEADING),
+    startValue(FG_SHAFTENCODER_COMPENSATION_ENABLE),
+    startValue(FG_SHAFTENCODER_COMPENSATION_COUNT),
+    startValue(FG_LINEPERIODE),
+    startValue(FG_LINEEXPOSURE),
+    startValue(FG_EXSYNCPOLARITY),
+    startValue(FG_LINETRIGGERDELAY),
+    startValue(FG_IMGTRIGGERMODE),
+    startValue(FG_IMGTRIGGERON),
+    startValue(FG_FLASHON),
+    startValue(FG_IMGTRIGGER_ASYNC_HEIGHT),
+    startValue(FG_IMGTRIGGERINSRC),
+    startValue(FG_IMGTRIGGERINPOLARITY),
+    startValue(FG_IMGTRIGGERGATEDELAY),
+    startValue(FG_IMGTRIGGERDEBOUNCING),
+    startValue(FG_FLASH_POLARITY),
+    startValue(FG_STROBEPULSEDELAY),
+    startValue(FG_SETSOFTWARETRIGGER),
+    startValue(FG_TRIGGERCAMERA_SOURCE),
+    startValue(FG_TRIGGERCAMERA_POLARITY),
+    startValue(FG_TRIGGEROUT_GPO_0_SOURCE),
+    startValue(FG_TRIGGEROUT_GPO_0_POLARITY),
+    startValue(FG_TRIGGEROUT_GPO_1_SOURCE),
+    startValue(FG_TRIGGEROUT_GPO_1_POLARITY),
+    startValue(FG_TRIGGEROUT_GPO_2_SOURCE),
+    startValue(FG_TRIGGEROUT_GPO_2_POLARITY),
+    startValue(FG_TRIGGEROUT_GPO_3_SOURCE),
+    startValue(FG_TRIGGEROUT_GPO_3_POLARITY),
+    startValue(FG_TRIGGEROUT_GPO_4_SOURCE),
+    startValue(FG_TRIGGEROUT_GPO_4_POLARITY),
+    startValue(FG_TRIGGEROUT_GPO_5_SOURCE),
+    startValue(FG_TRIGGEROUT_GPO_5_POLARITY),
+    startValue(FG_TRIGGEROUT_GPO_6_SOURCE),
+    startValue(FG_TRIGGEROUT_GPO_6_POLARITY),
+    startValue(FG_TRIGGEROUT_GPO_7_SOURCE),
+    startValue(FG_TRIGGEROUT_GPO_7_POLARITY),
+    startValue(FG_TRIGGEROUT_FRONT_GPO_0_SOURCE),
+    startValue(FG_TRIGGEROUT_FRONT_GPO_0_POLARITY),
+    startValue(FG_TRIGGEROUT_FRONT_GPO_1_SOURCE),
+    startValue(FG_TRIGGEROUT_FRONT_GPO_1_POLARITY),
+    startValue(FG_DIGIO_OUTPUT),
+    startValue(FG_SIGNAL_ANALYZER_0_SOURCE),
+    startValue(FG_SIGNAL_ANALYZER_0_POLARITY),
+    startValue(FG_SIGNAL_ANALYZER_1_SOURCE),
+    startValue(FG_SIGNAL_ANALYZER_1_POLARITY),
+    startValue(FG_SIGNAL_ANALYZER_CLEAR),
+    startValue(FG_CUSTOM_SIGNAL_EVENT_0_SOURCE),
+    startValue(FG_CUSTOM_SIGNAL_EVENT_0_POLARITY),
+    startValue(FG_CUSTOM_SIGNAL_EVENT_1_SOURCE),
+    startValue(FG_CUSTOM_SIGNAL_EVENT_1_POLARITY),
 };
 
 }  // namespace

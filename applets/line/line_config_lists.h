@@ -4,12 +4,21 @@
 
 #include "applets/common/config_engine.h"
 #include "applets/common/shared_config_lists.h"
+#include "applets/line/line_parameters.h"
 
 namespace orbi::line {
 
 using common::DefaultStep;
 using common::SavedKey;
 using common::TableSpan;
+
+// The start values of the model's own read-write rows as start-up steps.
+inline constexpr DefaultStep lineStartSteps[] = {ORBI_LINE_PARAMETERS(ORBI_START_STEP)};
+
+// The step that sets a parameter to its row's start value.
+constexpr DefaultStep startValue(common::SdkParameterId id) {
+    return common::startStep(common::spanOf(lineStartSteps), id);
+}
 
 // Keys of the section, in file order within each piece (the debug, output-format and simulator
 // pieces are the area-scan applets' too: shared_config_lists.h); loading applies them in the same
