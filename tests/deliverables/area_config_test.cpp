@@ -328,6 +328,27 @@ TEST_P(AreaConfig, SavedFileHasTheHeaderThenTheBuiltKeysInTheirOrder) {
     EXPECT_LE(1u, written);  // the timeout at least
 }
 
+// Keys written for information only are not required: a file without one loads, and the board
+// saves the same file afterwards; a file without a key that loading reads is refused (below).
+TEST_P(AreaConfig, KeysWrittenForInformationAreNotRequired) {
+    auto b = board();
+    ASSERT_NE(nullptr, b);
+    const std::string good = saved(*b);
+    std::size_t written = 0;
+    for (const SavedKey& k : savedKeys()) {
+        if (k.use != KeyUse::Written) continue;
+        const DispatchRow* row = table().find(k.id);
+        ASSERT_NE(nullptr, row) << k.id;
+        const std::size_t at = good.find("\r\n" + std::string(row->name) + "=");
+        if (at == std::string::npos) continue;  // not built, not written
+        ++written;
+        const std::size_t end = good.find("\r\n", at + 2);
+        EXPECT_EQ(0, load(*b, good.substr(0, at) + good.substr(end))) << row->name;
+        EXPECT_EQ(good, saved(*b)) << row->name;
+    }
+    EXPECT_LT(0u, written);
+}
+
 // Keys whose accepted values, or whose read-back, depend on another parameter, and the value that
 // the other is set to first: a selection below its period, a phase below its downscale, a delay
 // within the trigger period, a gap or a timing that the simulator's select mode reports.
