@@ -13,19 +13,19 @@ const SavedKey savedTimeoutRows[] = {{FG_TIMEOUT, SA}};
 
 const SavedKey savedPixelFormatRows[] = {{FG_PIXELFORMAT, SA}, {FG_CXP_TRIGGER_PACKET_MODE, SA}};
 
-const SavedKey savedWindowRows[] = {
+constexpr SavedKey savedWindowRows[] = {
     {FG_VANTAGEPOINT, SA}, {FG_SENSORWIDTH, SA}, {FG_SENSORHEIGHT, SA}, {FG_WIDTH, SA},
     {FG_HEIGHT, SA},       {FG_XOFFSET, SA},     {FG_YOFFSET, SA},
 };
 
 const SavedKey savedLutEnableRows[] = {{FG_LUT_ENABLE, SA}};
 
-const SavedKey savedWhiteBalanceGreenFirstRows[] = {
+constexpr SavedKey savedWhiteBalanceGreenFirstRows[] = {
     {FG_SCALINGFACTOR_GREEN, SA}, {FG_SCALINGFACTOR_RED, SA}, {FG_SCALINGFACTOR_BLUE, SA}};
-const SavedKey savedWhiteBalanceRedFirstRows[] = {
+constexpr SavedKey savedWhiteBalanceRedFirstRows[] = {
     {FG_SCALINGFACTOR_RED, SA}, {FG_SCALINGFACTOR_BLUE, SA}, {FG_SCALINGFACTOR_GREEN, SA}};
 
-const SavedKey savedTriggerStartRows[] = {
+constexpr SavedKey savedTriggerStartRows[] = {
     {FG_AREATRIGGERMODE, A}, {FG_TRIGGERSTATE, A}, {FG_TRIGGER_FRAMESPERSECOND, SA}};
 
 const SavedKey savedTriggerTimingRows[] = {
@@ -58,7 +58,7 @@ const SavedKey savedTriggerTimingRows[] = {
     {FG_TRIGGER_PULSEFORMGEN3_WIDTH, SA},
 };
 
-const SavedKey savedTriggerOutputsRows[] = {
+constexpr SavedKey savedTriggerOutputsRows[] = {
     {FG_TRIGGERCAMERA_OUT_SELECT, SA},
     {FG_TRIGGERCAMERA_GPO0, SA},
     {FG_TRIGGERCAMERA_GPO1, SA},
@@ -82,23 +82,9 @@ const SavedKey savedTriggerOutputsRows[] = {
     {FG_TRIGGER_OUTPUT_EVENT_SELECT, SA},
 };
 
-constexpr DefaultStep defaultImageHeadRows[] = {
-    startValue(FG_VANTAGEPOINT), startValue(FG_SENSORWIDTH), startValue(FG_SENSORHEIGHT),
-    startValue(FG_WIDTH),        startValue(FG_HEIGHT),      startValue(FG_XOFFSET),
-    startValue(FG_YOFFSET),
-};
-
 constexpr DefaultStep defaultSelectModeRows[] = {startValue(FG_CAMERASIMULATOR_SELECT_MODE)};
 
 constexpr DefaultStep defaultLutTypeRows[] = {startValue(FG_LUT_TYPE)};
-
-constexpr DefaultStep defaultWhiteBalanceGreenFirstRows[] = {
-    startValue(FG_SCALINGFACTOR_GREEN), startValue(FG_SCALINGFACTOR_RED), startValue(FG_SCALINGFACTOR_BLUE)};
-constexpr DefaultStep defaultWhiteBalanceRedFirstRows[] = {
-    startValue(FG_SCALINGFACTOR_RED), startValue(FG_SCALINGFACTOR_BLUE), startValue(FG_SCALINGFACTOR_GREEN)};
-
-constexpr DefaultStep defaultTriggerStartRows[] = {
-    startValue(FG_AREATRIGGERMODE), startValue(FG_TRIGGERSTATE), startValue(FG_TRIGGER_FRAMESPERSECOND)};
 
 constexpr DefaultStep defaultTriggerTimingRows[] = {
     startValue(FG_TRIGGERIN_DEBOUNCE),
@@ -131,29 +117,14 @@ constexpr DefaultStep defaultTriggerTimingRows[] = {
     startValue(FG_TRIGGER_PULSEFORMGEN3_WIDTH),
 };
 
-constexpr DefaultStep defaultTriggerOutputsRows[] = {
-    startValue(FG_TRIGGERCAMERA_OUT_SELECT),
-    startValue(FG_TRIGGERCAMERA_GPO0),
-    startValue(FG_TRIGGERCAMERA_GPO1),
-    startValue(FG_TRIGGERCAMERA_GPO2),
-    startValue(FG_TRIGGERCAMERA_GPO3),
-    startValue(FG_TRIGGERCAMERA_GPO4),
-    startValue(FG_TRIGGERCAMERA_GPO5),
-    startValue(FG_TRIGGERCAMERA_GPO6),
-    startValue(FG_TRIGGERCAMERA_GPO7),
-    startValue(FG_TRIGGEROUT_SELECT_GPO_0),
-    startValue(FG_TRIGGEROUT_SELECT_GPO_1),
-    startValue(FG_TRIGGEROUT_SELECT_GPO_2),
-    startValue(FG_TRIGGEROUT_SELECT_GPO_3),
-    startValue(FG_TRIGGEROUT_SELECT_GPO_4),
-    startValue(FG_TRIGGEROUT_SELECT_GPO_5),
-    startValue(FG_TRIGGEROUT_SELECT_GPO_6),
-    startValue(FG_TRIGGEROUT_SELECT_GPO_7),
-    startValue(FG_TRIGGEROUT_SELECT_FRONT_GPO_0),
-    startValue(FG_TRIGGEROUT_SELECT_FRONT_GPO_1),
-    startValue(FG_TRIGGEROUT_STATS_SOURCE),
-    startValue(FG_TRIGGER_OUTPUT_EVENT_SELECT),
-};
+// Start-up steps that follow their saved keys.
+constexpr auto defaultImageHeadSteps = startStepsOf(savedWindowRows, spanOf(areaStartSteps));
+constexpr auto defaultWhiteBalanceGreenFirstSteps =
+    startStepsOf(savedWhiteBalanceGreenFirstRows, spanOf(areaStartSteps));
+constexpr auto defaultWhiteBalanceRedFirstSteps =
+    startStepsOf(savedWhiteBalanceRedFirstRows, spanOf(areaStartSteps));
+constexpr auto defaultTriggerStartSteps = startStepsOf(savedTriggerStartRows, spanOf(areaStartSteps));
+constexpr auto defaultTriggerOutputsSteps = startStepsOf(savedTriggerOutputsRows, spanOf(areaStartSteps));
 
 }  // namespace
 
@@ -166,13 +137,13 @@ const TableSpan<SavedKey> savedWhiteBalanceRedFirst = spanOf(savedWhiteBalanceRe
 const TableSpan<SavedKey> savedTriggerStart = spanOf(savedTriggerStartRows);
 const TableSpan<SavedKey> savedTriggerTiming = spanOf(savedTriggerTimingRows);
 const TableSpan<SavedKey> savedTriggerOutputs = spanOf(savedTriggerOutputsRows);
-const TableSpan<DefaultStep> defaultImageHead = spanOf(defaultImageHeadRows);
+const TableSpan<DefaultStep> defaultImageHead = defaultImageHeadSteps.span();
 const TableSpan<DefaultStep> defaultSelectMode = spanOf(defaultSelectModeRows);
 const TableSpan<DefaultStep> defaultLutType = spanOf(defaultLutTypeRows);
-const TableSpan<DefaultStep> defaultWhiteBalanceGreenFirst = spanOf(defaultWhiteBalanceGreenFirstRows);
-const TableSpan<DefaultStep> defaultWhiteBalanceRedFirst = spanOf(defaultWhiteBalanceRedFirstRows);
-const TableSpan<DefaultStep> defaultTriggerStart = spanOf(defaultTriggerStartRows);
+const TableSpan<DefaultStep> defaultWhiteBalanceGreenFirst = defaultWhiteBalanceGreenFirstSteps.span();
+const TableSpan<DefaultStep> defaultWhiteBalanceRedFirst = defaultWhiteBalanceRedFirstSteps.span();
+const TableSpan<DefaultStep> defaultTriggerStart = defaultTriggerStartSteps.span();
 const TableSpan<DefaultStep> defaultTriggerTiming = spanOf(defaultTriggerTimingRows);
-const TableSpan<DefaultStep> defaultTriggerOutputs = spanOf(defaultTriggerOutputsRows);
+const TableSpan<DefaultStep> defaultTriggerOutputs = defaultTriggerOutputsSteps.span();
 
 }  // namespace orbi::area

@@ -2,6 +2,7 @@
 // deliverable composes its lists from them and its model's pieces.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "applets/common/config_engine.h"
@@ -22,6 +23,25 @@ constexpr DefaultStep startStep(TableSpan<DefaultStep> modelSteps, SdkParameterI
         if (step.id == id) return step;
     }
     throw std::invalid_argument("no read-write row with a start value");
+}
+
+// Start-up steps held beside the keys they were made from; span() hands them on.
+template <std::size_t N>
+struct StartSteps {
+    DefaultStep steps[N];
+    std::size_t count;
+    constexpr TableSpan<DefaultStep> span() const { return TableSpan<DefaultStep>{steps, count}; }
+};
+
+// The start-up steps of a piece of saved keys whose start-up order is its file order: each key
+// that loading reads, set to its row's start value.
+template <std::size_t N>
+constexpr StartSteps<N> startStepsOf(const SavedKey (&keys)[N], TableSpan<DefaultStep> modelSteps) {
+    StartSteps<N> out{};
+    for (const SavedKey& key : keys) {
+        if (key.use != KeyUse::Written) out.steps[out.count++] = startStep(modelSteps, key.id);
+    }
+    return out;
 }
 
 // Debug injection: the source, the switches and the file.

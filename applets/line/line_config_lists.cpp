@@ -16,17 +16,17 @@ constexpr KeyUse A = KeyUse::Applied;
 
 const SavedKey savedHeadRows[] = {{FG_TIMEOUT, SA}, {FG_PIXELFORMAT, A}, {FG_CXP_TRIGGER_PACKET_MODE, SA}};
 
-const SavedKey savedWindowRows[] = {
+constexpr SavedKey savedWindowRows[] = {
     {FG_VANTAGEPOINT, A}, {FG_SENSORWIDTH, A}, {FG_SENSORHEIGHT, A}, {FG_WIDTH, A},
     {FG_HEIGHT, A},       {FG_XOFFSET, A},     {FG_YOFFSET, A},
 };
 
-const SavedKey savedColourRows[] = {{FG_SCALINGFACTOR_RED, SA},
-                                    {FG_SCALINGFACTOR_BLUE, SA},
-                                    {FG_SCALINGFACTOR_GREEN, SA},
-                                    {FG_LUT_ENABLE, SA}};
+constexpr SavedKey savedColourRows[] = {{FG_SCALINGFACTOR_RED, SA},
+                                        {FG_SCALINGFACTOR_BLUE, SA},
+                                        {FG_SCALINGFACTOR_GREEN, SA},
+                                        {FG_LUT_ENABLE, SA}};
 
-const SavedKey savedTriggerRows[] = {
+constexpr SavedKey savedTriggerRows[] = {
     {FG_LINETRIGGERMODE, SA},
     {FG_EXSYNCON, SA},
     {FG_LINETRIGGERINSRC, SA},
@@ -102,83 +102,16 @@ const SavedKey savedTriggerRows[] = {
 constexpr DefaultStep defaultTimeoutRows[] = {startValue(FG_TIMEOUT)};
 constexpr DefaultStep defaultPacketModeRows[] = {startValue(FG_CXP_TRIGGER_PACKET_MODE)};
 
-constexpr DefaultStep defaultWindowRows[] = {
-    startValue(FG_VANTAGEPOINT), startValue(FG_SENSORWIDTH), startValue(FG_SENSORHEIGHT),
-    startValue(FG_WIDTH),        startValue(FG_HEIGHT),      startValue(FG_XOFFSET),
-    startValue(FG_YOFFSET),
-};
-
 constexpr DefaultStep defaultDebugFileRows[] = {startValue(FG_DEBUGFILE)};
 
 const DefaultStep defaultSelectModeRows[] = {{FG_CAMERASIMULATOR_SELECT_MODE, 1}};
 
-constexpr DefaultStep defaultColourRows[] = {startValue(FG_SCALINGFACTOR_RED),
-                                             startValue(FG_SCALINGFACTOR_BLUE),
-                                             startValue(FG_SCALINGFACTOR_GREEN), startValue(FG_LUT_ENABLE)};
+constexpr DefaultStep defaultLutTypeRows[] = {startValue(FG_LUT_TYPE)};
 
-constexpr DefaultStep defaultTriggerRows[] = {
-    startValue(FG_LUT_TYPE),
-    startValue(FG_LINETRIGGERMODE),
-    startValue(FG_EXSYNCON),
-    startValue(FG_LINETRIGGERINSRC),
-    startValue(FG_LINETRIGGERINPOLARITY),
-    startValue(FG_LINETRIGGERDEBOUNCING),
-    startValue(FG_LINE_DOWNSCALE),
-    startValue(FG_LINE_DOWNSCALEINIT),
-    startValue(FG_SHAFTENCODERON),
-    startValue(FG_SHAFTENCODERMODE),
-    startValue(FG_SHAFTENCODERINSRC),
-    startValue(FG_SHAFTENCODERLEADING),
-    startValue(FG_SHAFTENCODER_COMPENSATION_ENABLE),
-    startValue(FG_SHAFTENCODER_COMPENSATION_COUNT),
-    startValue(FG_LINEPERIODE),
-    startValue(FG_LINEEXPOSURE),
-    startValue(FG_EXSYNCPOLARITY),
-    startValue(FG_LINETRIGGERDELAY),
-    startValue(FG_IMGTRIGGERMODE),
-    startValue(FG_IMGTRIGGERON),
-    startValue(FG_FLASHON),
-    startValue(FG_IMGTRIGGER_ASYNC_HEIGHT),
-    startValue(FG_IMGTRIGGERINSRC),
-    startValue(FG_IMGTRIGGERINPOLARITY),
-    startValue(FG_IMGTRIGGERGATEDELAY),
-    startValue(FG_IMGTRIGGERDEBOUNCING),
-    startValue(FG_FLASH_POLARITY),
-    startValue(FG_STROBEPULSEDELAY),
-    startValue(FG_SETSOFTWARETRIGGER),
-    startValue(FG_TRIGGERCAMERA_SOURCE),
-    startValue(FG_TRIGGERCAMERA_POLARITY),
-    startValue(FG_TRIGGEROUT_GPO_0_SOURCE),
-    startValue(FG_TRIGGEROUT_GPO_0_POLARITY),
-    startValue(FG_TRIGGEROUT_GPO_1_SOURCE),
-    startValue(FG_TRIGGEROUT_GPO_1_POLARITY),
-    startValue(FG_TRIGGEROUT_GPO_2_SOURCE),
-    startValue(FG_TRIGGEROUT_GPO_2_POLARITY),
-    startValue(FG_TRIGGEROUT_GPO_3_SOURCE),
-    startValue(FG_TRIGGEROUT_GPO_3_POLARITY),
-    startValue(FG_TRIGGEROUT_GPO_4_SOURCE),
-    startValue(FG_TRIGGEROUT_GPO_4_POLARITY),
-    startValue(FG_TRIGGEROUT_GPO_5_SOURCE),
-    startValue(FG_TRIGGEROUT_GPO_5_POLARITY),
-    startValue(FG_TRIGGEROUT_GPO_6_SOURCE),
-    startValue(FG_TRIGGEROUT_GPO_6_POLARITY),
-    startValue(FG_TRIGGEROUT_GPO_7_SOURCE),
-    startValue(FG_TRIGGEROUT_GPO_7_POLARITY),
-    startValue(FG_TRIGGEROUT_FRONT_GPO_0_SOURCE),
-    startValue(FG_TRIGGEROUT_FRONT_GPO_0_POLARITY),
-    startValue(FG_TRIGGEROUT_FRONT_GPO_1_SOURCE),
-    startValue(FG_TRIGGEROUT_FRONT_GPO_1_POLARITY),
-    startValue(FG_DIGIO_OUTPUT),
-    startValue(FG_SIGNAL_ANALYZER_0_SOURCE),
-    startValue(FG_SIGNAL_ANALYZER_0_POLARITY),
-    startValue(FG_SIGNAL_ANALYZER_1_SOURCE),
-    startValue(FG_SIGNAL_ANALYZER_1_POLARITY),
-    startValue(FG_SIGNAL_ANALYZER_CLEAR),
-    startValue(FG_CUSTOM_SIGNAL_EVENT_0_SOURCE),
-    startValue(FG_CUSTOM_SIGNAL_EVENT_0_POLARITY),
-    startValue(FG_CUSTOM_SIGNAL_EVENT_1_SOURCE),
-    startValue(FG_CUSTOM_SIGNAL_EVENT_1_POLARITY),
-};
+// Start-up steps that follow their saved keys.
+constexpr auto defaultWindowSteps = startStepsOf(savedWindowRows, spanOf(lineStartSteps));
+constexpr auto defaultColourSteps = startStepsOf(savedColourRows, spanOf(lineStartSteps));
+constexpr auto defaultTriggerSteps = startStepsOf(savedTriggerRows, spanOf(lineStartSteps));
 
 }  // namespace
 
@@ -188,10 +121,11 @@ const TableSpan<SavedKey> savedColour = spanOf(savedColourRows);
 const TableSpan<SavedKey> savedTrigger = spanOf(savedTriggerRows);
 const TableSpan<DefaultStep> defaultTimeout = spanOf(defaultTimeoutRows);
 const TableSpan<DefaultStep> defaultPacketMode = spanOf(defaultPacketModeRows);
-const TableSpan<DefaultStep> defaultWindow = spanOf(defaultWindowRows);
+const TableSpan<DefaultStep> defaultWindow = defaultWindowSteps.span();
 const TableSpan<DefaultStep> defaultDebugFile = spanOf(defaultDebugFileRows);
 const TableSpan<DefaultStep> defaultSelectMode = spanOf(defaultSelectModeRows);
-const TableSpan<DefaultStep> defaultColour = spanOf(defaultColourRows);
-const TableSpan<DefaultStep> defaultTrigger = spanOf(defaultTriggerRows);
+const TableSpan<DefaultStep> defaultColour = defaultColourSteps.span();
+const TableSpan<DefaultStep> defaultLutType = spanOf(defaultLutTypeRows);
+const TableSpan<DefaultStep> defaultTrigger = defaultTriggerSteps.span();
 
 }  // namespace orbi::line

@@ -35,6 +35,7 @@ extern const TableSpan<DefaultStep> defaultWindow;
 extern const TableSpan<DefaultStep> defaultDebugFile;
 extern const TableSpan<DefaultStep> defaultSelectMode;  // the simulator's, between the shared pieces
 extern const TableSpan<DefaultStep> defaultColour;
-extern const TableSpan<DefaultStep> defaultTrigger;  // lookup-table type to the custom signal events
+extern const TableSpan<DefaultStep> defaultLutType;
+extern const TableSpan<DefaultStep> defaultTrigger;  // line trigger to the custom signal events
 
 }  // namespace orbi::line
