@@ -28,7 +28,7 @@ constexpr SavedKey savedWhiteBalanceRedFirstRows[] = {
 constexpr SavedKey savedTriggerStartRows[] = {
     {FG_AREATRIGGERMODE, A}, {FG_TRIGGERSTATE, A}, {FG_TRIGGER_FRAMESPERSECOND, SA}};
 
-const SavedKey savedTriggerTimingRows[] = {
+constexpr SavedKey savedTriggerTimingRows[] = {
     {FG_TRIGGERIN_DEBOUNCE, SA},
     {FG_TRIGGERIN_SRC, SA},
     {FG_TRIGGERIN_POLARITY, SA},
@@ -86,37 +86,6 @@ constexpr DefaultStep defaultSelectModeRows[] = {startValue(FG_CAMERASIMULATOR_S
 
 constexpr DefaultStep defaultLutTypeRows[] = {startValue(FG_LUT_TYPE)};
 
-constexpr DefaultStep defaultTriggerTimingRows[] = {
-    startValue(FG_TRIGGERIN_DEBOUNCE),
-    startValue(FG_TRIGGERIN_SRC),
-    startValue(FG_TRIGGERIN_POLARITY),
-    startValue(FG_TRIGGERIN_DOWNSCALE),
-    startValue(FG_TRIGGERIN_DOWNSCALE_PHASE),
-    startValue(FG_TRIGGERIN_STATS_SOURCE),
-    startValue(FG_TRIGGERIN_STATS_POLARITY),
-    startValue(FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR),
-    startValue(FG_TRIGGER_MULTIPLY_PULSES),
-    startValue(FG_TRIGGERQUEUE_MODE),
-    startValue(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD),
-    startValue(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD),
-    startValue(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE),
-    startValue(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE),
-    startValue(FG_TRIGGER_PULSEFORMGEN0_DELAY),
-    startValue(FG_TRIGGER_PULSEFORMGEN0_WIDTH),
-    startValue(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE),
-    startValue(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE),
-    startValue(FG_TRIGGER_PULSEFORMGEN1_DELAY),
-    startValue(FG_TRIGGER_PULSEFORMGEN1_WIDTH),
-    startValue(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE),
-    startValue(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE),
-    startValue(FG_TRIGGER_PULSEFORMGEN2_DELAY),
-    startValue(FG_TRIGGER_PULSEFORMGEN2_WIDTH),
-    startValue(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE),
-    startValue(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE),
-    startValue(FG_TRIGGER_PULSEFORMGEN3_DELAY),
-    startValue(FG_TRIGGER_PULSEFORMGEN3_WIDTH),
-};
-
 // Start-up steps that follow their saved keys.
 constexpr auto defaultImageHeadSteps = startStepsOf(savedWindowRows, spanOf(areaStartSteps));
 constexpr auto defaultWhiteBalanceGreenFirstSteps =
@@ -124,6 +93,10 @@ constexpr auto defaultWhiteBalanceGreenFirstSteps =
 constexpr auto defaultWhiteBalanceRedFirstSteps =
     startStepsOf(savedWhiteBalanceRedFirstRows, spanOf(areaStartSteps));
 constexpr auto defaultTriggerStartSteps = startStepsOf(savedTriggerStartRows, spanOf(areaStartSteps));
+// The input statistics' counter is cleared at start-up; a file does not keep the clear.
+constexpr auto defaultTriggerTimingSteps =
+    startStepsOf(savedTriggerTimingRows, spanOf(areaStartSteps), FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR,
+                 FG_TRIGGERIN_STATS_POLARITY);
 constexpr auto defaultTriggerOutputsSteps = startStepsOf(savedTriggerOutputsRows, spanOf(areaStartSteps));
 
 }  // namespace
@@ -143,7 +116,7 @@ const TableSpan<DefaultStep> defaultLutType = spanOf(defaultLutTypeRows);
 const TableSpan<DefaultStep> defaultWhiteBalanceGreenFirst = defaultWhiteBalanceGreenFirstSteps.span();
 const TableSpan<DefaultStep> defaultWhiteBalanceRedFirst = defaultWhiteBalanceRedFirstSteps.span();
 const TableSpan<DefaultStep> defaultTriggerStart = defaultTriggerStartSteps.span();
-const TableSpan<DefaultStep> defaultTriggerTiming = spanOf(defaultTriggerTimingRows);
+const TableSpan<DefaultStep> defaultTriggerTiming = defaultTriggerTimingSteps.span();
 const TableSpan<DefaultStep> defaultTriggerOutputs = defaultTriggerOutputsSteps.span();
 
 }  // namespace orbi::area

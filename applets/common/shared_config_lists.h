@@ -44,6 +44,23 @@ constexpr StartSteps<N> startStepsOf(const SavedKey (&keys)[N], TableSpan<Defaul
     return out;
 }
 
+// The same with the start value of a parameter the file does not keep, set right after a key.
+template <std::size_t N>
+constexpr StartSteps<N + 1> startStepsOf(const SavedKey (&keys)[N], TableSpan<DefaultStep> modelSteps,
+                                         SdkParameterId extra, SdkParameterId after) {
+    StartSteps<N + 1> out{};
+    bool placed = false;
+    for (const SavedKey& key : keys) {
+        if (key.use != KeyUse::Written) out.steps[out.count++] = startStep(modelSteps, key.id);
+        if (key.id == after) {
+            out.steps[out.count++] = startStep(modelSteps, extra);
+            placed = true;
+        }
+    }
+    if (!placed) throw std::invalid_argument("no key to set the extra step after");
+    return out;
+}
+
 // Debug injection: the source, the switches and the file.
 extern const TableSpan<SavedKey> savedDebug;
 // Output format and bit shift, camera simulator and image selector. The simulator's sizes and
