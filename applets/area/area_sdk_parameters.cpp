@@ -7,6 +7,7 @@ namespace orbi::area {
 namespace {
 
 constexpr SdkParameterRow rows[] = {ORBI_AREA_PARAMETERS(ORBI_REGISTRY_ROW)};
+static_assert(common::idsStandAlone(spanOf(rows)), "a model's own parameter with the id of another");
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The expansions of a list of SDK-parameter rows: the shared rows (shared_parameters.h) and each
 // model's own (area_parameters.h, line_parameters.h) give their ids, registry rows, dispatch rows,
-// handler declarations and cached members through the same macros. A row is
+// handler declarations, cached members and start-up steps through the same macros. A row is
 // X(name, id, form, handlers, type, start, group, description); shared_parameters.h explains the
 // columns. The expansions name what sdk_ids.h, sdk_parameter_row.h and dispatch_row.h declare;
 // the expanding file includes those.

@@ -54,6 +54,20 @@ static_assert(groupsStandTogether(), "the rows of a registry group must stand to
 
 }  // namespace registry_rows
 
+// True when no two of a model's own rows share an id and none takes the id of a shared row, so that
+// the dispatch row found by an id is that parameter's own.
+constexpr bool idsStandAlone(TableSpan<SdkParameterRow> own) {
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        for (std::size_t j = i + 1; j < own.size(); ++j) {
+            if (own[i].id == own[j].id) return false;
+        }
+        for (const SdkParameterRow& shared : registry_rows::rows) {
+            if (own[i].id == shared.id) return false;
+        }
+    }
+    return true;
+}
+
 inline constexpr TableSpan<SdkParameterRow> sdkRowsBase = registry_rows::group(RegistryGroup::Base);
 inline constexpr TableSpan<SdkParameterRow> sdkRowsCamera = registry_rows::group(RegistryGroup::Camera);
 inline constexpr TableSpan<SdkParameterRow> sdkRowsDebug = registry_rows::group(RegistryGroup::Debug);
