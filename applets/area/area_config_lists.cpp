@@ -13,22 +13,22 @@ const SavedKey savedTimeoutRows[] = {{FG_TIMEOUT, SA}};
 
 const SavedKey savedPixelFormatRows[] = {{FG_PIXELFORMAT, SA}, {FG_CXP_TRIGGER_PACKET_MODE, SA}};
 
-const SavedKey savedWindowRows[] = {
+constexpr SavedKey savedWindowRows[] = {
     {FG_VANTAGEPOINT, SA}, {FG_SENSORWIDTH, SA}, {FG_SENSORHEIGHT, SA}, {FG_WIDTH, SA},
     {FG_HEIGHT, SA},       {FG_XOFFSET, SA},     {FG_YOFFSET, SA},
 };
 
 const SavedKey savedLutEnableRows[] = {{FG_LUT_ENABLE, SA}};
 
-const SavedKey savedWhiteBalanceGreenFirstRows[] = {
+constexpr SavedKey savedWhiteBalanceGreenFirstRows[] = {
     {FG_SCALINGFACTOR_GREEN, SA}, {FG_SCALINGFACTOR_RED, SA}, {FG_SCALINGFACTOR_BLUE, SA}};
-const SavedKey savedWhiteBalanceRedFirstRows[] = {
+constexpr SavedKey savedWhiteBalanceRedFirstRows[] = {
     {FG_SCALINGFACTOR_RED, SA}, {FG_SCALINGFACTOR_BLUE, SA}, {FG_SCALINGFACTOR_GREEN, SA}};
 
-const SavedKey savedTriggerStartRows[] = {
+constexpr SavedKey savedTriggerStartRows[] = {
     {FG_AREATRIGGERMODE, A}, {FG_TRIGGERSTATE, A}, {FG_TRIGGER_FRAMESPERSECOND, SA}};
 
-const SavedKey savedTriggerTimingRows[] = {
+constexpr SavedKey savedTriggerTimingRows[] = {
     {FG_TRIGGERIN_DEBOUNCE, SA},
     {FG_TRIGGERIN_SRC, SA},
     {FG_TRIGGERIN_POLARITY, SA},
@@ -58,7 +58,7 @@ const SavedKey savedTriggerTimingRows[] = {
     {FG_TRIGGER_PULSEFORMGEN3_WIDTH, SA},
 };
 
-const SavedKey savedTriggerOutputsRows[] = {
+constexpr SavedKey savedTriggerOutputsRows[] = {
     {FG_TRIGGERCAMERA_OUT_SELECT, SA},
     {FG_TRIGGERCAMERA_GPO0, SA},
     {FG_TRIGGERCAMERA_GPO1, SA},
@@ -82,77 +82,22 @@ const SavedKey savedTriggerOutputsRows[] = {
     {FG_TRIGGER_OUTPUT_EVENT_SELECT, SA},
 };
 
-const DefaultStep defaultImageHeadRows[] = {
-    {FG_VANTAGEPOINT, 0}, {FG_SENSORWIDTH, 1024}, {FG_SENSORHEIGHT, 1024}, {FG_WIDTH, 1024},
-    {FG_HEIGHT, 1024},    {FG_XOFFSET, 0},        {FG_YOFFSET, 0},
-};
+constexpr DefaultStep defaultSelectModeRows[] = {startValue(FG_CAMERASIMULATOR_SELECT_MODE)};
 
-const DefaultStep defaultSelectModeRows[] = {{FG_CAMERASIMULATOR_SELECT_MODE, 2}};
+constexpr DefaultStep defaultLutTypeRows[] = {startValue(FG_LUT_TYPE)};
 
-const DefaultStep defaultLutTypeRows[] = {{FG_LUT_TYPE, 3}};
-
-const DefaultStep defaultWhiteBalanceGreenFirstRows[] = {
-    {FG_SCALINGFACTOR_GREEN, 1.0}, {FG_SCALINGFACTOR_RED, 1.0}, {FG_SCALINGFACTOR_BLUE, 1.0}};
-const DefaultStep defaultWhiteBalanceRedFirstRows[] = {
-    {FG_SCALINGFACTOR_RED, 1.0}, {FG_SCALINGFACTOR_BLUE, 1.0}, {FG_SCALINGFACTOR_GREEN, 1.0}};
-
-const DefaultStep defaultTriggerStartRows[] = {
-    {FG_AREATRIGGERMODE, 1}, {FG_TRIGGERSTATE, 2}, {FG_TRIGGER_FRAMESPERSECOND, 8.0}};
-
-const DefaultStep defaultTriggerTimingRows[] = {
-    {FG_TRIGGERIN_DEBOUNCE, 1.0},
-    {FG_TRIGGERIN_SRC, 0},
-    {FG_TRIGGERIN_POLARITY, 0},
-    {FG_TRIGGERIN_DOWNSCALE, 1},
-    {FG_TRIGGERIN_DOWNSCALE_PHASE, 0},
-    {FG_TRIGGERIN_STATS_SOURCE, 0},
-    {FG_TRIGGERIN_STATS_POLARITY, 0},
-    {FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 1},
-    {FG_TRIGGER_MULTIPLY_PULSES, 1},
-    {FG_TRIGGERQUEUE_MODE, 0},
-    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2047},
-    {FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2},
-    {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1},
-    {FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0},
-    {FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0},
-    {FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4.0},
-    {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1},
-    {FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0},
-    {FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0},
-    {FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0},
-    {FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1},
-    {FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0},
-    {FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0},
-    {FG_TRIGGER_PULSEFORMGEN2_WIDTH, 4.0},
-    {FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1},
-    {FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0},
-    {FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0},
-    {FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0},
-};
-
-const DefaultStep defaultTriggerOutputsRows[] = {
-    {FG_TRIGGERCAMERA_OUT_SELECT, 0},
-    {FG_TRIGGERCAMERA_GPO0, 4},
-    {FG_TRIGGERCAMERA_GPO1, 4},
-    {FG_TRIGGERCAMERA_GPO2, 4},
-    {FG_TRIGGERCAMERA_GPO3, 4},
-    {FG_TRIGGERCAMERA_GPO4, 4},
-    {FG_TRIGGERCAMERA_GPO5, 4},
-    {FG_TRIGGERCAMERA_GPO6, 4},
-    {FG_TRIGGERCAMERA_GPO7, 4},
-    {FG_TRIGGEROUT_SELECT_GPO_0, 60},
-    {FG_TRIGGEROUT_SELECT_GPO_1, 61},
-    {FG_TRIGGEROUT_SELECT_GPO_2, 5},
-    {FG_TRIGGEROUT_SELECT_GPO_3, 5},
-    {FG_TRIGGEROUT_SELECT_GPO_4, 5},
-    {FG_TRIGGEROUT_SELECT_GPO_5, 5},
-    {FG_TRIGGEROUT_SELECT_GPO_6, 5},
-    {FG_TRIGGEROUT_SELECT_GPO_7, 5},
-    {FG_TRIGGEROUT_SELECT_FRONT_GPO_0, 60},
-    {FG_TRIGGEROUT_SELECT_FRONT_GPO_1, 61},
-    {FG_TRIGGEROUT_STATS_SOURCE, 0},
-    {FG_TRIGGER_OUTPUT_EVENT_SELECT, 0},
-};
+// Start-up steps that follow their saved keys.
+constexpr auto defaultImageHeadSteps = startStepsOf(savedWindowRows, spanOf(areaStartSteps));
+constexpr auto defaultWhiteBalanceGreenFirstSteps =
+    startStepsOf(savedWhiteBalanceGreenFirstRows, spanOf(areaStartSteps));
+constexpr auto defaultWhiteBalanceRedFirstSteps =
+    startStepsOf(savedWhiteBalanceRedFirstRows, spanOf(areaStartSteps));
+constexpr auto defaultTriggerStartSteps = startStepsOf(savedTriggerStartRows, spanOf(areaStartSteps));
+// The input statistics' counter is cleared at start-up; a file does not keep the clear.
+constexpr auto defaultTriggerTimingSteps =
+    startStepsOf(savedTriggerTimingRows, spanOf(areaStartSteps), FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR,
+                 FG_TRIGGERIN_STATS_POLARITY);
+constexpr auto defaultTriggerOutputsSteps = startStepsOf(savedTriggerOutputsRows, spanOf(areaStartSteps));
 
 }  // namespace
 
@@ -165,13 +110,13 @@ const TableSpan<SavedKey> savedWhiteBalanceRedFirst = spanOf(savedWhiteBalanceRe
 const TableSpan<SavedKey> savedTriggerStart = spanOf(savedTriggerStartRows);
 const TableSpan<SavedKey> savedTriggerTiming = spanOf(savedTriggerTimingRows);
 const TableSpan<SavedKey> savedTriggerOutputs = spanOf(savedTriggerOutputsRows);
-const TableSpan<DefaultStep> defaultImageHead = spanOf(defaultImageHeadRows);
+const TableSpan<DefaultStep> defaultImageHead = defaultImageHeadSteps.span();
 const TableSpan<DefaultStep> defaultSelectMode = spanOf(defaultSelectModeRows);
 const TableSpan<DefaultStep> defaultLutType = spanOf(defaultLutTypeRows);
-const TableSpan<DefaultStep> defaultWhiteBalanceGreenFirst = spanOf(defaultWhiteBalanceGreenFirstRows);
-const TableSpan<DefaultStep> defaultWhiteBalanceRedFirst = spanOf(defaultWhiteBalanceRedFirstRows);
-const TableSpan<DefaultStep> defaultTriggerStart = spanOf(defaultTriggerStartRows);
-const TableSpan<DefaultStep> defaultTriggerTiming = spanOf(defaultTriggerTimingRows);
-const TableSpan<DefaultStep> defaultTriggerOutputs = spanOf(defaultTriggerOutputsRows);
+const TableSpan<DefaultStep> defaultWhiteBalanceGreenFirst = defaultWhiteBalanceGreenFirstSteps.span();
+const TableSpan<DefaultStep> defaultWhiteBalanceRedFirst = defaultWhiteBalanceRedFirstSteps.span();
+const TableSpan<DefaultStep> defaultTriggerStart = defaultTriggerStartSteps.span();
+const TableSpan<DefaultStep> defaultTriggerTiming = defaultTriggerTimingSteps.span();
+const TableSpan<DefaultStep> defaultTriggerOutputs = defaultTriggerOutputsSteps.span();
 
 }  // namespace orbi::area

@@ -2,6 +2,7 @@
 // deliverables share; each deliverable composes its lists from them and its own pieces.
 #pragma once
 
+#include "applets/area/area_parameters.h"
 #include "applets/common/config_engine.h"
 #include "applets/common/shared_config_lists.h"
 
@@ -10,6 +11,14 @@ namespace orbi::area {
 using common::DefaultStep;
 using common::SavedKey;
 using common::TableSpan;
+
+// The start values of the model's own read-write rows as start-up steps.
+inline constexpr DefaultStep areaStartSteps[] = {ORBI_AREA_PARAMETERS(ORBI_START_STEP)};
+
+// The step that sets a parameter to its row's start value.
+constexpr DefaultStep startValue(common::SdkParameterId id) {
+    return common::startStep(common::spanOf(areaStartSteps), id);
+}
 
 // Keys of the section, in file order within each piece (the debug, output-format and simulator
 // pieces are the line-scan applets' too: shared_config_lists.h).

@@ -1,94 +1,17 @@
-// Dispatch rows of the families that only the area-scan model has, one group per family and
-// handler file.
+// Dispatch rows of the parameters that only the area-scan model has, from their rows
+// (area_parameters.h).
 #include "applets/area/fg_zo_wrapper_impl.h"
 
 namespace orbi::area {
 
 namespace {
 
-// clang-format off
-const common::DispatchRow areaRows[] = {
-    // The Bayer applet's pixel format (the shared row is the RGB and grey applets')
-    ORBI_ROW_RW(FG_PIXELFORMAT, Int32, FgZoWrapperImpl),
+using RowHandlers = FgZoWrapperImpl;
 
-    // Trigger input
-    ORBI_ROW_RW(FG_TRIGGERIN_SRC, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERIN_POLARITY, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_GPI, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_FRONT_GPI, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERIN_STATS_SOURCE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERIN_STATS_POLARITY, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERIN_DEBOUNCE, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERIN_DOWNSCALE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERIN_DOWNSCALE_PHASE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_TRIGGERIN_STATS_PULSECOUNT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_TRIGGERIN_STATS_FREQUENCY, Double, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_TRIGGERIN_STATS_MINFREQUENCY, Double, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_TRIGGERIN_STATS_MAXFREQUENCY, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_MULTIPLY_PULSES, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERQUEUE_MODE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_TRIGGERQUEUE_FILLLEVEL, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, Int32, FgZoWrapperImpl),
-
-    // Trigger generator and pulse-form generators
-    ORBI_ROW_RW(FG_TRIGGER_FRAMESPERSECOND, Double, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN0_DELAY, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN0_WIDTH, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN1_DELAY, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN1_WIDTH, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN2_DELAY, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN2_WIDTH, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN3_DELAY, Double, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_PULSEFORMGEN3_WIDTH, Double, FgZoWrapperImpl),
-
-    // Trigger mode, state and software trigger
-    ORBI_ROW_RW(FG_SENDSOFTWARETRIGGER, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_SOFTWARETRIGGER_IS_BUSY, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_AREATRIGGERMODE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERSTATE, Int32, FgZoWrapperImpl),
-
-    // Trigger outputs and camera trigger
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_GPO0, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_GPO1, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_GPO2, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_GPO3, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_GPO4, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_GPO5, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_GPO6, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_GPO7, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGERCAMERA_OUT_SELECT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_GPO_0, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_GPO_1, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_GPO_2, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_GPO_3, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_GPO_4, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_GPO_5, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_GPO_6, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_GPO_7, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_FRONT_GPO_0, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_SELECT_FRONT_GPO_1, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_STATS_SOURCE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_TRIGGEROUT_STATS_PULSECOUNT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_TRIGGER_OUTPUT_EVENT_SELECT, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RO(FG_MISSING_CAMERA_FRAME_RESPONSE, Int32, FgZoWrapperImpl),
-    ORBI_ROW_RW(FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, Int32, FgZoWrapperImpl),
-};
-// clang-format on
+// The Bayer applet's pixel format first: it takes the place of the shared row (that of the RGB and
+// grey applets).
+const common::DispatchRow areaRows[] = {ORBI_ROW_RW(FG_PIXELFORMAT, Int32, FgZoWrapperImpl),
+                                        ORBI_AREA_PARAMETERS(ORBI_DISPATCH_ROW)};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/area/area_parameters.h"
 #include "applets/area/design_info.h"
 #include "applets/area/trigger_ticks.h"
 #include "applets/common/applet_core.h"
@@ -72,8 +73,8 @@ struct AreaAppletDefinition {
 constexpr const char* areaInfoCategory = "Capsetta:Area";
 constexpr const char* areaShortVersion = "2.1.2.5";
 
-// Rows both models share (applets/common/sdk_parameter_rows.h) and the area-scan trigger rows
-// (area_sdk_parameters.cpp).
+// Rows both models share (applets/common/sdk_parameter_rows.h) and the area-scan model's own rows
+// (area_parameters.h).
 using common::sdkRowsBase;
 using common::sdkRowsCamera;
 using common::sdkRowsColourLutValues;

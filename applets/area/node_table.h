@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "applets/area/area_parameters.h"
 #include "applets/common/enum_tables.h"
 #include "applets/common/node_description.h"
 #include "applets/common/table_span.h"

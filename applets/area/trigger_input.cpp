@@ -89,12 +89,12 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_DOWNSCALE_PHASE(std::int32_t* out) {
 }
 
 void FgZoWrapperImpl::refreshRange_FG_TRIGGERIN_DOWNSCALE() {
-    setNodeMinimum(common::FG_TRIGGERIN_DOWNSCALE,
+    setNodeMinimum(FG_TRIGGERIN_DOWNSCALE,
                    static_cast<double>(static_cast<std::uint32_t>(cached_FG_TRIGGERIN_DOWNSCALE_PHASE) + 1));
 }
 
 void FgZoWrapperImpl::refreshRange_FG_TRIGGERIN_DOWNSCALE_PHASE() {
-    setNodeMaximum(common::FG_TRIGGERIN_DOWNSCALE_PHASE,
+    setNodeMaximum(FG_TRIGGERIN_DOWNSCALE_PHASE,
                    static_cast<double>(static_cast<std::uint32_t>(cached_FG_TRIGGERIN_DOWNSCALE) - 1));
 }
 
@@ -153,7 +153,7 @@ void FgZoWrapperImpl::get_FG_TRIGGERQUEUE_MODE(std::int32_t* out) {
 }
 
 void FgZoWrapperImpl::refreshRange_FG_SENDSOFTWARETRIGGER() {
-    setNodeMaximum(common::FG_SENDSOFTWARETRIGGER,
+    setNodeMaximum(FG_SENDSOFTWARETRIGGER,
                    cached_FG_TRIGGERQUEUE_MODE == FG_ON ? QUEUE_CAPACITY : SINGLE_PULSE);
 }
 

@@ -53,8 +53,7 @@ struct PulseForm {
                 Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Delay_Delay_Width,       \
             DesignParam::                                                                                                 \
                 Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator##g##_Width_Width,             \
-            common::FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE,                                                               \
-            common::FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE                                                          \
+            FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE, FG_TRIGGER_PULSEFORMGEN##g##_DOWNSCALE_PHASE                          \
     }
 
 const PulseForm pulseForms[GENERATOR_COUNT] = {ORBI_PULSE_FORM(0), ORBI_PULSE_FORM(1), ORBI_PULSE_FORM(2),

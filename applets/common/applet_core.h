@@ -185,27 +185,7 @@ public:
     // same for a block of elements. Each family defines its own in its file (board_status.cpp,
     // cxp_trigger_packet_mode.cpp, output_format.cpp, camera_simulator.cpp, lookup_table.cpp,
     // lut_values.cpp, white_balance.cpp, debug_injection.cpp, image_window.cpp, image_geometry.cpp).
-#define ORBI_HANDLERS_ANSWERED(name, type)
-#define ORBI_HANDLERS_RO(name, type) void get_##name(GetterArg<type> out);
-#define ORBI_HANDLERS_RW(name, type)                                   \
-    std::int32_t set_##name(SetterArg<type> value, bool throwOnError); \
-    void get_##name(GetterArg<type> out);
-#define ORBI_HANDLERS_RO_ARRAY(name, type) \
-    void get_##name(GetterArg<type> out);  \
-    void get_##name##_range(ParameterArrayAccess* block);
-#define ORBI_HANDLERS_RW_ARRAY(name, type)                                                 \
-    std::int32_t set_##name(const type* element, bool throwOnError);                       \
-    void get_##name(GetterArg<type> element);                                              \
-    std::int32_t set_##name##_range(const ParameterArrayAccess* block, bool throwOnError); \
-    void get_##name##_range(ParameterArrayAccess* block);
-#define ORBI_HANDLERS(name, id, form, handlers, type, ...) ORBI_HANDLERS_##handlers(name, type)
     ORBI_SHARED_PARAMETERS(ORBI_HANDLERS)
-#undef ORBI_HANDLERS
-#undef ORBI_HANDLERS_RW_ARRAY
-#undef ORBI_HANDLERS_RO_ARRAY
-#undef ORBI_HANDLERS_RW
-#undef ORBI_HANDLERS_RO
-#undef ORBI_HANDLERS_ANSWERED
 
     // --- Output format, bit shift and image selector (output_format.cpp).
     const OutputFormatInputs& outputFormatInputs() const {
@@ -378,19 +358,7 @@ public:
     // Cached SDK-parameter values of the shared families, one per read-write row of
     // shared_parameters.h: what the setter last accepted, or the row's start value. A deliverable
     // that lacks a parameter leaves its member unused.
-#define ORBI_CACHED_ANSWERED(name, type, start)
-#define ORBI_CACHED_RO(name, type, start)
-#define ORBI_CACHED_RO_ARRAY(name, type, start)
-#define ORBI_CACHED_RW_ARRAY(name, type, start)
-#define ORBI_CACHED_RW(name, type, start) CachedMember<type> cached_##name = start;
-#define ORBI_CACHED(name, id, form, handlers, type, start, ...) ORBI_CACHED_##handlers(name, type, start)
     ORBI_SHARED_PARAMETERS(ORBI_CACHED)
-#undef ORBI_CACHED
-#undef ORBI_CACHED_RW
-#undef ORBI_CACHED_RW_ARRAY
-#undef ORBI_CACHED_RO_ARRAY
-#undef ORBI_CACHED_RO
-#undef ORBI_CACHED_ANSWERED
 };
 
 }  // namespace orbi::common

@@ -157,22 +157,28 @@ constexpr CachedHandler cachedHook(Probe probe) {
     })
 
 // Row spellings: the parameter's name is its id's enumerator; Cls is the class of the handlers.
+// The _OF forms take the id as their first argument, for ids outside orbi::common.
 // clang-format off
 // Read-only parameters that the dispatcher answers itself (their form says how).
-#define ORBI_ROW_ANSWERED(id, form) \
-    {orbi::common::id, #id, orbi::common::ValueForm::form, false, nullptr, nullptr, nullptr, nullptr}
-#define ORBI_ROW_RW(id, form, Cls) \
-    {orbi::common::id, #id, orbi::common::ValueForm::form, true, \
+#define ORBI_ROW_ANSWERED_OF(qid, id, form) \
+    {qid, #id, orbi::common::ValueForm::form, false, nullptr, nullptr, nullptr, nullptr}
+#define ORBI_ROW_RW_OF(qid, id, form, Cls) \
+    {qid, #id, orbi::common::ValueForm::form, true, \
      &orbi::common::callGetter<&Cls::get_##id>, &orbi::common::callSetter<&Cls::set_##id>, nullptr, nullptr, \
      ORBI_CACHED_HOOK(id, Cls)}
-#define ORBI_ROW_RO(id, form, Cls) \
-    {orbi::common::id, #id, orbi::common::ValueForm::form, false, \
+#define ORBI_ROW_RO_OF(qid, id, form, Cls) \
+    {qid, #id, orbi::common::ValueForm::form, false, \
      &orbi::common::callGetter<&Cls::get_##id>, nullptr, nullptr, nullptr}
-#define ORBI_ROW_RW_ARRAY(id, form, Cls) \
-    {orbi::common::id, #id, orbi::common::ValueForm::form, true, \
+#define ORBI_ROW_RW_ARRAY_OF(qid, id, form, Cls) \
+    {qid, #id, orbi::common::ValueForm::form, true, \
      &orbi::common::callGetter<&Cls::get_##id>, &orbi::common::callSetter<&Cls::set_##id>, \
      &orbi::common::callGetRange<&Cls::get_##id##_range>, &orbi::common::callSetRange<&Cls::set_##id##_range>}
-#define ORBI_ROW_RO_ARRAY(id, form, Cls) \
-    {orbi::common::id, #id, orbi::common::ValueForm::form, false, \
+#define ORBI_ROW_RO_ARRAY_OF(qid, id, form, Cls) \
+    {qid, #id, orbi::common::ValueForm::form, false, \
      &orbi::common::callGetter<&Cls::get_##id>, nullptr, &orbi::common::callGetRange<&Cls::get_##id##_range>, nullptr}
+#define ORBI_ROW_ANSWERED(id, form) ORBI_ROW_ANSWERED_OF(orbi::common::id, id, form)
+#define ORBI_ROW_RW(id, form, Cls) ORBI_ROW_RW_OF(orbi::common::id, id, form, Cls)
+#define ORBI_ROW_RO(id, form, Cls) ORBI_ROW_RO_OF(orbi::common::id, id, form, Cls)
+#define ORBI_ROW_RW_ARRAY(id, form, Cls) ORBI_ROW_RW_ARRAY_OF(orbi::common::id, id, form, Cls)
+#define ORBI_ROW_RO_ARRAY(id, form, Cls) ORBI_ROW_RO_ARRAY_OF(orbi::common::id, id, form, Cls)
 // clang-format on

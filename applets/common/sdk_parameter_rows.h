@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "applets/common/parameter_expansion.h"
 #include "applets/common/sdk_parameter_row.h"
 #include "applets/common/shared_parameters.h"
 #include "applets/common/table_span.h"
@@ -24,18 +25,14 @@ enum class RegistryGroup : std::uint8_t {
     LutEnable,           // the lookup-table switch of the RGB designs
     RgbWhiteBalance,     // white balance of the RGB designs, gains red, blue, green
     GreyLutValue,        // the one table of the grey designs
+    Trigger,             // a model's own rows (area_parameters.h, line_parameters.h)
     None,                // not in the registry
 };
 
 namespace registry_rows {
 
-#define ORBI_REGISTRY_ROW(name, id, form, handlers, type, start, group, description) \
-    {#name, (id), description},
-#define ORBI_REGISTRY_GROUP(name, id, form, handlers, type, start, group, description) RegistryGroup::group,
 inline constexpr SdkParameterRow rows[] = {ORBI_SHARED_PARAMETERS(ORBI_REGISTRY_ROW)};
 inline constexpr RegistryGroup groups[] = {ORBI_SHARED_PARAMETERS(ORBI_REGISTRY_GROUP)};
-#undef ORBI_REGISTRY_GROUP
-#undef ORBI_REGISTRY_ROW
 
 // The rows of a group, which stand together in the list.
 constexpr TableSpan<SdkParameterRow> group(RegistryGroup g) {
@@ -56,6 +53,20 @@ constexpr bool groupsStandTogether() {
 static_assert(groupsStandTogether(), "the rows of a registry group must stand together");
 
 }  // namespace registry_rows
+
+// True when no two of a model's own rows share an id and none takes the id of a shared row, so that
+// the dispatch row found by an id is that parameter's own.
+constexpr bool idsStandAlone(TableSpan<SdkParameterRow> own) {
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        for (std::size_t j = i + 1; j < own.size(); ++j) {
+            if (own[i].id == own[j].id) return false;
+        }
+        for (const SdkParameterRow& shared : registry_rows::rows) {
+            if (own[i].id == shared.id) return false;
+        }
+    }
+    return true;
+}
 
 inline constexpr TableSpan<SdkParameterRow> sdkRowsBase = registry_rows::group(RegistryGroup::Base);
 inline constexpr TableSpan<SdkParameterRow> sdkRowsCamera = registry_rows::group(RegistryGroup::Camera);

@@ -8,6 +8,10 @@ constexpr KeyUse W = KeyUse::Written;
 constexpr KeyUse S = KeyUse::Stored;
 constexpr KeyUse SA = KeyUse::StoredApplied;
 
+constexpr DefaultStep startValue(SdkParameterId id) {
+    return startStep({}, id);
+}
+
 const SavedKey debugRows[] = {
     {FG_DEBUGSOURCE, W}, {FG_DEBUGINENABLE, W}, {FG_DEBUGFILE, SA}, {FG_DEBUGOUTENABLE, W}};
 
@@ -43,16 +47,16 @@ const SavedKey lutRows[] = {
     {FG_PROCESSING_INVERT, S, FG_LUT_TYPE},
 };
 
-const DefaultStep outputAndSimulatorHeadRows[] = {
-    {FG_BITALIGNMENT, 1},
-    {FG_CUSTOM_BIT_SHIFT_RIGHT, 0},
-    {FG_CAMERASIMULATOR_ENABLE, 0},
-    {FG_CAMERASIMULATOR_PATTERN, 3},
-    {FG_CAMERASIMULATOR_PATTERN_OFFSET, 0},
-    {FG_CAMERASIMULATOR_ROLL, 1},
+constexpr DefaultStep outputAndSimulatorHeadRows[] = {
+    startValue(FG_BITALIGNMENT),
+    startValue(FG_CUSTOM_BIT_SHIFT_RIGHT),
+    startValue(FG_CAMERASIMULATOR_ENABLE),
+    startValue(FG_CAMERASIMULATOR_PATTERN),
+    startValue(FG_CAMERASIMULATOR_PATTERN_OFFSET),
+    startValue(FG_CAMERASIMULATOR_ROLL),
 };
-const DefaultStep outputAndSimulatorTailRows[] = {
-    {FG_CAMERASIMULATOR_TRIGGER_MODE, 0}, {FG_IMG_SELECT_PERIOD, 1}, {FG_IMG_SELECT, 0}};
+constexpr DefaultStep outputAndSimulatorTailRows[] = {
+    startValue(FG_CAMERASIMULATOR_TRIGGER_MODE), startValue(FG_IMG_SELECT_PERIOD), startValue(FG_IMG_SELECT)};
 
 }  // namespace
 

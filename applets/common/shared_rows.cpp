@@ -6,21 +6,9 @@ namespace orbi::common {
 
 namespace {
 
-#define ORBI_SHARED_ROW_ANSWERED(name, form) ORBI_ROW_ANSWERED(name, form)
-#define ORBI_SHARED_ROW_RO(name, form) ORBI_ROW_RO(name, form, AppletCore)
-#define ORBI_SHARED_ROW_RW(name, form) ORBI_ROW_RW(name, form, AppletCore)
-#define ORBI_SHARED_ROW_RO_ARRAY(name, form) ORBI_ROW_RO_ARRAY(name, form, AppletCore)
-#define ORBI_SHARED_ROW_RW_ARRAY(name, form) ORBI_ROW_RW_ARRAY(name, form, AppletCore)
-#define ORBI_SHARED_ROW(name, id, form, handlers, ...) ORBI_SHARED_ROW_##handlers(name, form),
+using RowHandlers = AppletCore;
 
-const DispatchRow sharedRows[] = {ORBI_SHARED_PARAMETERS(ORBI_SHARED_ROW)};
-
-#undef ORBI_SHARED_ROW
-#undef ORBI_SHARED_ROW_RW_ARRAY
-#undef ORBI_SHARED_ROW_RO_ARRAY
-#undef ORBI_SHARED_ROW_RW
-#undef ORBI_SHARED_ROW_RO
-#undef ORBI_SHARED_ROW_ANSWERED
+const DispatchRow sharedRows[] = {ORBI_SHARED_PARAMETERS(ORBI_DISPATCH_ROW)};
 
 }  // namespace
 

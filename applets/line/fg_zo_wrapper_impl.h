@@ -24,6 +24,11 @@ public:
 
     std::int32_t numberOfProcesses() override;
 
+    // The handlers of the line-scan model's own parameters, one set per row of line_parameters.h.
+    // Each family defines its own in its file (line_trigger.cpp, image_trigger.cpp,
+    // signal_routing.cpp).
+    ORBI_LINE_PARAMETERS(ORBI_HANDLERS)
+
     // --- Image geometry and pixel format (line_geometry.cpp).
     // Heights and vertical offsets count lines up to this many.
     static constexpr std::uint32_t maxLines = 0x7fffff;
@@ -36,28 +41,6 @@ public:
     void applyImageTriggerHeight(std::uint32_t yOffset, std::uint32_t height, std::int32_t mode);
 
     // --- Line trigger and ExSync (line_trigger.cpp).
-    std::int32_t set_FG_LINETRIGGERMODE(std::int32_t value, bool throwOnError);
-    void get_FG_LINETRIGGERMODE(std::int32_t* out);
-    std::int32_t set_FG_LINEPERIODE(double value, bool throwOnError);
-    void get_FG_LINEPERIODE(double* out);
-    std::int32_t set_FG_LINEEXPOSURE(double value, bool throwOnError);
-    void get_FG_LINEEXPOSURE(double* out);
-    std::int32_t set_FG_LINETRIGGERDELAY(double value, bool throwOnError);
-    void get_FG_LINETRIGGERDELAY(double* out);
-    std::int32_t set_FG_EXSYNCON(std::int32_t value, bool throwOnError);
-    void get_FG_EXSYNCON(std::int32_t* out);
-    std::int32_t set_FG_EXSYNCPOLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_EXSYNCPOLARITY(std::int32_t* out);
-    std::int32_t set_FG_LINETRIGGERINSRC(std::int32_t value, bool throwOnError);
-    void get_FG_LINETRIGGERINSRC(std::int32_t* out);
-    std::int32_t set_FG_LINETRIGGERINPOLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_LINETRIGGERINPOLARITY(std::int32_t* out);
-    std::int32_t set_FG_LINETRIGGERDEBOUNCING(double value, bool throwOnError);
-    void get_FG_LINETRIGGERDEBOUNCING(double* out);
-    std::int32_t set_FG_LINE_DOWNSCALE(std::int32_t value, bool throwOnError);
-    void get_FG_LINE_DOWNSCALE(std::int32_t* out);
-    std::int32_t set_FG_LINE_DOWNSCALEINIT(std::int32_t value, bool throwOnError);
-    void get_FG_LINE_DOWNSCALEINIT(std::int32_t* out);
     void refreshRange_FG_LINEEXPOSURE();
     void refreshRange_FG_LINETRIGGERDELAY();
     // The setter of an output's polarity, written as the design's active-low flag.
@@ -77,217 +60,47 @@ public:
                                 bool throwOnError);
 
     // --- Shaft encoder and image trigger (image_trigger.cpp).
-    std::int32_t set_FG_SHAFTENCODERON(std::int32_t value, bool throwOnError);
-    void get_FG_SHAFTENCODERON(std::int32_t* out);
-    std::int32_t set_FG_SHAFTENCODERMODE(std::int32_t value, bool throwOnError);
-    void get_FG_SHAFTENCODERMODE(std::int32_t* out);
-    std::int32_t set_FG_SHAFTENCODERINSRC(std::int32_t value, bool throwOnError);
-    void get_FG_SHAFTENCODERINSRC(std::int32_t* out);
-    std::int32_t set_FG_SHAFTENCODERLEADING(std::int32_t value, bool throwOnError);
-    void get_FG_SHAFTENCODERLEADING(std::int32_t* out);
-    std::int32_t set_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t value, bool throwOnError);
-    void get_FG_SHAFTENCODER_COMPENSATION_ENABLE(std::int32_t* out);
-    std::int32_t set_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t value, bool throwOnError);
-    void get_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t* out);
-    std::int32_t set_FG_IMGTRIGGERMODE(std::int32_t value, bool throwOnError);
-    void get_FG_IMGTRIGGERMODE(std::int32_t* out);
-    std::int32_t set_FG_IMGTRIGGERON(std::int32_t value, bool throwOnError);
-    void get_FG_IMGTRIGGERON(std::int32_t* out);
-    std::int32_t set_FG_IMGTRIGGERINSRC(std::int32_t value, bool throwOnError);
-    void get_FG_IMGTRIGGERINSRC(std::int32_t* out);
-    std::int32_t set_FG_IMGTRIGGERINPOLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_IMGTRIGGERINPOLARITY(std::int32_t* out);
-    std::int32_t set_FG_IMGTRIGGERGATEDELAY(std::int32_t value, bool throwOnError);
-    void get_FG_IMGTRIGGERGATEDELAY(std::int32_t* out);
-    std::int32_t set_FG_IMGTRIGGERDEBOUNCING(double value, bool throwOnError);
-    void get_FG_IMGTRIGGERDEBOUNCING(double* out);
-    std::int32_t set_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t value, bool throwOnError);
-    void get_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t* out);
-    void get_FG_IMGTRIGGER_IS_BUSY(std::int32_t* out);
-    std::int32_t set_FG_FLASHON(std::int32_t value, bool throwOnError);
-    void get_FG_FLASHON(std::int32_t* out);
-    std::int32_t set_FG_FLASH_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_FLASH_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_STROBEPULSEDELAY(std::int32_t value, bool throwOnError);
-    void get_FG_STROBEPULSEDELAY(std::int32_t* out);
-    std::int32_t set_FG_SENDSOFTWARETRIGGER(std::int32_t value, bool throwOnError);
-    void get_FG_SENDSOFTWARETRIGGER(std::int32_t* out);
-    std::int32_t set_FG_SETSOFTWARETRIGGER(std::int32_t value, bool throwOnError);
-    void get_FG_SETSOFTWARETRIGGER(std::int32_t* out);
 
     // --- Signal routing, digital I/O, signal analysers and custom signal events (signal_routing.cpp).
     // The design's select value and invert flag of a signal code; ERR_INTERNAL for a code without one.
     static void triggerSourceToSelectValue(std::int32_t* select, std::int32_t* invert, std::int32_t source,
                                            std::int32_t polarity);
-    std::int32_t set_FG_TRIGGERCAMERA_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGERCAMERA_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGERCAMERA_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGERCAMERA_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_0_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_0_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_0_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_0_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_1_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_1_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_1_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_1_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_2_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_2_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_2_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_2_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_3_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_3_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_3_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_3_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_4_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_4_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_4_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_4_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_5_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_5_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_5_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_5_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_6_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_6_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_6_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_6_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_7_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_7_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_GPO_7_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_GPO_7_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_SIGNAL_ANALYZER_0_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_SIGNAL_ANALYZER_0_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_SIGNAL_ANALYZER_0_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_SIGNAL_ANALYZER_0_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_SIGNAL_ANALYZER_1_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_SIGNAL_ANALYZER_1_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_SIGNAL_ANALYZER_1_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_SIGNAL_ANALYZER_1_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE(std::int32_t value, bool throwOnError);
-    void get_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE(std::int32_t* out);
-    std::int32_t set_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY(std::int32_t value, bool throwOnError);
-    void get_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY(std::int32_t* out);
-    std::int32_t set_FG_DIGIO_OUTPUT(std::int32_t value, bool throwOnError);
-    void get_FG_DIGIO_OUTPUT(std::int32_t* out);
-    void get_FG_DIGIO_INPUT(std::int32_t* out);
-    void get_FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT(double* out);
-    void get_FG_SIGNAL_ANALYZER_0_PERIOD_MAX(double* out);
-    void get_FG_SIGNAL_ANALYZER_0_PERIOD_MIN(double* out);
-    void get_FG_SIGNAL_ANALYZER_0_PULSE_COUNT(std::int32_t* out);
-    void get_FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT(double* out);
-    void get_FG_SIGNAL_ANALYZER_1_PERIOD_MAX(double* out);
-    void get_FG_SIGNAL_ANALYZER_1_PERIOD_MIN(double* out);
-    void get_FG_SIGNAL_ANALYZER_1_PULSE_COUNT(std::int32_t* out);
-    void get_FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE(std::int64_t* out);
-    std::int32_t set_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t value, bool throwOnError);
-    void get_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t* out);
 
-    // Cached SDK-parameter values of the line-scan families: what the setter last accepted, or the
-    // start value.
-    std::int32_t cached_FG_LINETRIGGERMODE = 1;
-    std::int32_t cached_FG_EXSYNCON = 1;
-    std::int32_t cached_FG_LINETRIGGERINSRC = 1;
-    std::int32_t cached_FG_LINETRIGGERINPOLARITY = 0;
-    double cached_FG_LINETRIGGERDEBOUNCING = 0.112;
-    std::int32_t cached_FG_LINE_DOWNSCALE = 1;
-    std::int32_t cached_FG_LINE_DOWNSCALEINIT = 1;
-    std::int32_t cached_FG_SHAFTENCODERON = 0;
-    std::int32_t cached_FG_SHAFTENCODERMODE = 1;
-    std::int32_t cached_FG_SHAFTENCODERINSRC = 2;
-    std::int32_t cached_FG_SHAFTENCODERLEADING = 0;
-    std::int32_t cached_FG_SHAFTENCODER_COMPENSATION_ENABLE = 1;
-    std::int32_t cached_FG_SHAFTENCODER_COMPENSATION_COUNT = 0;
-    double cached_FG_LINEPERIODE = 200.0;
-    double cached_FG_LINEEXPOSURE = 19.0;
-    std::int32_t cached_FG_EXSYNCPOLARITY = 1;
-    double cached_FG_LINETRIGGERDELAY = 0.0;
-    std::int32_t cached_FG_IMGTRIGGERMODE = 0;
-    std::int32_t cached_FG_IMGTRIGGERON = 1;
-    std::int32_t cached_FG_FLASHON = 1;
-    std::int32_t cached_FG_IMGTRIGGER_ASYNC_HEIGHT = 1024;
-    std::int32_t cached_FG_IMGTRIGGERINSRC = 0;
-    std::int32_t cached_FG_IMGTRIGGERINPOLARITY = 0;
-    std::int32_t cached_FG_IMGTRIGGERGATEDELAY = 0;
-    double cached_FG_IMGTRIGGERDEBOUNCING = 0.112;
-    std::int32_t cached_FG_FLASH_POLARITY = 1;
-    std::int32_t cached_FG_STROBEPULSEDELAY = 0;
-    std::int32_t cached_FG_SENDSOFTWARETRIGGER = 1;
-    std::int32_t cached_FG_SETSOFTWARETRIGGER = 0;
-    std::int32_t cached_FG_TRIGGERCAMERA_SOURCE = 2000;
-    std::int32_t cached_FG_TRIGGERCAMERA_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_0_SOURCE = 2002;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_0_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_1_SOURCE = 2001;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_1_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_2_SOURCE = 2000;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_2_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_3_SOURCE = 5;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_3_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_4_SOURCE = 5;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_4_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_5_SOURCE = 5;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_5_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_6_SOURCE = 5;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_6_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_7_SOURCE = 5;
-    std::int32_t cached_FG_TRIGGEROUT_GPO_7_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE = 2002;
-    std::int32_t cached_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY = 1;
-    std::int32_t cached_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE = 2001;
-    std::int32_t cached_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY = 1;
-    std::int32_t cached_FG_DIGIO_OUTPUT = 3;
-    std::int32_t cached_FG_SIGNAL_ANALYZER_0_SOURCE = 2000;
-    std::int32_t cached_FG_SIGNAL_ANALYZER_0_POLARITY = 1;
-    std::int32_t cached_FG_SIGNAL_ANALYZER_1_SOURCE = 2100;
-    std::int32_t cached_FG_SIGNAL_ANALYZER_1_POLARITY = 1;
-    std::int32_t cached_FG_SIGNAL_ANALYZER_CLEAR = 1;
-    std::int32_t cached_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE = 2000;
-    std::int32_t cached_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY = 1;
-    std::int32_t cached_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE = 2002;
-    std::int32_t cached_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY = 1;
+    // Cached SDK-parameter values of the line-scan families, one per read-write row of
+    // line_parameters.h: what the setter last accepted, or the row's start value.
+    ORBI_LINE_PARAMETERS(ORBI_CACHED)
 
     // Source and polarity of the outputs, analysers and custom signal events as last written to the
-    // design with success; the setters keep the requested value in the cached member.
-    std::int32_t applied_FG_TRIGGEROUT_GPO_0_SOURCE = 2002;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_0_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_1_SOURCE = 2001;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_1_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_2_SOURCE = 2000;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_2_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_3_SOURCE = 5;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_3_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_4_SOURCE = 5;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_4_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_5_SOURCE = 5;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_5_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_6_SOURCE = 5;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_6_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_7_SOURCE = 5;
-    std::int32_t applied_FG_TRIGGEROUT_GPO_7_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE = 2002;
-    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY = 1;
-    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE = 2001;
-    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY = 1;
-    std::int32_t applied_FG_SIGNAL_ANALYZER_0_SOURCE = 2000;
-    std::int32_t applied_FG_SIGNAL_ANALYZER_0_POLARITY = 1;
-    std::int32_t applied_FG_SIGNAL_ANALYZER_1_SOURCE = 2100;
-    std::int32_t applied_FG_SIGNAL_ANALYZER_1_POLARITY = 1;
-    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE = 2000;
-    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY = 1;
-    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE = 2002;
-    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY = 1;
+    // design with success, at first the start values; the setters keep the requested value in the
+    // cached member.
+    std::int32_t applied_FG_TRIGGEROUT_GPO_0_SOURCE = cached_FG_TRIGGEROUT_GPO_0_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_0_POLARITY = cached_FG_TRIGGEROUT_GPO_0_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_1_SOURCE = cached_FG_TRIGGEROUT_GPO_1_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_1_POLARITY = cached_FG_TRIGGEROUT_GPO_1_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_2_SOURCE = cached_FG_TRIGGEROUT_GPO_2_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_2_POLARITY = cached_FG_TRIGGEROUT_GPO_2_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_3_SOURCE = cached_FG_TRIGGEROUT_GPO_3_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_3_POLARITY = cached_FG_TRIGGEROUT_GPO_3_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_4_SOURCE = cached_FG_TRIGGEROUT_GPO_4_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_4_POLARITY = cached_FG_TRIGGEROUT_GPO_4_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_5_SOURCE = cached_FG_TRIGGEROUT_GPO_5_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_5_POLARITY = cached_FG_TRIGGEROUT_GPO_5_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_6_SOURCE = cached_FG_TRIGGEROUT_GPO_6_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_6_POLARITY = cached_FG_TRIGGEROUT_GPO_6_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_7_SOURCE = cached_FG_TRIGGEROUT_GPO_7_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_GPO_7_POLARITY = cached_FG_TRIGGEROUT_GPO_7_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE = cached_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY = cached_FG_TRIGGEROUT_FRONT_GPO_0_POLARITY;
+    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE = cached_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE;
+    std::int32_t applied_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY = cached_FG_TRIGGEROUT_FRONT_GPO_1_POLARITY;
+    std::int32_t applied_FG_SIGNAL_ANALYZER_0_SOURCE = cached_FG_SIGNAL_ANALYZER_0_SOURCE;
+    std::int32_t applied_FG_SIGNAL_ANALYZER_0_POLARITY = cached_FG_SIGNAL_ANALYZER_0_POLARITY;
+    std::int32_t applied_FG_SIGNAL_ANALYZER_1_SOURCE = cached_FG_SIGNAL_ANALYZER_1_SOURCE;
+    std::int32_t applied_FG_SIGNAL_ANALYZER_1_POLARITY = cached_FG_SIGNAL_ANALYZER_1_POLARITY;
+    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE = cached_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE;
+    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY = cached_FG_CUSTOM_SIGNAL_EVENT_0_POLARITY;
+    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE = cached_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE;
+    std::int32_t applied_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY = cached_FG_CUSTOM_SIGNAL_EVENT_1_POLARITY;
 };
 
 }  // namespace orbi::line

@@ -45,9 +45,8 @@ const FgZoWrapperImpl::InputSource imageTriggerInput{
     imageTriggerInputTable, DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgInSource, 2, 4,
     DesignParam::Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select};
 
-constexpr common::SdkParameterId imageTriggerInputNodes[] = {
-    common::FG_IMGTRIGGERINSRC, common::FG_IMGTRIGGERINPOLARITY, common::FG_IMGTRIGGERGATEDELAY,
-    common::FG_IMGTRIGGERDEBOUNCING};
+constexpr common::SdkParameterId imageTriggerInputNodes[] = {FG_IMGTRIGGERINSRC, FG_IMGTRIGGERINPOLARITY,
+                                                             FG_IMGTRIGGERGATEDELAY, FG_IMGTRIGGERDEBOUNCING};
 
 }  // namespace
 
@@ -61,7 +60,7 @@ std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERON(std::int32_t value, bool thr
         if (value == FG_ON) {
             mode = static_cast<std::uint32_t>(cached_FG_SHAFTENCODERMODE);
             // On, the encoder's parameters share the switch's access, which follows the line trigger.
-            const ParameterInfoNode* own = findNode(common::FG_SHAFTENCODERON);
+            const ParameterInfoNode* own = findNode(FG_SHAFTENCODERON);
             if (own != nullptr) access = own->access;
         }
         writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderABMode, mode);
@@ -148,7 +147,7 @@ std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERMODE(std::int32_t value, bool thr
     for (common::SdkParameterId id : imageTriggerInputNodes) {
         setNodeAccess(id, value == FREE_RUN ? NODE_READ_ONLY : NODE_WRITABLE);
     }
-    setNodeAccess(common::FG_IMGTRIGGER_ASYNC_HEIGHT,
+    setNodeAccess(FG_IMGTRIGGER_ASYNC_HEIGHT,
                   value == ASYNC_TRIGGER_MULTIFRAME ? NODE_WRITABLE : NODE_READ_ONLY);
     return 0;
 }

@@ -16,17 +16,17 @@ constexpr KeyUse A = KeyUse::Applied;
 
 const SavedKey savedHeadRows[] = {{FG_TIMEOUT, SA}, {FG_PIXELFORMAT, A}, {FG_CXP_TRIGGER_PACKET_MODE, SA}};
 
-const SavedKey savedWindowRows[] = {
+constexpr SavedKey savedWindowRows[] = {
     {FG_VANTAGEPOINT, A}, {FG_SENSORWIDTH, A}, {FG_SENSORHEIGHT, A}, {FG_WIDTH, A},
     {FG_HEIGHT, A},       {FG_XOFFSET, A},     {FG_YOFFSET, A},
 };
 
-const SavedKey savedColourRows[] = {{FG_SCALINGFACTOR_RED, SA},
-                                    {FG_SCALINGFACTOR_BLUE, SA},
-                                    {FG_SCALINGFACTOR_GREEN, SA},
-                                    {FG_LUT_ENABLE, SA}};
+constexpr SavedKey savedColourRows[] = {{FG_SCALINGFACTOR_RED, SA},
+                                        {FG_SCALINGFACTOR_BLUE, SA},
+                                        {FG_SCALINGFACTOR_GREEN, SA},
+                                        {FG_LUT_ENABLE, SA}};
 
-const SavedKey savedTriggerRows[] = {
+constexpr SavedKey savedTriggerRows[] = {
     {FG_LINETRIGGERMODE, SA},
     {FG_EXSYNCON, SA},
     {FG_LINETRIGGERINSRC, SA},
@@ -99,86 +99,19 @@ const SavedKey savedTriggerRows[] = {
     {FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, SA},
 };
 
-const DefaultStep defaultTimeoutRows[] = {{FG_TIMEOUT, 1000000}};
-const DefaultStep defaultPacketModeRows[] = {{FG_CXP_TRIGGER_PACKET_MODE, 0}};
+constexpr DefaultStep defaultTimeoutRows[] = {startValue(FG_TIMEOUT)};
+constexpr DefaultStep defaultPacketModeRows[] = {startValue(FG_CXP_TRIGGER_PACKET_MODE)};
 
-const DefaultStep defaultWindowRows[] = {
-    {FG_VANTAGEPOINT, 0}, {FG_SENSORWIDTH, 1024}, {FG_SENSORHEIGHT, 1024}, {FG_WIDTH, 1024},
-    {FG_HEIGHT, 1024},    {FG_XOFFSET, 0},        {FG_YOFFSET, 0},
-};
-
-const DefaultStep defaultDebugFileRows[] = {{FG_DEBUGFILE, 0, ""}};
+constexpr DefaultStep defaultDebugFileRows[] = {startValue(FG_DEBUGFILE)};
 
 const DefaultStep defaultSelectModeRows[] = {{FG_CAMERASIMULATOR_SELECT_MODE, 1}};
 
-const DefaultStep defaultColourRows[] = {{FG_SCALINGFACTOR_RED, 1.0},
-                                         {FG_SCALINGFACTOR_BLUE, 1.0},
-                                         {FG_SCALINGFACTOR_GREEN, 1.0},
-                                         {FG_LUT_ENABLE, 0}};
+constexpr DefaultStep defaultLutTypeRows[] = {startValue(FG_LUT_TYPE)};
 
-const DefaultStep defaultTriggerRows[] = {
-    {FG_LUT_TYPE, 3},
-    {FG_LINETRIGGERMODE, 1},
-    {FG_EXSYNCON, 1},
-    {FG_LINETRIGGERINSRC, 1},
-    {FG_LINETRIGGERINPOLARITY, 0},
-    {FG_LINETRIGGERDEBOUNCING, 0.112},
-    {FG_LINE_DOWNSCALE, 1},
-    {FG_LINE_DOWNSCALEINIT, 1},
-    {FG_SHAFTENCODERON, 0},
-    {FG_SHAFTENCODERMODE, 1},
-    {FG_SHAFTENCODERINSRC, 2},
-    {FG_SHAFTENCODERLEADING, 0},
-    {FG_SHAFTENCODER_COMPENSATION_ENABLE, 1},
-    {FG_SHAFTENCODER_COMPENSATION_COUNT, 0},
-    {FG_LINEPERIODE, 200.0},
-    {FG_LINEEXPOSURE, 19.0},
-    {FG_EXSYNCPOLARITY, 1},
-    {FG_LINETRIGGERDELAY, 0.0},
-    {FG_IMGTRIGGERMODE, 0},
-    {FG_IMGTRIGGERON, 1},
-    {FG_FLASHON, 1},
-    {FG_IMGTRIGGER_ASYNC_HEIGHT, 1024},
-    {FG_IMGTRIGGERINSRC, 0},
-    {FG_IMGTRIGGERINPOLARITY, 0},
-    {FG_IMGTRIGGERGATEDELAY, 0},
-    {FG_IMGTRIGGERDEBOUNCING, 0.112},
-    {FG_FLASH_POLARITY, 1},
-    {FG_STROBEPULSEDELAY, 0},
-    {FG_SETSOFTWARETRIGGER, 0},
-    {FG_TRIGGERCAMERA_SOURCE, 2000},
-    {FG_TRIGGERCAMERA_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_0_SOURCE, 2002},
-    {FG_TRIGGEROUT_GPO_0_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_1_SOURCE, 2001},
-    {FG_TRIGGEROUT_GPO_1_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_2_SOURCE, 2000},
-    {FG_TRIGGEROUT_GPO_2_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_3_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_3_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_4_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_4_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_5_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_5_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_6_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_6_POLARITY, 1},
-    {FG_TRIGGEROUT_GPO_7_SOURCE, 5},
-    {FG_TRIGGEROUT_GPO_7_POLARITY, 1},
-    {FG_TRIGGEROUT_FRONT_GPO_0_SOURCE, 2002},
-    {FG_TRIGGEROUT_FRONT_GPO_0_POLARITY, 1},
-    {FG_TRIGGEROUT_FRONT_GPO_1_SOURCE, 2001},
-    {FG_TRIGGEROUT_FRONT_GPO_1_POLARITY, 1},
-    {FG_DIGIO_OUTPUT, 3},
-    {FG_SIGNAL_ANALYZER_0_SOURCE, 2000},
-    {FG_SIGNAL_ANALYZER_0_POLARITY, 1},
-    {FG_SIGNAL_ANALYZER_1_SOURCE, 2100},
-    {FG_SIGNAL_ANALYZER_1_POLARITY, 1},
-    {FG_SIGNAL_ANALYZER_CLEAR, 1},
-    {FG_CUSTOM_SIGNAL_EVENT_0_SOURCE, 2000},
-    {FG_CUSTOM_SIGNAL_EVENT_0_POLARITY, 1},
-    {FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, 2002},
-    {FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, 1},
-};
+// Start-up steps that follow their saved keys.
+constexpr auto defaultWindowSteps = startStepsOf(savedWindowRows, spanOf(lineStartSteps));
+constexpr auto defaultColourSteps = startStepsOf(savedColourRows, spanOf(lineStartSteps));
+constexpr auto defaultTriggerSteps = startStepsOf(savedTriggerRows, spanOf(lineStartSteps));
 
 }  // namespace
 
@@ -188,10 +121,11 @@ const TableSpan<SavedKey> savedColour = spanOf(savedColourRows);
 const TableSpan<SavedKey> savedTrigger = spanOf(savedTriggerRows);
 const TableSpan<DefaultStep> defaultTimeout = spanOf(defaultTimeoutRows);
 const TableSpan<DefaultStep> defaultPacketMode = spanOf(defaultPacketModeRows);
-const TableSpan<DefaultStep> defaultWindow = spanOf(defaultWindowRows);
+const TableSpan<DefaultStep> defaultWindow = defaultWindowSteps.span();
 const TableSpan<DefaultStep> defaultDebugFile = spanOf(defaultDebugFileRows);
 const TableSpan<DefaultStep> defaultSelectMode = spanOf(defaultSelectModeRows);
-const TableSpan<DefaultStep> defaultColour = spanOf(defaultColourRows);
-const TableSpan<DefaultStep> defaultTrigger = spanOf(defaultTriggerRows);
+const TableSpan<DefaultStep> defaultColour = defaultColourSteps.span();
+const TableSpan<DefaultStep> defaultLutType = spanOf(defaultLutTypeRows);
+const TableSpan<DefaultStep> defaultTrigger = defaultTriggerSteps.span();
 
 }  // namespace orbi::line

@@ -4,12 +4,21 @@
 
 #include "applets/common/config_engine.h"
 #include "applets/common/shared_config_lists.h"
+#include "applets/line/line_parameters.h"
 
 namespace orbi::line {
 
 using common::DefaultStep;
 using common::SavedKey;
 using common::TableSpan;
+
+// The start values of the model's own read-write rows as start-up steps.
+inline constexpr DefaultStep lineStartSteps[] = {ORBI_LINE_PARAMETERS(ORBI_START_STEP)};
+
+// The step that sets a parameter to its row's start value.
+constexpr DefaultStep startValue(common::SdkParameterId id) {
+    return common::startStep(common::spanOf(lineStartSteps), id);
+}
 
 // Keys of the section, in file order within each piece (the debug, output-format and simulator
 // pieces are the area-scan applets' too: shared_config_lists.h); loading applies them in the same
@@ -26,6 +35,7 @@ extern const TableSpan<DefaultStep> defaultWindow;
 extern const TableSpan<DefaultStep> defaultDebugFile;
 extern const TableSpan<DefaultStep> defaultSelectMode;  // the simulator's, between the shared pieces
 extern const TableSpan<DefaultStep> defaultColour;
-extern const TableSpan<DefaultStep> defaultTrigger;  // lookup-table type to the custom signal events
+extern const TableSpan<DefaultStep> defaultLutType;
+extern const TableSpan<DefaultStep> defaultTrigger;  // line trigger to the custom signal events
 
 }  // namespace orbi::line

@@ -67,10 +67,10 @@ constexpr LineNodeRow dbl(C c, const char* display, const char* name, std::int32
 
 // The source and polarity of one signal output.
 #define ORBI_OUTPUT(cat, label, base)                                                                       \
-    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", common::FG_TRIGGEROUT_##base##_SOURCE, FULL, \
+    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", FG_TRIGGEROUT_##base##_SOURCE, FULL, \
        outputSourceTable),                                                                                  \
         en(cat, label " Polarity", "FG_TRIGGEROUT_" #base "_POLARITY",                                      \
-           common::FG_TRIGGEROUT_##base##_POLARITY, FULL, outputPolarityTable)
+           FG_TRIGGEROUT_##base##_POLARITY, FULL, outputPolarityTable)
 
 // The readings of signal analyser n.
 #define ORBI_ANALYZER(n, firstId)                                                                           \

@@ -11,6 +11,7 @@
 #include "applets/common/node_description.h"
 #include "applets/common/sdk_parameter_rows.h"
 #include "applets/common/table_span.h"
+#include "applets/line/line_parameters.h"
 
 namespace orbi::common {
 template <typename Category>
@@ -66,7 +67,7 @@ constexpr const char* lineShortVersion = "2.1.2.5";
 constexpr double lineSimulatorMaxPixelRate = 999999999.9999999;  // pixels per second
 constexpr double linePixelFrequencyMaximum = 999.9999999999999;  // MHz
 
-// Rows only the line-scan applets have (line_sdk_parameters.cpp).
+// Rows only the line-scan applets have (line_parameters.h).
 extern const TableSpan<SdkParameterRow> sdkRowsLineTrigger;
 
 // The 31 named internal events of both line-scan designs (line_events.cpp).

@@ -50,8 +50,8 @@ const FgZoWrapperImpl::InputSource lineTriggerInput{
 
 // The nodes of the line trigger input that follow the mode, in their order.
 constexpr common::SdkParameterId lineInputNodes[] = {
-    common::FG_LINETRIGGERINSRC, common::FG_LINETRIGGERINPOLARITY, common::FG_LINETRIGGERDEBOUNCING,
-    common::FG_LINE_DOWNSCALE,   common::FG_LINE_DOWNSCALEINIT,    common::FG_SHAFTENCODERON,
+    FG_LINETRIGGERINSRC, FG_LINETRIGGERINPOLARITY, FG_LINETRIGGERDEBOUNCING,
+    FG_LINE_DOWNSCALE,   FG_LINE_DOWNSCALEINIT,    FG_SHAFTENCODERON,
 };
 
 }  // namespace
@@ -128,12 +128,12 @@ void FgZoWrapperImpl::refreshRange_FG_LINEEXPOSURE() {
         maximum = std::min(cached_FG_LINEPERIODE, maximumExposure);
         if (!(maximum > DBL_MIN)) maximum = DBL_MIN;
     }
-    setNodeMaximum(common::FG_LINEEXPOSURE, maximum);
+    setNodeMaximum(FG_LINEEXPOSURE, maximum);
 }
 
 void FgZoWrapperImpl::refreshRange_FG_LINETRIGGERDELAY() {
     const double period = cached_FG_LINEPERIODE;
-    setNodeMaximum(common::FG_LINETRIGGERDELAY, period > DBL_MIN ? period : DBL_MIN);
+    setNodeMaximum(FG_LINETRIGGERDELAY, period > DBL_MIN ? period : DBL_MIN);
 }
 
 // --- ExSync output.

@@ -37,7 +37,7 @@ constexpr std::uint32_t activeLowFlag(std::int32_t polarity) {
 
 // The parameters of the shaft encoder, writable only while it is on, in their order.
 constexpr common::SdkParameterId shaftEncoderNodes[] = {
-    common::FG_SHAFTENCODERMODE, common::FG_SHAFTENCODERINSRC, common::FG_SHAFTENCODERLEADING,
-    common::FG_SHAFTENCODER_COMPENSATION_ENABLE, common::FG_SHAFTENCODER_COMPENSATION_COUNT};
+    FG_SHAFTENCODERMODE, FG_SHAFTENCODERINSRC, FG_SHAFTENCODERLEADING, FG_SHAFTENCODER_COMPENSATION_ENABLE,
+    FG_SHAFTENCODER_COMPENSATION_COUNT};
 
 }  // namespace orbi::line

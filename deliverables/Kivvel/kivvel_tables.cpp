@@ -67,7 +67,7 @@ const line::TableSpan<line::DefaultStep> defaults[] = {
     line::defaultPacketMode, line::defaultDebugFile,
     line::defaultWindow,    line::spanOf(defaultFormat),
     common::defaultOutputAndSimulatorHead, line::defaultSelectMode,
-    common::defaultOutputAndSimulatorTail, line::defaultTrigger,
+    common::defaultOutputAndSimulatorTail, line::defaultLutType, line::defaultTrigger,
 };
 const line::TableSpan<line::SavedKey> savedKeys[] = {
     line::savedHead,  common::savedDebug, line::savedWindow,

@@ -70,7 +70,7 @@ const line::TableSpan<line::DefaultStep> defaults[] = {
     line::defaultDebugFile, line::spanOf(defaultFormat),
     common::defaultOutputAndSimulatorHead, line::defaultSelectMode,
     common::defaultOutputAndSimulatorTail, line::defaultColour,
-    line::defaultTrigger,
+    line::defaultLutType, line::defaultTrigger,
 };
 const line::TableSpan<line::SavedKey> savedKeys[] = {
     line::savedHead,  line::savedWindow, common::savedDebug,

@@ -62,14 +62,14 @@ common::LutShape lutShape() {
 // Start-up defaults and the configuration section: the setter calls in order and the keys in file
 // order; loading applies the trigger's mode, state and rate after the pulse-form generators whose
 // timing they depend on.
-const area::DefaultStep defaultHead[] = {
-    {common::FG_TIMEOUT, 1000000},
+constexpr area::DefaultStep defaultHead[] = {
+    area::startValue(common::FG_TIMEOUT),
     {common::FG_PIXELFORMAT, 1025},  // RGB8
-    {common::FG_CXP_TRIGGER_PACKET_MODE, 0},
-    {common::FG_DEBUGFILE, 0, ""},
+    area::startValue(common::FG_CXP_TRIGGER_PACKET_MODE),
+    area::startValue(common::FG_DEBUGFILE),
 };
 const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};  // FG_COL24
-const area::DefaultStep lutEnableDefault[] = {{common::FG_LUT_ENABLE, 0}};
+constexpr area::DefaultStep lutEnableDefault[] = {area::startValue(common::FG_LUT_ENABLE)};
 
 // clang-format off
 const area::TableSpan<area::DefaultStep> defaults[] = {

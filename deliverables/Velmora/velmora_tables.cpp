@@ -66,11 +66,11 @@ common::LutShape lutShape() {
 // Start-up defaults and the configuration section: the setter calls in order and the keys in file
 // order; loading applies the trigger's mode, state and rate after the pulse-form generators whose
 // timing they depend on.
-const area::DefaultStep defaultHead[] = {
-    {common::FG_TIMEOUT, 1000000},
-    {common::FG_DEBUGFILE, 0, ""},
+constexpr area::DefaultStep defaultHead[] = {
+    area::startValue(common::FG_TIMEOUT),
+    area::startValue(common::FG_DEBUGFILE),
     {common::FG_PIXELFORMAT, 785},  // BayerGR8
-    {common::FG_CXP_TRIGGER_PACKET_MODE, 0},
+    area::startValue(common::FG_CXP_TRIGGER_PACKET_MODE),
 };
 const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};  // FG_COL24
 

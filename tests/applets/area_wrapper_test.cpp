@@ -68,7 +68,7 @@ TEST_P(AreaConstruction, IdentityAndDefaults) {
     EXPECT_EQ(c.format, typedValue<std::int32_t>(*wrapper, orbi::common::FG_FORMAT));
     EXPECT_EQ(1000000, typedValue<std::int32_t>(*wrapper, orbi::common::FG_TIMEOUT));
     EXPECT_EQ(2047, typedValue<std::int32_t>(*wrapper,
-                                             orbi::common::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD));
+                                             orbi::area::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD));
     EXPECT_DOUBLE_EQ(4.0, wrapper->cached_FG_TRIGGER_PULSEFORMGEN3_WIDTH);
     EXPECT_EQ(61, wrapper->cached_FG_TRIGGEROUT_SELECT_FRONT_GPO_1);
 }

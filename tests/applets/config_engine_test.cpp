@@ -28,6 +28,7 @@
 namespace {
 
 using namespace orbi::common;
+using namespace orbi::area;
 using orbi::area::AreaAppletDefinition;
 using orbi::area::FgZoWrapperImpl;
 
@@ -135,12 +136,12 @@ public:
 const DispatchRow standInRows[] = {
     ORBI_ROW_RW(FG_SENSORWIDTH, Int32, StandIn),
     ORBI_ROW_RW(FG_WIDTH, Int32, StandIn),
-    ORBI_ROW_RW(FG_TRIGGER_FRAMESPERSECOND, Double, StandIn),
+    ORBI_ROW_RW_OF(orbi::area::FG_TRIGGER_FRAMESPERSECOND, FG_TRIGGER_FRAMESPERSECOND, Double, StandIn),
     ORBI_ROW_RW(FG_CAMERASIMULATOR_PIXEL_FREQUENCY, Double, StandIn),
     ORBI_ROW_RW(FG_DEBUGFILE, String, StandIn),
     ORBI_ROW_RW(FG_DEBUGSOURCE, Int32, StandIn),
-    ORBI_ROW_RW(FG_TRIGGERSTATE, Int32, StandIn),
-    ORBI_ROW_RW(FG_TRIGGERIN_STATS_PULSECOUNT, Int32, StandIn),
+    ORBI_ROW_RW_OF(orbi::area::FG_TRIGGERSTATE, FG_TRIGGERSTATE, Int32, StandIn),
+    ORBI_ROW_RW_OF(orbi::area::FG_TRIGGERIN_STATS_PULSECOUNT, FG_TRIGGERIN_STATS_PULSECOUNT, Int32, StandIn),
 };
 
 const SavedKey savedDebug[] = {

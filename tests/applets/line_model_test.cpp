@@ -73,15 +73,15 @@ TEST_P(LineModel, ConstructionGivesTheCachedDefaults) {
     EXPECT_EQ(1000000, typedValue<std::int32_t>(*w, orbi::common::FG_TIMEOUT));
     EXPECT_EQ(1024, typedValue<std::int32_t>(*w, orbi::common::FG_WIDTH));
     EXPECT_EQ(1024, typedValue<std::int32_t>(*w, orbi::common::FG_HEIGHT));
-    EXPECT_EQ(1, typedValue<std::int32_t>(*w, orbi::common::FG_LINETRIGGERMODE));
-    EXPECT_EQ(200.0, typedValue<double>(*w, orbi::common::FG_LINEPERIODE));
-    EXPECT_EQ(19.0, typedValue<double>(*w, orbi::common::FG_LINEEXPOSURE));
-    EXPECT_EQ(0.112, typedValue<double>(*w, orbi::common::FG_LINETRIGGERDEBOUNCING));
-    EXPECT_EQ(2, typedValue<std::int32_t>(*w, orbi::common::FG_SHAFTENCODERINSRC));
-    EXPECT_EQ(1024, typedValue<std::int32_t>(*w, orbi::common::FG_IMGTRIGGER_ASYNC_HEIGHT));
-    EXPECT_EQ(3, typedValue<std::int32_t>(*w, orbi::common::FG_DIGIO_OUTPUT));
-    EXPECT_EQ(2100, typedValue<std::int32_t>(*w, orbi::common::FG_SIGNAL_ANALYZER_1_SOURCE));
-    EXPECT_EQ(2002, typedValue<std::int32_t>(*w, orbi::common::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE));
+    EXPECT_EQ(1, typedValue<std::int32_t>(*w, orbi::line::FG_LINETRIGGERMODE));
+    EXPECT_EQ(200.0, typedValue<double>(*w, orbi::line::FG_LINEPERIODE));
+    EXPECT_EQ(19.0, typedValue<double>(*w, orbi::line::FG_LINEEXPOSURE));
+    EXPECT_EQ(0.112, typedValue<double>(*w, orbi::line::FG_LINETRIGGERDEBOUNCING));
+    EXPECT_EQ(2, typedValue<std::int32_t>(*w, orbi::line::FG_SHAFTENCODERINSRC));
+    EXPECT_EQ(1024, typedValue<std::int32_t>(*w, orbi::line::FG_IMGTRIGGER_ASYNC_HEIGHT));
+    EXPECT_EQ(3, typedValue<std::int32_t>(*w, orbi::line::FG_DIGIO_OUTPUT));
+    EXPECT_EQ(2100, typedValue<std::int32_t>(*w, orbi::line::FG_SIGNAL_ANALYZER_1_SOURCE));
+    EXPECT_EQ(2002, typedValue<std::int32_t>(*w, orbi::line::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE));
     EXPECT_EQ(3, typedValue<std::int32_t>(*w, orbi::common::FG_LUT_TYPE));
     // The applied values start as the cached ones.
     const std::int32_t applied[] = {

@@ -81,7 +81,7 @@ TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
     EXPECT_EQ(rgb() ? 1025 : 257,
               orbi::test::typedValue<std::int32_t>(*started, orbi::common::FG_PIXELFORMAT));
     EXPECT_EQ(rgb() ? 2 : 3, orbi::test::typedValue<std::int32_t>(*started, orbi::common::FG_FORMAT));
-    EXPECT_EQ(200.0, orbi::test::typedValue<double>(*started, orbi::common::FG_LINEPERIODE));
+    EXPECT_EQ(200.0, orbi::test::typedValue<double>(*started, orbi::line::FG_LINEPERIODE));
     EXPECT_EQ(5, w.applied_FG_TRIGGEROUT_GPO_3_SOURCE);
     // The design knows every fixed path.
     for (std::size_t k = 0; k < w.designListSize(); ++k) EXPECT_GE(w.designParameterIds[k], 1) << k;
@@ -94,20 +94,54 @@ TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
     EXPECT_EQ(10.0, w.cameraSimulator().lastFrameRate());
 }
 
-TEST_P(LineStartup, ParametersByIndexInRegistryOrder) {
+// The parameters the board lists by index, through the exports.
+std::vector<line_test::NameAndId> listedParameters(Board& board) {
+    const auto& fn = board.fn();
+    std::vector<line_test::NameAndId> listed;
+    const std::int32_t count = fn.Fg_getNrOfParameter(board.handle());
+    for (std::int32_t i = 0; i < count; ++i) {
+        const char* name = fn.Fg_getParameterName(board.handle(), i);
+        if (name == nullptr) break;
+        listed.emplace_back(name, fn.Fg_getParameterId(board.handle(), i));
+    }
+    return listed;
+}
+
+// By index, by name and by id the exports agree; every listed parameter is one the deliverable
+// routes under the same name, or the SDK library's own; the parameters of the other colour form
+// are not there.
+TEST_P(LineStartup, ParametersByIndexNameAndIdAgree) {
     auto board = openBoard(GetParam());
     ASSERT_NE(board, nullptr);
     const auto& fn = board->fn();
-    std::vector<line_test::NameAndId> listed;
-    const std::int32_t count = fn.Fg_getNrOfParameter(board->handle());
-    for (std::int32_t i = 0; i < count; ++i) {
-        listed.emplace_back(fn.Fg_getParameterName(board->handle(), i),
-                            fn.Fg_getParameterId(board->handle(), i));
-        EXPECT_EQ(listed.back().second,
-                  fn.Fg_getParameterIdByName(board->handle(), listed.back().first.c_str()));
+    const std::vector<line_test::NameAndId> listed = listedParameters(*board);
+    ASSERT_EQ(fn.Fg_getNrOfParameter(board->handle()), static_cast<std::int32_t>(listed.size()));
+    EXPECT_EQ(nullptr, fn.Fg_getParameterName(board->handle(), static_cast<std::int32_t>(listed.size())));
+    const orbi::common::DispatchTable table(definitionOf(GetParam()).core, orbi::line::lineDispatchRows());
+    EXPECT_TRUE(table.unrouted().empty());
+    std::set<std::string> names;
+    for (const auto& [name, id] : listed) {
+        EXPECT_TRUE(names.insert(name).second) << name << " listed twice";
+        EXPECT_EQ(id, fn.Fg_getParameterIdByName(board->handle(), name.c_str())) << name;
+        if (line_test::isSdkOwn(name)) continue;
+        const orbi::common::DispatchRow* row = table.find(id);
+        ASSERT_NE(nullptr, row) << name;
+        EXPECT_STREQ(name.c_str(), row->name);
     }
-    EXPECT_EQ(line_test::parametersOf(GetParam()), listed);
-    EXPECT_EQ(nullptr, fn.Fg_getParameterName(board->handle(), count));
+    struct Colour {
+        const char* name;
+        bool rgb;  // only the RGB deliverable has it; otherwise only the grey one
+    };
+    const Colour colourOnly[] = {{"FG_SCALINGFACTOR_RED", true},
+                                 {"FG_LUT_ENABLE", true},
+                                 {"FG_LUT_VALUE_RED", true},
+                                 {"FG_LUT_VALUE", false}};
+    for (const Colour& c : colourOnly) {
+        EXPECT_EQ(c.rgb == rgb(), names.count(c.name) == 1) << c.name;
+        if (c.rgb != rgb()) {
+            EXPECT_GT(0, fn.Fg_getParameterIdByName(board->handle(), c.name)) << c.name;
+        }
+    }
 }
 
 TEST_P(LineStartup, EveryEventHasItsMaskAndName) {
@@ -268,7 +302,7 @@ TEST_P(LineStartup, EveryRegistryParameterHasOneNodeAsItsRowGivesIt) {
                                               orbi::line::lineCategoryInfo(row.category).displayName);
     }
     std::size_t withNode = 0;
-    for (const auto& [name, id] : line_test::parametersOf(GetParam())) {
+    for (const auto& [name, id] : listedParameters(*board)) {
         if (line_test::isSdkOwn(name)) {
             EXPECT_EQ(0u, nodes.count(name)) << name;
             continue;
@@ -310,8 +344,13 @@ TEST_P(LineStartup, RegisterAndDesignSectionsWithTheSwitchesOn) {
     EXPECT_EQ(0xffffffffu, byName["DRA_CxpLinkStatus"]->value.uint32Range.max);
     EXPECT_EQ(1, byName["DRA_CxpLinkStatus"]->access);
     const auto& fn = board->fn();
-    EXPECT_GT(fn.Fg_getNrOfParameter(board->handle()),
-              static_cast<std::int32_t>(line_test::parametersOf(GetParam()).size()) + 5);
+    std::size_t direct = 0;
+    for (const auto& listed : listedParameters(*board)) {
+        if (listed.first.rfind("DRA_", 0) == 0 || listed.first.rfind("DZOA_", 0) == 0) ++direct;
+    }
+    EXPECT_GT(direct, 5u);
+    EXPECT_EQ(fn.Fg_getNrOfParameter(board->handle()),
+              static_cast<std::int32_t>(listedParameters(*board).size()));
     EXPECT_GT(root->value.category.childCount, 0);
 }
 

@@ -263,7 +263,7 @@ TEST_P(AreaConfig, DefaultsMakeTheWritesOfTheirSettersInOrder) {
     }
     const auto compared = [&](const DispatchRow& row) {
         return row.set != nullptr && row.get != nullptr &&
-               row.id != common::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR;
+               row.id != area::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR;
     };
     std::uint64_t mark = tavrin5::sim::mark();
     std::vector<std::string> expected;
@@ -327,6 +327,27 @@ TEST_P(AreaConfig, SavedFileHasTheHeaderThenTheBuiltKeysInTheirOrder) {
     EXPECT_LE(1u, written);  // the timeout at least
 }
 
+// Keys written for information only are not required: a file without one loads, and the board
+// saves the same file afterwards; a file without a key that loading reads is refused (below).
+TEST_P(AreaConfig, KeysWrittenForInformationAreNotRequired) {
+    auto b = board();
+    ASSERT_NE(nullptr, b);
+    const std::string good = saved(*b);
+    std::size_t written = 0;
+    for (const SavedKey& k : savedKeys()) {
+        if (k.use != KeyUse::Written) continue;
+        const DispatchRow* row = table().find(k.id);
+        ASSERT_NE(nullptr, row) << k.id;
+        const std::size_t at = good.find("\r\n" + std::string(row->name) + "=");
+        if (at == std::string::npos) continue;  // not built, not written
+        ++written;
+        const std::size_t end = good.find("\r\n", at + 2);
+        EXPECT_EQ(0, load(*b, good.substr(0, at) + good.substr(end))) << row->name;
+        EXPECT_EQ(good, saved(*b)) << row->name;
+    }
+    EXPECT_LT(0u, written);
+}
+
 // Keys whose accepted values, or whose read-back, depend on another parameter, and the value that
 // the other is set to first: a selection below its period, a phase below its downscale, a delay
 // within the trigger period, a gap or a timing that the simulator's select mode reports.
@@ -338,15 +359,15 @@ struct Prerequisite {
 constexpr double kLowest = std::numeric_limits<double>::quiet_NaN();
 const Prerequisite prerequisites[] = {
     {common::FG_IMG_SELECT, common::FG_IMG_SELECT_PERIOD, 256},
-    {common::FG_TRIGGERIN_DOWNSCALE_PHASE, common::FG_TRIGGERIN_DOWNSCALE, 8},
-    {common::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, common::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 7},
-    {common::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, common::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 7},
-    {common::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, common::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 7},
-    {common::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, common::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 7},
-    {common::FG_TRIGGER_PULSEFORMGEN0_DELAY, common::FG_TRIGGER_FRAMESPERSECOND, kLowest},
-    {common::FG_TRIGGER_PULSEFORMGEN1_DELAY, common::FG_TRIGGER_FRAMESPERSECOND, kLowest},
-    {common::FG_TRIGGER_PULSEFORMGEN2_DELAY, common::FG_TRIGGER_FRAMESPERSECOND, kLowest},
-    {common::FG_TRIGGER_PULSEFORMGEN3_DELAY, common::FG_TRIGGER_FRAMESPERSECOND, kLowest},
+    {area::FG_TRIGGERIN_DOWNSCALE_PHASE, area::FG_TRIGGERIN_DOWNSCALE, 8},
+    {area::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, area::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 7},
+    {area::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, area::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 7},
+    {area::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, area::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 7},
+    {area::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, area::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 7},
+    {area::FG_TRIGGER_PULSEFORMGEN0_DELAY, area::FG_TRIGGER_FRAMESPERSECOND, kLowest},
+    {area::FG_TRIGGER_PULSEFORMGEN1_DELAY, area::FG_TRIGGER_FRAMESPERSECOND, kLowest},
+    {area::FG_TRIGGER_PULSEFORMGEN2_DELAY, area::FG_TRIGGER_FRAMESPERSECOND, kLowest},
+    {area::FG_TRIGGER_PULSEFORMGEN3_DELAY, area::FG_TRIGGER_FRAMESPERSECOND, kLowest},
     {common::FG_CAMERASIMULATOR_LINE_GAP, common::FG_CAMERASIMULATOR_SELECT_MODE, 0},
     {common::FG_CAMERASIMULATOR_FRAME_GAP, common::FG_CAMERASIMULATOR_SELECT_MODE, 0},
     {common::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, common::FG_CAMERASIMULATOR_SELECT_MODE, 0},

@@ -20,6 +20,7 @@
 namespace orbi::test {
 
 using namespace orbi::common;
+using namespace orbi::area;
 
 // The design paths of the trigger lie under this prefix; the tests name them without it.
 inline const std::string triggerPrefix = "Device1_Process1_Trigger_";
