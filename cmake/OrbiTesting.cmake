@@ -33,6 +33,13 @@ endif()
 
 if(ORBI_TESTS)
   include(GoogleTest)
+  # GoogleTest's header is the larger part of compiling a test file: it is compiled once, here,
+  # and every test program takes that copy. The host is a program, so that its code is compiled
+  # as the test programs' is (position-independent as an executable).
+  file(WRITE ${CMAKE_BINARY_DIR}/orbi_test_pch_host.cpp "int main() { return 0; }\n")
+  add_executable(orbi_test_pch_host ${CMAKE_BINARY_DIR}/orbi_test_pch_host.cpp)
+  target_link_libraries(orbi_test_pch_host PRIVATE GTest::gtest)
+  target_precompile_headers(orbi_test_pch_host PRIVATE <gtest/gtest.h>)
 endif()
 
 # orbi_add_test(<name> [PROCESS_PER_TEST] SOURCES ... LIBS ...): one test executable of a folder,
@@ -43,6 +50,7 @@ function(orbi_add_test name)
   cmake_parse_arguments(T "PROCESS_PER_TEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM orbi_test_pch_host)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORBI_OUTPUT_DIR})
   if(CMAKE_CROSSCOMPILING AND NOT T_PROCESS_PER_TEST)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ORBI_OUTPUT_DIR})

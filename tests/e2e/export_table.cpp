@@ -1,9 +1,9 @@
 #include "tests/e2e/export_table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -226,7 +226,16 @@ Bytes readFile(const std::string& path) {
     if (!stream) {
         throw std::runtime_error("cannot open " + path);
     }
-    return Bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    // One read of the whole file: a library with debug information runs to tens of megabytes,
+    // which a byte-wise iterator takes seconds over in an unoptimised sanitizer build.
+    stream.seekg(0, std::ios::end);
+    const std::streamoff size = stream.tellg();
+    stream.seekg(0, std::ios::beg);
+    Bytes bytes(static_cast<std::size_t>(size > 0 ? size : 0));
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    return bytes;
 }
 
 bool isElf(const Bytes& file) {
