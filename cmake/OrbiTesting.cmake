@@ -44,15 +44,15 @@ endif()
 
 # orbi_add_test(<name> [PROCESS_PER_TEST] SOURCES ... LIBS ...): one test executable of a folder,
 # registered with CTest, each test in a process of its own. Under an emulator (the Windows builds
-# under Wine) a process start costs more than most tests: there the program runs whole, as one
-# CTest test, unless its tests need a process each (PROCESS_PER_TEST).
+# under Wine) and under the sanitizers a process start costs more than most tests: there the
+# program runs whole, as one CTest test, unless its tests need a process each (PROCESS_PER_TEST).
 function(orbi_add_test name)
   cmake_parse_arguments(T "PROCESS_PER_TEST" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM orbi_test_pch_host)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORBI_OUTPUT_DIR})
-  if(CMAKE_CROSSCOMPILING AND NOT T_PROCESS_PER_TEST)
+  if((CMAKE_CROSSCOMPILING OR ORBI_SANITIZE OR ORBI_TSAN) AND NOT T_PROCESS_PER_TEST)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ORBI_OUTPUT_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 1800)
   else()
