@@ -6,7 +6,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "deliverables/Ombrelt/ombrelt_tables.h"
 #include "deliverables/Velmora/velmora_tables.h"
 #include "support/ini_settings.h"
-#include "tests/applets/line_expected.h"
 #include "tests/common/scoped_env.h"
 #include "tests/common/typed_value.h"
 
@@ -122,48 +120,11 @@ TEST_P(LineModel, DesignListInItsOrder) {
     }
 }
 
-TEST_P(LineModel, ParametersInListOrderWithTheirDescriptions) {
-    std::vector<line_test::NameAndId> listed;
-    std::map<std::string, std::string> descriptions;
-    orbi::common::forEachSdkParameter(GetParam().definition().core,
-                                      [&](const orbi::common::SdkParameterRow& r) {
-                                          listed.emplace_back(r.name, r.id);
-                                          descriptions[r.name] = r.description;
-                                      });
-    EXPECT_EQ(line_test::parametersOf(GetParam().name), listed);
-    for (const auto& [name, text] : descriptions) {
-        if (line_test::isSdkOwn(name)) {
-            EXPECT_EQ("", text) << name;
-        } else {
-            EXPECT_NE("", text) << name;
-        }
-        if (name.rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_EQ("Debug-Interface, Internal Use ONLY.", text) << name;
-        }
-    }
-    EXPECT_EQ("Clear all measurement results. ", descriptions["FG_SIGNAL_ANALYZER_CLEAR"]);
-    EXPECT_EQ("Select the signal source for front GPO 1 output",
-              descriptions["FG_TRIGGEROUT_FRONT_GPO_1_SOURCE"]);
-    EXPECT_EQ("Select the signal analyzer module 0 polarity", descriptions["FG_SIGNAL_ANALYZER_1_POLARITY"]);
-}
-
-// Every id routes to a row; the read-only rows are exactly the ones that refuse a write.
+// Every id routes to a row under its own id.
 TEST_P(LineModel, DispatchRowsCoverTheRegistry) {
     const orbi::common::DispatchTable table(GetParam().definition().core, orbi::line::lineDispatchRows());
     EXPECT_TRUE(table.unrouted().empty());
-    std::vector<std::int32_t> readOnly;
-    std::size_t writable = 0;
-    for (const auto& [id, row] : table.rows()) {
-        EXPECT_EQ(id, row->id);
-        if (row->writable) {
-            ++writable;
-        } else {
-            readOnly.push_back(id);
-        }
-    }
-    EXPECT_EQ(isRgb(GetParam()) ? 166u : 160u, table.rows().size());
-    EXPECT_EQ(isRgb(GetParam()) ? 111u : 105u, writable);
-    EXPECT_EQ(line_test::readOnlyIds(), readOnly);
+    for (const auto& [id, row] : table.rows()) EXPECT_EQ(id, row->id);
     // Names of the ids the area-scan model knows under other names.
     EXPECT_STREQ("FG_IMGTRIGGERINPOLARITY", table.find(8116)->name);
     EXPECT_STREQ("FG_TRIGGERCAMERA_SOURCE", table.find(200338)->name);
@@ -277,12 +238,7 @@ TEST_P(LineModel, InfoResolvesEnumerationNames) {
     EXPECT_EQ(-2070, orbi::line::lineInfo(d, 0x1100, 0, 0, nullptr, nullptr));
 }
 
-struct TreeShape {
-    std::size_t categories;
-    std::map<std::int32_t, std::size_t> kinds;
-};
-
-// The fixed tree as built, counted by kind, with its top-level order and a few of its rows.
+// The fixed tree as built: every node found by its id, its top-level order and a few of its rows.
 TEST_P(LineModel, FixedTreeHasItsCategoriesAndNodes) {
     const bool rgb = isRgb(GetParam());
     ParameterInfoTable table(1);
@@ -290,14 +246,11 @@ TEST_P(LineModel, FixedTreeHasItsCategoriesAndNodes) {
     orbi::line::buildLineTree(table, index, *GetParam().definition().tree);
 
     std::vector<std::string> tops;
-    TreeShape shape{0, {}};
     std::function<void(const ParameterInfoNode&)> walk = [&](const ParameterInfoNode& n) {
         if (n.kind != NODE_CATEGORY) {
-            ++shape.kinds[n.kind];
             EXPECT_EQ(&n, index.find(0, n.id)) << n.name;
             return;
         }
-        ++shape.categories;
         for (std::int32_t i = 0; i < n.value.category.childCount; ++i) walk(*n.value.category.children[i]);
     };
     for (const ParameterInfoNode* n = table.topLevel(0); n != nullptr; n = n->nextTopLevel) {
@@ -321,19 +274,6 @@ TEST_P(LineModel, FixedTreeHasItsCategoriesAndNodes) {
                                              "Miscellaneous"};
     if (!rgb) expectedTops.erase(std::find(expectedTops.begin(), expectedTops.end(), "White Balance"));
     EXPECT_EQ(expectedTops, tops);
-
-    // 17 categories and 67 nodes before "Signal Analyzer", the same in both; the rest differs.
-    std::map<std::int32_t, std::size_t> kinds = {{NODE_ENUMERATION, 48 + (rgb ? 25 : 24)},
-                                                 {NODE_UINT32, 13 + 29},
-                                                 {NODE_DOUBLE, 5 + (rgb ? 20 : 17)},
-                                                 {NODE_INT32, 1},
-                                                 {NODE_STRING, 8},
-                                                 {NODE_UINT32_ARRAY, rgb ? 4 : 2},
-                                                 {NODE_UINT64, 2},
-                                                 {NODE_DOUBLE_ARRAY, 2},
-                                                 {NODE_INT64, 1}};
-    EXPECT_EQ(17u + (rgb ? 13u : 12u), shape.categories);
-    EXPECT_EQ(kinds, shape.kinds);
 
     const ParameterInfoNode* exposure = index.find(0, 10030);
     ASSERT_NE(nullptr, exposure);

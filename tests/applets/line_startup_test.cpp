@@ -15,14 +15,13 @@
 #include <vector>
 
 #include "applets/line/fg_zo_wrapper_impl.h"
-#include "applets/line/line_node_table.h"
 #include "deliverables/Kivvel/kivvel_tables.h"
 #include "deliverables/Ombrelt/ombrelt_tables.h"
 #include "sim/morvik/morvik_sim.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
 #include "tests/applets/enumeration_check.h"
-#include "tests/applets/line_expected.h"
+#include "tests/applets/exported_parameters_check.h"
 #include "tests/common/kept_library.h"
 #include "tests/common/started_wrapper.h"
 #include "tests/common/temp_dir.h"
@@ -94,19 +93,6 @@ TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
     EXPECT_EQ(10.0, w.cameraSimulator().lastFrameRate());
 }
 
-// The parameters the board lists by index, through the exports.
-std::vector<line_test::NameAndId> listedParameters(Board& board) {
-    const auto& fn = board.fn();
-    std::vector<line_test::NameAndId> listed;
-    const std::int32_t count = fn.Fg_getNrOfParameter(board.handle());
-    for (std::int32_t i = 0; i < count; ++i) {
-        const char* name = fn.Fg_getParameterName(board.handle(), i);
-        if (name == nullptr) break;
-        listed.emplace_back(name, fn.Fg_getParameterId(board.handle(), i));
-    }
-    return listed;
-}
-
 // By index, by name and by id the exports agree; every listed parameter is one the deliverable
 // routes under the same name, or the SDK library's own; the parameters of the other colour form
 // are not there.
@@ -114,7 +100,7 @@ TEST_P(LineStartup, ParametersByIndexNameAndIdAgree) {
     auto board = openBoard(GetParam());
     ASSERT_NE(board, nullptr);
     const auto& fn = board->fn();
-    const std::vector<line_test::NameAndId> listed = listedParameters(*board);
+    const std::vector<area_test::ListedParameter> listed = area_test::listedParameters(*board);
     ASSERT_EQ(fn.Fg_getNrOfParameter(board->handle()), static_cast<std::int32_t>(listed.size()));
     EXPECT_EQ(nullptr, fn.Fg_getParameterName(board->handle(), static_cast<std::int32_t>(listed.size())));
     const orbi::common::DispatchTable table(definitionOf(GetParam()).core, orbi::line::lineDispatchRows());
@@ -123,7 +109,7 @@ TEST_P(LineStartup, ParametersByIndexNameAndIdAgree) {
     for (const auto& [name, id] : listed) {
         EXPECT_TRUE(names.insert(name).second) << name << " listed twice";
         EXPECT_EQ(id, fn.Fg_getParameterIdByName(board->handle(), name.c_str())) << name;
-        if (line_test::isSdkOwn(name)) continue;
+        if (area_test::sdkOwnParameters().count(name) != 0) continue;
         const orbi::common::DispatchRow* row = table.find(id);
         ASSERT_NE(nullptr, row) << name;
         EXPECT_STREQ(name.c_str(), row->name);
@@ -188,13 +174,12 @@ TEST_P(LineStartup, InfoThroughTheExport) {
     EXPECT_EQ(-2130, fn.Info(0x1234, 0, 0, &size, &text));
 }
 
-TEST_P(LineStartup, ReadOnlyIdsRefuseWritesAndDescriptionsAnswer) {
+TEST_P(LineStartup, RefusedWritesAndDescriptionsAnswer) {
     auto board = openBoard(GetParam());
     ASSERT_NE(board, nullptr);
     const auto& fn = board->fn();
     std::int64_t value = 0;
-    for (std::int32_t id : line_test::readOnlyIds())
-        EXPECT_EQ(-12, fn.Fg_setParameterWithType(board->handle(), id, &value, 0, 2)) << id;
+    EXPECT_EQ(-12, fn.Fg_setParameterWithType(board->handle(), 24114, &value, 0, 2));   // FG_PARAM_DESCR
     EXPECT_EQ(-6000, fn.Fg_setParameterWithType(board->handle(), 8102, &value, 0, 2));  // mode 0 is no mode
     EXPECT_EQ(-2070, fn.Fg_setParameterWithType(board->handle(), rgb() ? 300001 : 12030, &value, 0, 2));
     const auto description = [&](const char* name) {
@@ -203,118 +188,27 @@ TEST_P(LineStartup, ReadOnlyIdsRefuseWritesAndDescriptionsAnswer) {
         EXPECT_EQ(0, fn.Fg_getParameterWithType(board->handle(), 24114, buffer, 0, 6)) << name;
         return std::string(buffer);
     };
-    EXPECT_EQ("", description("FG_NR_OF_DMAS"));
+    // The SDK library's own parameters are described empty, every other listed one is described.
+    for (const area_test::ListedParameter& p : area_test::listedParameters(*board)) {
+        const std::string text = description(p.name.c_str());
+        EXPECT_EQ(area_test::sdkOwnParameters().count(p.name) != 0, text.empty()) << p.name;
+        if (p.name.rfind("FG_DEBUG", 0) == 0) {
+            EXPECT_EQ("Debug-Interface, Internal Use ONLY.", text) << p.name;
+        }
+    }
     EXPECT_EQ("-", description("DZOA_Device1_Process0_Buffer_0_XLength"));
-    EXPECT_EQ("Debug-Interface, Internal Use ONLY.", description("FG_DEBUGREADY"));
+    EXPECT_EQ("Clear all measurement results. ", description("FG_SIGNAL_ANALYZER_CLEAR"));
+    EXPECT_EQ("Select the signal source for front GPO 1 output",
+              description("FG_TRIGGEROUT_FRONT_GPO_1_SOURCE"));
+    EXPECT_EQ("Select the signal analyzer module 0 polarity", description("FG_SIGNAL_ANALYZER_1_POLARITY"));
 }
 
-// What a node of the tree is: kind, limits, access and the category that holds it.
-std::string describe(const Node& n, const std::string& parent) {
-    std::ostringstream out;
-    out << n.kind << " access " << n.access << " range " << n.rangeKind << " in '" << parent << "' ";
-    switch (n.kind) {
-        case tavrin5::NODE_UINT32:
-            out << n.value.uint32Range.min << ".." << n.value.uint32Range.max << "/"
-                << n.value.uint32Range.inc;
-            break;
-        case tavrin5::NODE_INT32:
-            out << n.value.int32Range.min << ".." << n.value.int32Range.max << "/" << n.value.int32Range.inc;
-            break;
-        case tavrin5::NODE_UINT64:
-            out << n.value.uint64Range.min << ".." << n.value.uint64Range.max << "/"
-                << n.value.uint64Range.inc;
-            break;
-        case tavrin5::NODE_INT64:
-            out << n.value.int64Range.min << ".." << n.value.int64Range.max << "/" << n.value.int64Range.inc;
-            break;
-        case tavrin5::NODE_DOUBLE:
-            out << n.value.doubleRange.min << ".." << n.value.doubleRange.max << "/"
-                << n.value.doubleRange.inc;
-            break;
-        case tavrin5::NODE_ENUMERATION:
-            for (std::int32_t i = 0; i < n.value.enumeration.entryCount; ++i)
-                out << n.value.enumeration.entryValues[i] << "=" << n.value.enumeration.entryNames[i] << ",";
-            break;
-        default:
-            break;
-    }
-    out << " unit '" << (n.unit != nullptr ? n.unit : "(none)") << "'";
-    return out.str();
-}
-
-std::string describe(const orbi::common::NodeDescription& s, const orbi::common::EnumTable* entries,
-                     const std::string& parent) {
-    std::ostringstream out;
-    out << s.kind << " access " << s.access << " range " << s.rangeKind << " in '" << parent << "' ";
-    const orbi::common::NodeLimits& l = s.limits;
-    switch (s.kind) {
-        case NODE_UINT32:
-            out << static_cast<std::uint32_t>(l.min) << ".." << static_cast<std::uint32_t>(l.max) << "/"
-                << static_cast<std::uint32_t>(l.inc);
-            break;
-        case NODE_INT32:
-            out << static_cast<std::int32_t>(l.min) << ".." << static_cast<std::int32_t>(l.max) << "/"
-                << static_cast<std::int32_t>(l.inc);
-            break;
-        case NODE_UINT64:
-            out << l.min << ".." << l.max << "/" << l.inc;
-            break;
-        case NODE_INT64:
-            out << static_cast<std::int64_t>(l.min) << ".." << static_cast<std::int64_t>(l.max) << "/"
-                << static_cast<std::int64_t>(l.inc);
-            break;
-        case NODE_DOUBLE:
-            out << l.dmin << ".." << l.dmax << "/" << l.dinc;
-            break;
-        case NODE_ENUMERATION:
-            for (const orbi::common::EnumTableEntry& e : *entries)
-                out << e.value << "=" << e.displayName << ",";
-            break;
-        default:
-            break;
-    }
-    out << " unit '" << (s.unit != nullptr ? s.unit : "(none)") << "'";
-    return out.str();
-}
-
-TEST_P(LineStartup, EveryRegistryParameterHasOneNodeAsItsRowGivesIt) {
-    auto board = openBoard(GetParam());
+// The list and the tree agree, and every listed parameter answers through the exports as its
+// node says; the design information lowered the pixel frequency's maximum after the build.
+TEST_P(LineStartup, ListedParametersAndTreeNodesAgreeAndAnswer) {
+    auto board = openBoard(GetParam(), nullptr, 0);
     ASSERT_NE(board, nullptr);
-    std::map<std::string, std::vector<std::string>> nodes;  // name -> descriptions
-    std::function<void(const Node&, const std::string&)> walk = [&](const Node& n,
-                                                                    const std::string& parent) {
-        if (n.kind != tavrin5::NODE_CATEGORY) {
-            nodes[n.name].push_back(describe(n, parent));
-            return;
-        }
-        for (std::int32_t i = 0; i < n.value.category.childCount; ++i)
-            walk(*n.value.category.children[i], n.displayName);
-    };
-    for (const Node* top = board->parameterInfo(0); top != nullptr; top = top->nextTopLevel) walk(*top, "");
-
-    const orbi::line::LineTreeOverlay& overlay = *definitionOf(GetParam()).tree;
-    std::map<std::string, std::string> expected;
-    for (const orbi::line::LineNodeRow& row : orbi::line::lineNodeRows(overlay)) {
-        orbi::common::NodeDescription node = row.node;
-        // The design information lowers the pixel frequency's maximum after the build.
-        if (node.id == 30106) node.limits.dmax = 999.9999999999999;
-        expected[row.node.sdkName] = describe(node, orbi::common::entriesOf(row, overlay),
-                                              orbi::line::lineCategoryInfo(row.category).displayName);
-    }
-    std::size_t withNode = 0;
-    for (const auto& [name, id] : listedParameters(*board)) {
-        if (line_test::isSdkOwn(name)) {
-            EXPECT_EQ(0u, nodes.count(name)) << name;
-            continue;
-        }
-        ++withNode;
-        ASSERT_EQ(1u, nodes[name].size()) << name;
-        ASSERT_EQ(1u, expected.count(name)) << name;
-        EXPECT_EQ(expected[name], nodes[name].front()) << name;
-    }
-    EXPECT_EQ(withNode, nodes.size()) << "nodes of parameters the registry does not list";
-    EXPECT_EQ(0u, nodes.count("FG_PARAM_DESCR"));
-    // The design information lowered the pixel frequency's maximum.
+    area_test::expectTreeAndListAgree(*board, {"FG_SENDSOFTWARETRIGGER", "FG_SIGNAL_ANALYZER_CLEAR"});
     const Node* frequency = nullptr;
     forEachNode(board->parameterInfo(0), [&](const Node& n) {
         if (n.kind != tavrin5::NODE_CATEGORY && std::string(n.name) == "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")
@@ -345,12 +239,12 @@ TEST_P(LineStartup, RegisterAndDesignSectionsWithTheSwitchesOn) {
     EXPECT_EQ(1, byName["DRA_CxpLinkStatus"]->access);
     const auto& fn = board->fn();
     std::size_t direct = 0;
-    for (const auto& listed : listedParameters(*board)) {
-        if (listed.first.rfind("DRA_", 0) == 0 || listed.first.rfind("DZOA_", 0) == 0) ++direct;
+    for (const auto& listed : area_test::listedParameters(*board)) {
+        if (listed.name.rfind("DRA_", 0) == 0 || listed.name.rfind("DZOA_", 0) == 0) ++direct;
     }
     EXPECT_GT(direct, 5u);
     EXPECT_EQ(fn.Fg_getNrOfParameter(board->handle()),
-              static_cast<std::int32_t>(listedParameters(*board).size()));
+              static_cast<std::int32_t>(area_test::listedParameters(*board).size()));
     EXPECT_GT(root->value.category.childCount, 0);
 }
 

@@ -3,19 +3,15 @@
 // sections.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "applets/area/node_table.h"
-#include "deliverables/Durnast/node_rows.h"
-#include "deliverables/Tresquin/node_rows.h"
-#include "deliverables/Velmora/node_rows.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
 #include "tests/applets/enumeration_check.h"
+#include "tests/applets/exported_parameters_check.h"
 #include "tests/framework/formats_genapi_check.h"
 #include "tests/framework/formats_test_files.h"
 
@@ -24,17 +20,6 @@ using formats_test::ScratchFile;
 using formats_test::writeBytes;
 
 namespace {
-
-const orbi::area::AreaTreeOverlay& nodeTableOf(const std::string& deliverable) {
-    if (deliverable == "Tresquin") return tresquinNodeTable;
-    if (deliverable == "Durnast") return durnastNodeTable;
-    return velmoraNodeTable;
-}
-
-// The parameters the SDK library owns: in every list, in no tree.
-const std::set<std::string> sdkOwnParameters = {"FG_TRANSFER_LEN",    "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                "FG_NR_OF_CAMS",      "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                "FG_APC_STOP_TIMEOUT"};
 
 std::string xmlOf(Board& board) {
     std::uint32_t size = 0;
@@ -60,37 +45,12 @@ TEST_P(AreaStartup, StdEntryReturnsAStartedWrapper) {
     EXPECT_EQ(board->close(), 0);
 }
 
-TEST_P(AreaStartup, EveryRegistryParameterHasExactlyOneNodeWithItsAccess) {
-    auto board = openBoard(GetParam());
+// The list and the tree agree, and every listed parameter answers through the exports as its
+// node says.
+TEST_P(AreaStartup, ListedParametersAndTreeNodesAgreeAndAnswer) {
+    auto board = openBoard(GetParam(), nullptr, 0);
     ASSERT_NE(board, nullptr);
-    std::map<std::string, std::vector<const Node*>> nodesByName;
-    forEachNode(board->parameterInfo(0), [&](const Node& n) {
-        if (n.kind != tavrin5::NODE_CATEGORY) nodesByName[n.name].push_back(&n);
-    });
-    std::map<std::string, std::int32_t> rowAccess;
-    for (const orbi::area::NodeRow& row : orbi::area::nodeRows(nodeTableOf(GetParam()))) {
-        rowAccess[row.node.sdkName] = row.node.access;
-    }
-
-    const auto& fn = board->fn();
-    const std::int32_t count = fn.Fg_getNrOfParameter(board->handle());
-    std::size_t withNode = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::string name = fn.Fg_getParameterName(board->handle(), i);
-        const std::int32_t id = fn.Fg_getParameterId(board->handle(), i);
-        if (sdkOwnParameters.count(name) != 0) {
-            EXPECT_EQ(nodesByName.count(name), 0u) << name;
-            continue;
-        }
-        ++withNode;
-        ASSERT_EQ(nodesByName[name].size(), 1u) << name;
-        const Node& node = *nodesByName[name].front();
-        EXPECT_EQ(node.id, id) << name;
-        ASSERT_EQ(rowAccess.count(name), 1u) << name;
-        EXPECT_EQ(node.access, rowAccess[name]) << name;
-    }
-    EXPECT_EQ(nodesByName.size(), withNode) << "nodes of parameters the registry does not list";
-    EXPECT_EQ(nodesByName.count("FG_PARAM_DESCR"), 0u);
+    expectTreeAndListAgree(*board, {"FG_SENDSOFTWARETRIGGER"});
 }
 
 TEST_P(AreaStartup, EnumerationsTakeTheEntriesTheTreeShows) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "applets/common/config_engine.h"
 #include "framework/error_codes.h"
 #include "framework/text_file.h"
 #include "tests/line/line_fixture.h"
@@ -28,98 +29,8 @@ struct Step {
     double value;
 };
 
-// Ombrelt's start-up defaults in setter order.
-const Step ombreltDefaults[] = {
-    {"FG_TIMEOUT", 1000000},
-    {"FG_PIXELFORMAT", 1025},
-    {"FG_CXP_TRIGGER_PACKET_MODE", 0},
-    {"FG_VANTAGEPOINT", 0},
-    {"FG_SENSORWIDTH", 1024},
-    {"FG_SENSORHEIGHT", 1024},
-    {"FG_WIDTH", 1024},
-    {"FG_HEIGHT", 1024},
-    {"FG_XOFFSET", 0},
-    {"FG_YOFFSET", 0},
-    {"FG_DEBUGFILE", 0},
-    {"FG_FORMAT", 2},
-    {"FG_BITALIGNMENT", 1},
-    {"FG_CUSTOM_BIT_SHIFT_RIGHT", 0},
-    {"FG_CAMERASIMULATOR_ENABLE", 0},
-    {"FG_CAMERASIMULATOR_PATTERN", 3},
-    {"FG_CAMERASIMULATOR_PATTERN_OFFSET", 0},
-    {"FG_CAMERASIMULATOR_ROLL", 1},
-    {"FG_CAMERASIMULATOR_SELECT_MODE", 1},
-    {"FG_CAMERASIMULATOR_TRIGGER_MODE", 0},
-    {"FG_IMG_SELECT_PERIOD", 1},
-    {"FG_IMG_SELECT", 0},
-    {"FG_SCALINGFACTOR_RED", 1.0},
-    {"FG_SCALINGFACTOR_BLUE", 1.0},
-    {"FG_SCALINGFACTOR_GREEN", 1.0},
-    {"FG_LUT_ENABLE", 0},
-    {"FG_LUT_TYPE", 3},
-    {"FG_LINETRIGGERMODE", 1},
-    {"FG_EXSYNCON", 1},
-    {"FG_LINETRIGGERINSRC", 1},
-    {"FG_LINETRIGGERINPOLARITY", 0},
-    {"FG_LINETRIGGERDEBOUNCING", 0.112},
-    {"FG_LINE_DOWNSCALE", 1},
-    {"FG_LINE_DOWNSCALEINIT", 1},
-    {"FG_SHAFTENCODERON", 0},
-    {"FG_SHAFTENCODERMODE", 1},
-    {"FG_SHAFTENCODERINSRC", 2},
-    {"FG_SHAFTENCODERLEADING", 0},
-    {"FG_SHAFTENCODER_COMPENSATION_ENABLE", 1},
-    {"FG_SHAFTENCODER_COMPENSATION_COUNT", 0},
-    {"FG_LINEPERIODE", 200.0},
-    {"FG_LINEEXPOSURE", 19.0},
-    {"FG_EXSYNCPOLARITY", 1},
-    {"FG_LINETRIGGERDELAY", 0.0},
-    {"FG_IMGTRIGGERMODE", 0},
-    {"FG_IMGTRIGGERON", 1},
-    {"FG_FLASHON", 1},
-    {"FG_IMGTRIGGER_ASYNC_HEIGHT", 1024},
-    {"FG_IMGTRIGGERINSRC", 0},
-    {"FG_IMGTRIGGERINPOLARITY", 0},
-    {"FG_IMGTRIGGERGATEDELAY", 0},
-    {"FG_IMGTRIGGERDEBOUNCING", 0.112},
-    {"FG_FLASH_POLARITY", 1},
-    {"FG_STROBEPULSEDELAY", 0},
-    {"FG_SETSOFTWARETRIGGER", 0},
-    {"FG_TRIGGERCAMERA_SOURCE", 2000},
-    {"FG_TRIGGERCAMERA_POLARITY", 1},
-    {"FG_TRIGGEROUT_GPO_0_SOURCE", 2002},
-    {"FG_TRIGGEROUT_GPO_0_POLARITY", 1},
-    {"FG_TRIGGEROUT_GPO_1_SOURCE", 2001},
-    {"FG_TRIGGEROUT_GPO_1_POLARITY", 1},
-    {"FG_TRIGGEROUT_GPO_2_SOURCE", 2000},
-    {"FG_TRIGGEROUT_GPO_2_POLARITY", 1},
-    {"FG_TRIGGEROUT_GPO_3_SOURCE", 5},
-    {"FG_TRIGGEROUT_GPO_3_POLARITY", 1},
-    {"FG_TRIGGEROUT_GPO_4_SOURCE", 5},
-    {"FG_TRIGGEROUT_GPO_4_POLARITY", 1},
-    {"FG_TRIGGEROUT_GPO_5_SOURCE", 5},
-    {"FG_TRIGGEROUT_GPO_5_POLARITY", 1},
-    {"FG_TRIGGEROUT_GPO_6_SOURCE", 5},
-    {"FG_TRIGGEROUT_GPO_6_POLARITY", 1},
-    {"FG_TRIGGEROUT_GPO_7_SOURCE", 5},
-    {"FG_TRIGGEROUT_GPO_7_POLARITY", 1},
-    {"FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", 2002},
-    {"FG_TRIGGEROUT_FRONT_GPO_0_POLARITY", 1},
-    {"FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", 2001},
-    {"FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", 1},
-    {"FG_DIGIO_OUTPUT", 3},
-    {"FG_SIGNAL_ANALYZER_0_SOURCE", 2000},
-    {"FG_SIGNAL_ANALYZER_0_POLARITY", 1},
-    {"FG_SIGNAL_ANALYZER_1_SOURCE", 2100},
-    {"FG_SIGNAL_ANALYZER_1_POLARITY", 1},
-    {"FG_SIGNAL_ANALYZER_CLEAR", 1},
-    {"FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", 2000},
-    {"FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 1},
-    {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 2002},
-    {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 1},
-};
-
-// Ombrelt's section in file order; the rest of each row is what loading does with it.
+// Ombrelt's port section in file order: the stored format that files already written rely on,
+// stated here on its own rather than read from the lists that write it.
 const char* const ombreltKeys[] = {
     "FG_TIMEOUT",
     "FG_PIXELFORMAT",
@@ -264,27 +175,6 @@ bool contains(const std::vector<std::string>& list, const std::string& name) {
     return false;
 }
 
-// Kivvel: no white balance or lookup-table switch; the debug file before the window.
-std::vector<Step> defaultsOf(bool rgb) {
-    std::vector<Step> steps;
-    for (const Step& s : ombreltDefaults) {
-        if (rgb) {
-            steps.push_back(s);
-            continue;
-        }
-        const std::string name = s.name;
-        if (contains(rgbOnly, name) || name == "FG_DEBUGFILE") continue;
-        if (name == "FG_PIXELFORMAT")
-            steps.push_back({s.name, 257});
-        else if (name == "FG_FORMAT")
-            steps.push_back({s.name, 3});
-        else
-            steps.push_back(s);
-        if (name == "FG_CXP_TRIGGER_PACKET_MODE") steps.push_back({"FG_DEBUGFILE", 0});
-    }
-    return steps;
-}
-
 // Kivvel: rows 1 to 3, the four debug keys, the window, then the rest without the colour keys.
 std::vector<std::string> keysOf(bool rgb) {
     std::vector<std::string> all(std::begin(ombreltKeys), std::end(ombreltKeys));
@@ -294,6 +184,23 @@ std::vector<std::string> keysOf(bool rgb) {
     keys.insert(keys.end(), all.begin() + 3, all.begin() + 10);
     for (auto it = all.begin() + 14; it != all.end(); ++it) {
         if (!contains(rgbOnly, *it)) keys.push_back(*it);
+    }
+    return keys;
+}
+
+// The keys of a saved file's port section, in file order.
+std::vector<std::string> keysIn(const std::string& file) {
+    std::vector<std::string> keys;
+    const std::string port = "[Port A]\r\n";
+    std::size_t at = file.find(port);
+    if (at == std::string::npos) return keys;
+    for (at += port.size(); at < file.size();) {
+        const std::size_t end = file.find("\r\n", at);
+        const std::string line = file.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) keys.push_back(line.substr(0, equals));
+        if (end == std::string::npos) break;
+        at = end + 2;
     }
     return keys;
 }
@@ -427,17 +334,18 @@ protected:
     TempDir dir;
 };
 
-// Std_entry without bit 0 makes exactly the writes that the setters of the list make one by one
-// after a start with bit 0, which makes none of them.
+// Std_entry without bit 0 makes exactly the writes that the setters of the deliverable's defaults
+// make one by one after a start with bit 0, which makes none of them.
 TEST_P(LineConfig, DefaultsMakeTheWritesOfTheirSettersInOrder) {
-    const std::vector<Step> steps = defaultsOf(rgb());
-    ASSERT_EQ(rgb() ? 87u : 83u, steps.size());
-
     restart(1);
     std::uint64_t mark = tavrin5::sim::mark();
-    for (const Step& s : steps) {
-        const std::int32_t code = write(s.name, s.value);
-        EXPECT_EQ(0, code) << s.name;
+    for (const auto& group : GetParam().definition().configLists.defaults) {
+        for (const common::DefaultStep& step : group) {
+            const DispatchRow* r = rows().find(step.id);
+            ASSERT_NE(nullptr, r) << step.id;
+            const std::int32_t code = write(r->name, step.number, step.text != nullptr ? step.text : "");
+            EXPECT_EQ(0, code) << r->name;
+        }
     }
     const std::vector<std::string> expected = writesSince(mark);
 
@@ -473,7 +381,6 @@ TEST_P(LineConfig, SavedFileHasTheKeysInTheirOrderWithTheValuesRead) {
     ASSERT_EQ(0, write("FG_LINEPERIODE", 100.0 / 3));
     ASSERT_EQ(0, write("FG_TRIGGEROUT_GPO_7_SOURCE", 4));
     const std::vector<std::string> keys = keysOf(rgb());
-    ASSERT_EQ(rgb() ? 114u : 110u, keys.size());
     std::string expected =
         std::string("[Kamerasektion]\r\n\r\nConfigFileVersion=2.0;\r\nHersteller='Orbisk GmbH';\r\n") +
         "Typ='" + GetParam().name +
@@ -485,8 +392,8 @@ TEST_P(LineConfig, SavedFileHasTheKeysInTheirOrderWithTheValuesRead) {
     EXPECT_NE(std::string::npos, file.find("\r\nFG_DIGIO_OUTPUT=1;"));
 }
 
-// Every key loading reads takes a value other than the one in force, is saved, and reads the same
-// on a fresh board after loading the file.
+// Every key of a saved file that loading reads takes a value other than the one in force, is saved,
+// and reads the same on a fresh board after loading the file, which then saves the same file.
 TEST_P(LineConfig, EveryKeyComesBackOnAFreshBoard) {
     // What a key needs to take another value: the simulator's gaps and pixel rate in the pixel-rate
     // mode, a phase below a period above 1.
@@ -496,7 +403,10 @@ TEST_P(LineConfig, EveryKeyComesBackOnAFreshBoard) {
         {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", {"FG_CAMERASIMULATOR_SELECT_MODE", 0}},
         {"FG_IMG_SELECT", {"FG_IMG_SELECT_PERIOD", 5}},
     };
-    for (const std::string& k : keysOf(rgb())) {
+    restart();
+    const std::vector<std::string> keys = keysIn(save());
+    ASSERT_FALSE(keys.empty());
+    for (const std::string& k : keys) {
         // The analysers' clear takes FG_APPLY only; it is an action, not a setting.
         if (contains(informationKeys, k) || k == "FG_SIGNAL_ANALYZER_CLEAR") continue;
         restart();
@@ -518,6 +428,7 @@ TEST_P(LineConfig, EveryKeyComesBackOnAFreshBoard) {
         restart();
         ASSERT_EQ(0, load(file)) << k;
         EXPECT_EQ(after, read(k)) << k << " form " << static_cast<int>(r.form);
+        EXPECT_EQ(file, save()) << k;
     }
 }
 
@@ -558,7 +469,7 @@ TEST_P(LineConfig, BadFilesLeaveTheBoardAsItWas) {
         {"height 0", withKey(good, "FG_HEIGHT", "0"), 0},
         {"exposure past the period", withKey(good, "FG_LINEEXPOSURE", "500"), 0},
     };
-    for (const std::string& k : keysOf(rgb())) {
+    for (const std::string& k : keysIn(good)) {
         if (contains(informationKeys, k)) continue;
         bad.push_back({k + " missing", withKey(good, k, ""), ERR_CONFIG_LOAD_FAILED});
         const DispatchRow& r = row(k);

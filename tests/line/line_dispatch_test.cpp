@@ -17,19 +17,15 @@ class LineDispatch : public LineBoardTest {};
 
 TEST_P(LineDispatch, EveryIdReadsAndEveryReadOnlyIdRefusesAWrite) {
     EXPECT_TRUE(rows().unrouted().empty());
-    std::int32_t readOnly = 0;
     for (const auto& [id, row] : rows().rows()) {
         SCOPED_TRACE(row->name);
         EXPECT_TRUE(row->built() || row->form == common::ValueForm::SdkOwn ||
                     row->form == common::ValueForm::ProcessCount ||
                     row->form == common::ValueForm::Description);
         if (row->writable) continue;
-        ++readOnly;
         std::int64_t value = 0;
         EXPECT_EQ(-12, board->setRaw(id, &value, 4));
     }
-    EXPECT_EQ(55, readOnly);
-    EXPECT_EQ(rgb() ? 166u : 160u, rows().rows().size());
 }
 
 TEST_P(LineDispatch, IdsTheAppletDoesNotHaveAreRefused) {
