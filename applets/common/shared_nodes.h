@@ -10,6 +10,11 @@
 // defines that macro to pick its own.
 #pragma once
 
+// The one expansion of a list row both models use: the row maker's call, with the category taken
+// from the model's category enumeration, which each model names C.
+#define ORBI_SHARED_NODE(maker, cat, name, display, ...) \
+    maker(C::cat, display, #name, common::name, __VA_ARGS__)
+
 // clang-format off
 #define ORBI_SHARED_COAXPRESS_NODES(N) \
     N(formatsRow, CoaXPress, FG_PIXELFORMAT, "Pixel Format", FULL, common::Entries::PixelFormats), \

@@ -28,7 +28,7 @@ struct TreeRow {
     Entries entries;
 };
 
-// Row makers, so that the tables read like the lists they come from.
+// Row makers, one per node kind, so that each row names only what its kind uses.
 namespace rows {
 
 template <typename C>

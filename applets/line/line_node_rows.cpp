@@ -66,11 +66,11 @@ constexpr LineNodeRow dbl(C c, const char* display, const char* name, std::int32
 }
 
 // The source and polarity of one signal output.
-#define ORBI_OUTPUT(cat, label, base)                                                                       \
-    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", FG_TRIGGEROUT_##base##_SOURCE, FULL, \
-       outputSourceTable),                                                                                  \
-        en(cat, label " Polarity", "FG_TRIGGEROUT_" #base "_POLARITY",                                      \
-           FG_TRIGGEROUT_##base##_POLARITY, FULL, outputPolarityTable)
+#define ORBI_OUTPUT(cat, label, base)                                                                   \
+    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", FG_TRIGGEROUT_##base##_SOURCE, FULL,     \
+       outputSourceTable),                                                                              \
+        en(cat, label " Polarity", "FG_TRIGGEROUT_" #base "_POLARITY", FG_TRIGGEROUT_##base##_POLARITY, \
+           FULL, outputPolarityTable)
 
 // The readings of signal analyser n.
 #define ORBI_ANALYZER(n, firstId)                                                                           \
@@ -90,13 +90,11 @@ constexpr LineNodeRow dbl(C c, const char* display, const char* name, std::int32
 
 // The shared parameters' nodes, from their lists.
 #define ORBI_AREA_OR_LINE(area, line) line
-#define ORBI_LINE_NODE(maker, cat, name, display, ...) \
-    maker(C::cat, display, #name, common::name, __VA_ARGS__)
 
 const LineNodeRow rows[] = {
-    ORBI_SHARED_COAXPRESS_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_SENSOR_GEOMETRY_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_ROI_NODES(ORBI_LINE_NODE),
+    ORBI_SHARED_COAXPRESS_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_SENSOR_GEOMETRY_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_ROI_NODES(ORBI_SHARED_NODE),
 
     en(C::Camera, "Camera Trigger Source", "FG_TRIGGERCAMERA_SOURCE", 200338, FULL, outputSourceTable),
     en(C::Camera, "Camera Trigger Output Polarity", "FG_TRIGGERCAMERA_POLARITY", 200354, FULL,
@@ -179,24 +177,23 @@ const LineNodeRow rows[] = {
     en(C::SignalAnalyzer, "Signal Analyzer Clear", "FG_SIGNAL_ANALYZER_CLEAR", 200438, FULL,
        common::applyTable),
 
-    ORBI_SHARED_OVERFLOW_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_IMAGE_SELECTOR_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_LOOKUP_TABLE_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_PROCESSING_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_OUTPUT_FORMAT_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_CAMERA_SIMULATOR_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_DEBUG_NODES(ORBI_LINE_NODE),
-    ORBI_SHARED_MISCELLANEOUS_NODES(ORBI_LINE_NODE),
+    ORBI_SHARED_OVERFLOW_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_IMAGE_SELECTOR_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_LOOKUP_TABLE_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_PROCESSING_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_OUTPUT_FORMAT_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_CAMERA_SIMULATOR_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_DEBUG_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_MISCELLANEOUS_NODES(ORBI_SHARED_NODE),
 };
 
-const LineNodeRow optionalRows[] = {ORBI_SHARED_OPTIONAL_NODES(ORBI_LINE_NODE)};
+const LineNodeRow optionalRows[] = {ORBI_SHARED_OPTIONAL_NODES(ORBI_SHARED_NODE)};
 
 const common::TreeModel<LineCategory> model{common::spanOf(rows), common::spanOf(optionalRows)};
 
 #undef ORBI_OUTPUT
 #undef ORBI_ANALYZER
 #undef ORBI_AREA_OR_LINE
-#undef ORBI_LINE_NODE
 
 }  // namespace
 
