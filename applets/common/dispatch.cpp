@@ -62,36 +62,60 @@ bool isStringType(std::int32_t valueType) {
     return valueType == VALUE_TYPE_STRING || valueType == VALUE_TYPE_STRING_ALLOCATED;
 }
 
+// Bytes a handler reads from or writes to the caller's value of this form; 0 for the forms whose
+// values travel by their own rules (strings, descriptions, the SDK's own parameters).
+std::size_t formWidth(ValueForm form) {
+    switch (form) {
+        case ValueForm::Int32:
+        case ValueForm::ProcessCount:
+            return 4;
+        case ValueForm::Double:
+        case ValueForm::Int64:
+            return 8;
+        case ValueForm::Int32Array:
+            return sizeof(LutElement);
+        case ValueForm::DoubleArray:
+            return sizeof(PortValue);
+        case ValueForm::String:
+        case ValueForm::Description:
+        case ValueForm::SdkOwn:
+            break;
+    }
+    return 0;
+}
+
 // A value type narrower than the parameter's form is refused, so no handler reads or writes past
 // what the caller declared.
 void checkValueType(ValueForm form, std::int32_t valueType) {
     bool fits = false;
     switch (form) {
-        case ValueForm::Int32:
-        case ValueForm::ProcessCount:
-            fits = declaredBytes(valueType) >= 4;
-            break;
-        case ValueForm::Double:
-        case ValueForm::Int64:
-            fits = declaredBytes(valueType) >= 8;
-            break;
         case ValueForm::String:
         case ValueForm::Description:
             fits = isStringType(valueType);
             break;
-        case ValueForm::Int32Array:
-            fits = valueType == VALUE_TYPE_FIELD_RANGE || valueType == VALUE_TYPE_FIELD_ELEMENT ||
-                   declaredBytes(valueType) >= sizeof(LutElement);
-            break;
-        case ValueForm::DoubleArray:
-            fits = valueType == VALUE_TYPE_FIELD_RANGE || valueType == VALUE_TYPE_FIELD_ELEMENT ||
-                   declaredBytes(valueType) >= sizeof(PortValue);
-            break;
         case ValueForm::SdkOwn:
             fits = true;  // the SDK library checks its own parameters
             break;
+        case ValueForm::Int32Array:
+        case ValueForm::DoubleArray:
+            fits = valueType == VALUE_TYPE_FIELD_RANGE || valueType == VALUE_TYPE_FIELD_ELEMENT ||
+                   declaredBytes(valueType) >= formWidth(form);
+            break;
+        default:
+            fits = declaredBytes(valueType) >= formWidth(form);
+            break;
     }
     if (!fits) throwError(ERR_INVALID_ARGUMENT);
+}
+
+// A string declares its bytes up to its terminating zero: one that ends within the fixed width a
+// setter reads is narrower than the form, and the setter would read past it.
+void checkStringReachesWidth(ValueForm form, const void* value, std::int32_t valueType) {
+    const std::size_t width = formWidth(form);
+    if (valueType == VALUE_TYPE_STRING && width != 0 &&
+        strnlen(static_cast<const char*>(value), width) < width) {
+        throwError(ERR_INVALID_ARGUMENT);
+    }
 }
 
 }  // namespace
@@ -198,6 +222,7 @@ void AppletCore::setSdkParameter(std::int32_t id, const void* value, std::uint32
         throwError(ERR_NOT_AVAILABLE);
     }
     checkValueType(row->form, valueType);
+    checkStringReachesWidth(row->form, value, valueType);
     if (!row->built()) throwError(ERR_NOT_IMPLEMENTED);
     dispatchSet(*row, value, valueType);
 }

@@ -12,3 +12,9 @@ orbi_add_test(config_allocation_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/config_allocation_test.cpp ${CMAKE_SOURCE_DIR}/tests/common/failing_allocations.cpp
   LIBS sim_host tavrin5 morvik orbi_hw)
 add_dependencies(config_allocation_tests ${config_deliverables})
+
+# Values handed to the setters in a value type of another width.
+orbi_add_test(value_width_e2e_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/short_string_test.cpp
+  LIBS sim_host tavrin5 morvik orbi_hw)
+add_dependencies(value_width_e2e_tests ${config_deliverables})
