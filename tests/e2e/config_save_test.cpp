@@ -1,7 +1,8 @@
-// Configuration files of every deliverable saved through the exports on the simulated board: a save
-// that fails leaves the file as it was; a string that the file cannot carry is refused where it
-// enters, or saved as the file has it with a warning; the file is written where a link points and,
-// in a folder that takes no new file, in place.
+// Configuration and LUT files of every deliverable saved through the exports on the simulated
+// board: a save that fails leaves the file as it was; a string that the file cannot carry is refused
+// where it enters, or saved as the file has it with a warning; the file is written where a link
+// points and, in a folder that takes no new file, in place; what an open for writing refuses is left
+// alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -315,14 +316,14 @@ TEST_P(ConfigSave, FilesAreSavedOnlyWhereAnOpenForWritingWrites) {
     const std::string long250(250 - 4, 'n');
     struct Case {
         const char* label;
-        // Entries made before the save: a file named "=old" holds "old" (with the permissions
-        // given), any other pair is a link and what it names.
+        // Entries made before the save, each a name and "=old" for a file that holds "old" (with the
+        // permissions given), or what the link of that name names.
         std::vector<std::pair<std::string, std::string> > before;
         fs::perms permissions;  // of the files that hold "old"
         std::string name;       // saved to, without its extension
         std::string target;     // the file that a save writes
         std::int32_t result;
-        bool ordinaryUser;  // permissions bind the superuser too
+        bool ordinaryUser;  // saved with an ordinary user's permissions, which bind a superuser too
     };
     const Case cases[] = {
         {"read-only file", {{"a", "=old"}}, kReadOnly, "a", "a", ERR_FILE_IO, true},
@@ -354,6 +355,8 @@ TEST_P(ConfigSave, FilesAreSavedOnlyWhereAnOpenForWritingWrites) {
         {"dangling link", {{"link", "elsewhere/new"}}, kReadOnly, "link", "elsewhere/new", 0, false},
     };
     const fs::path folder = dir.path() / "folder";
+    // An ordinary user reaches the folder whatever the creation mask.
+    fs::permissions(dir.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
     std::vector<std::string> skipped;
     for (const Kind& kind : kinds) {
         const std::string reference = path(("reference" + kind.extension).c_str());
