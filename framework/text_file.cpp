@@ -110,19 +110,23 @@ bool ReplacingWrite::begin(const char* path, bool inPlace) {
     std::uint32_t permissions = 0;
     const os::FileKind kind = os::writeTarget(path, &target_, &permissions);
     if (kind == os::FileKind::Other) return false;
+    // What an open for writing would refuse, a read-only file among them, is not replaced either.
+    if (kind == os::FileKind::Regular && !os::canOpenForWriting(target_.c_str())) return false;
     static std::atomic<std::uint32_t> counter{0};
-    // The counter makes names unique within the process; the id of the thread that saved first,
-    // asked once because on some systems every question is a system call, sets them apart from other
-    // processes' names, as ids are unique among running threads. A name that is taken all the same (a
-    // child process keeps its parent's id and counter) is refused by the exclusive create, and the
-    // next one is tried.
+    // The new file's name is short and of its own, so that a target of the longest name the folder
+    // takes has room beside it. The counter makes names unique within the process; the id of the
+    // thread that saved first, asked once because on some systems every question is a system call,
+    // sets them apart from other processes' names, as ids are unique among running threads. A name
+    // that is taken all the same (a child process keeps its parent's id and counter) is refused by
+    // the exclusive create, and the next one is tried.
     static const std::uint32_t process = os::currentThreadId();
+    const std::string folder = os::folderOfFile(target_);
     char digits[kNumberChars];
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts && file_ == nullptr; ++attempt) {
-        // target "." process "-" counter ".tmp"
-        temporary_ = target_;
-        temporary_ += '.';
+        // folder "~" process "-" counter ".tmp"
+        temporary_ = folder;
+        temporary_ += '~';
         temporary_ += formatUInt(process, digits);
         temporary_ += '-';
         temporary_ += formatUInt(counter.fetch_add(1, std::memory_order_relaxed), digits);

@@ -28,9 +28,10 @@ int openDescriptorForRead(const char* path, std::uint64_t* size);
 // True when the path names a regular file that can be opened for reading, whatever its size.
 bool canOpenForReading(const char* path);
 
-// A file written beside its final name and put in its place only when committed, so that a
-// failing or abandoned write leaves the previous file as it was. A symbolic link stays: the file it
-// names is written.
+// A file written in the folder of its final name and put in its place only when committed, so that
+// a failing or abandoned write leaves the previous file as it was. A symbolic link stays: the file it
+// names is written. What an open for writing would refuse (a file this process may not write, a
+// link loop) is never replaced.
 class ReplacingWrite {
 public:
     ReplacingWrite() = default;
@@ -41,7 +42,8 @@ public:
     // A new file in the folder of the file that path reaches. Where none can be made there and
     // inPlace is allowed, the existing file itself is opened for writing instead; nothing is written
     // to it before commit, which is then given the whole text. False when path is null or names
-    // something other than a regular file, or when nothing can be written.
+    // something other than a regular file, when an existing file cannot be opened for writing, or
+    // when nothing can be written.
     bool begin(const char* path, bool inPlace = false);
     bool active() const { return file_ != nullptr || descriptor_ >= 0; }
     // The new file's stream; null while the file is written in place.

@@ -88,8 +88,12 @@ enum class FileKind { Missing, Regular, Other };
 // permissions, when given, receives the permission bits of a regular file on POSIX systems.
 FileKind fileKind(const char* path, std::uint32_t* permissions = nullptr);
 // The file that writing to path reaches: path itself, or for a symbolic link the file it finally
-// names (which need not exist), in *target; its kind and permissions as fileKind gives them.
+// names (which need not exist), in *target; its kind and permissions as fileKind gives them. Other
+// also for a link that an open cannot follow to its end, such as a loop.
 FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permissions);
+// True when this process may open the existing file at path for writing, as the open itself would
+// answer; the file is left as it was.
+bool canOpenForWriting(const char* path);
 // An existing regular file opened in binary mode for reading, or for reading and writing when
 // writable, as a descriptor; *size receives its length. -1 for anything else; opening never waits
 // on a pipe or a device.
@@ -120,6 +124,9 @@ inline std::string directoryOf(const std::string& path) {
     while (cut > 0 && !isPathSeparator(path[cut - 1])) --cut;
     return path.substr(0, cut);
 }
+// The folder of a file as the system reads its name: the path up to and including its last
+// separator (on Windows also "/", or the "X:" of a drive); empty for a file of the working folder.
+std::string folderOfFile(const std::string& path);
 // ".dll" on Windows, ".so" elsewhere.
 const char* libraryExtension();
 

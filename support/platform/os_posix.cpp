@@ -170,7 +170,7 @@ FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permi
     if (path == nullptr) return FileKind::Missing;
     *target = path;
     // Links are followed one by one, so that the last one may name a file not yet made; a chain too
-    // long to be anything but a loop is written as the name given, as it stands.
+    // long to be anything but a loop is not written at all, as an open fails there.
     constexpr int kMaxLinks = 40;
     struct stat status {};
     for (int link = 0;; ++link) {
@@ -180,7 +180,7 @@ FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permi
         const ssize_t length = ::readlink(target->c_str(), named, sizeof named);
         if (link == kMaxLinks || length <= 0 || static_cast<std::size_t>(length) >= sizeof named) {
             *target = path;
-            return fileKind(path, permissions);
+            return FileKind::Other;
         }
         if (named[0] == '/')
             target->assign(named, static_cast<std::size_t>(length));
@@ -190,6 +190,16 @@ FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permi
     if (!S_ISREG(status.st_mode)) return FileKind::Other;
     if (permissions != nullptr) *permissions = static_cast<std::uint32_t>(status.st_mode & 07777);
     return FileKind::Regular;
+}
+
+bool canOpenForWriting(const char* path) {
+    if (path == nullptr) return false;
+    // The open itself answers, so that whatever binds it binds the answer: permissions, access
+    // lists, a read-only mount, an immutable file. Nothing is truncated.
+    const int fd = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 int openRegularDescriptor(const char* path, bool writable, std::uint64_t* size) {
@@ -272,6 +282,9 @@ char pathSeparator() {
 }
 bool isPathSeparator(char c) {
     return c == '/';
+}
+std::string folderOfFile(const std::string& path) {
+    return directoryOf(path);
 }
 const char* libraryExtension() {
     return ".so";

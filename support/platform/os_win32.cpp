@@ -149,12 +149,16 @@ FileKind fileKind(const char* path, std::uint32_t*) {
 FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permissions) {
     if (path == nullptr) return FileKind::Missing;
     *target = path;
-    // A link is asked for the file it names; a link whose file is missing is written as it stands.
+    // A link is asked for the file it names; a link whose file is missing is written as it stands,
+    // one that cannot be followed (a loop) not at all.
     const DWORD attributes = GetFileAttributesA(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
         const HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
+        if (file == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return FileKind::Other;
+        } else {
             char named[4096];
             const DWORD length = GetFinalPathNameByHandleA(file, named, sizeof named, FILE_NAME_NORMALIZED);
             CloseHandle(file);
@@ -166,9 +170,22 @@ FileKind writeTarget(const char* path, std::string* target, std::uint32_t* permi
                 *target = resolved.substr(4);
             else if (!resolved.empty())
                 *target = resolved;
+            else
+                return FileKind::Other;
         }
     }
     return fileKind(target->c_str(), permissions);
+}
+
+bool canOpenForWriting(const char* path) {
+    if (path == nullptr) return false;
+    // Shared as the C runtime's open for writing shares it; a read-only file, a file another
+    // process holds without sharing its writes, or missing rights all refuse the open.
+    const HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
 }
 
 int openRegularDescriptor(const char* path, bool writable, std::uint64_t* size) {
@@ -250,6 +267,12 @@ char pathSeparator() {
 }
 bool isPathSeparator(char c) {
     return c == '\\';
+}
+std::string folderOfFile(const std::string& path) {
+    std::size_t cut = path.size();
+    while (cut > 0 && path[cut - 1] != '\\' && path[cut - 1] != '/') --cut;
+    if (cut == 0 && path.size() >= 2 && path[1] == ':') cut = 2;
+    return path.substr(0, cut);
 }
 const char* libraryExtension() {
     return ".dll";

@@ -1,16 +1,21 @@
-// Configuration files of every deliverable saved through the exports on the simulated board: a save
-// that fails leaves the file as it was; a string that the file cannot carry is refused where it
-// enters, or saved as the file has it with a warning; the file is written where a link points and,
-// in a folder that takes no new file, in place.
+// Configuration and LUT files of every deliverable saved through the exports on the simulated
+// board: a save that fails leaves the file as it was; a string that the file cannot carry is refused
+// where it enters, or saved as the file has it with a warning; the file is written where a link
+// points and, in a folder that takes no new file, in place; what an open for writing refuses is left
+// alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/tavrin5/host.h"
@@ -273,6 +278,127 @@ TEST_P(ConfigSave, SavingThroughALinkWritesTheFileItNames) {
     EXPECT_EQ(expected, readFile(target));
     EXPECT_EQ(std::vector<std::string>{"a.tcf"}, namesIn(dir.path() / "elsewhere"));
     EXPECT_EQ(0, load(link.string()));
+}
+
+// Every entry under folder: a file as its bytes ("saved" when they are saved's), a link as what it
+// names, a folder as "/".
+std::map<std::string, std::string> entriesOf(const fs::path& folder, const std::string& saved) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string& what = entries[entry.path().lexically_relative(folder).string()];
+        if (entry.is_symlink())
+            what = "-> " + fs::read_symlink(entry.path()).string();
+        else
+            what = entry.is_directory() ? "/" : readFile(entry.path());
+        if (what == saved) what = "saved";
+    }
+    return entries;
+}
+
+// A configuration or a LUT file is saved where an open for writing would write, and only where it
+// may: what that open refuses (a file the caller may not write, a link loop) gives -5001 and stays
+// as it was; a link is followed and stays, a dangling one creates its file; every name the folder
+// takes can be saved, the longest among them.
+TEST_P(ConfigSave, FilesAreSavedOnlyWhereAnOpenForWritingWrites) {
+    struct Kind {
+        const char* label;
+        std::string extension;
+        std::function<std::int32_t(const std::string&)> save;
+    };
+    const Kind kinds[] = {
+        {"configuration", ".tcf", [this](const std::string& file) { return save(file); }},
+        {"LUT", ".lut",
+         [this](const std::string& file) { return board->set<std::string>("FG_LUT_SAVE_FILE", file); }},
+    };
+    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    // The longest name a folder takes, and one of 250 characters, each with its extension.
+    const std::string longest(255 - 4, 'n');
+    const std::string long250(250 - 4, 'n');
+    struct Case {
+        const char* label;
+        // Entries made before the save, each a name and "=old" for a file that holds "old" (with the
+        // permissions given), or what the link of that name names.
+        std::vector<std::pair<std::string, std::string> > before;
+        fs::perms permissions;  // of the files that hold "old"
+        std::string name;       // saved to, without its extension
+        std::string target;     // the file that a save writes
+        std::int32_t result;
+        bool ordinaryUser;  // saved with an ordinary user's permissions, which bind a superuser too
+    };
+    const Case cases[] = {
+        {"read-only file", {{"a", "=old"}}, kReadOnly, "a", "a", ERR_FILE_IO, true},
+        {"read-only file behind a link",
+         {{"elsewhere/a", "=old"}, {"link", "elsewhere/a"}},
+         kReadOnly,
+         "link",
+         "elsewhere/a",
+         ERR_FILE_IO,
+         true},
+        {"link loop", {{"loop", "loop"}}, kReadOnly, "loop", "", ERR_FILE_IO, false},
+        {"two links naming each other",
+         {{"one", "two"}, {"two", "one"}},
+         kReadOnly,
+         "one",
+         "",
+         ERR_FILE_IO,
+         false},
+        {"new file, name of 250 characters", {}, kReadOnly, long250, long250, 0, false},
+        {"new file, longest name", {}, kReadOnly, longest, longest, 0, false},
+        {"file of the longest name", {{longest, "=old"}}, kWritableByAll, longest, longest, 0, true},
+        {"link",
+         {{"elsewhere/a", "=old"}, {"link", "elsewhere/a"}},
+         kWritableByAll,
+         "link",
+         "elsewhere/a",
+         0,
+         false},
+        {"dangling link", {{"link", "elsewhere/new"}}, kReadOnly, "link", "elsewhere/new", 0, false},
+    };
+    const fs::path folder = dir.path() / "folder";
+    // An ordinary user reaches the folder whatever the creation mask.
+    fs::permissions(dir.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    std::vector<std::string> skipped;
+    for (const Kind& kind : kinds) {
+        const std::string reference = path(("reference" + kind.extension).c_str());
+        ASSERT_EQ(0, kind.save(reference)) << kind.label;
+        const std::string written = readFile(reference);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.label) + ", " + c.label);
+            fs::remove_all(folder);
+            fs::create_directories(folder / "elsewhere");
+            fs::permissions(folder, fs::perms::all);
+            fs::permissions(folder / "elsewhere", fs::perms::all);
+            for (const auto& [name, what] : c.before) {
+                const fs::path entry = folder / (name + kind.extension);
+                if (what == "=old") {
+                    std::ofstream(entry, std::ios::binary) << "old";
+                    fs::permissions(entry, c.permissions);
+                } else {
+                    fs::create_symlink(what + kind.extension, entry);
+                }
+            }
+            std::map<std::string, std::string> expected = entriesOf(folder, written);
+            if (c.result == 0) expected[c.target + kind.extension] = "saved";
+            std::int32_t result = 0;
+            {
+                std::optional<OrdinaryUserFiles> user;
+                if (c.ordinaryUser) user.emplace();
+                if (user && !user->held()) {
+                    skipped.push_back(c.label);
+                    continue;
+                }
+                result = kind.save((folder / (c.name + kind.extension)).string());
+            }
+            EXPECT_EQ(c.result, result);
+            EXPECT_EQ(expected, entriesOf(folder, written));
+            for (const auto& [name, what] : c.before) {
+                if (what != "=old") continue;
+                EXPECT_EQ(c.permissions, fs::status(folder / (name + kind.extension)).permissions()) << name;
+            }
+        }
+    }
+    fs::remove_all(folder);
+    if (!skipped.empty()) GTEST_SKIP() << OrdinaryUserFiles::kNotHeld << ": " << skipped.size() << " cases";
 }
 #endif
 
