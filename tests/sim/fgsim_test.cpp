@@ -330,6 +330,27 @@ TEST_F(FgsimLoad, WarnsOfEveryValueNotTaken) {
               "fgsim: warning: FG_TRIGGERIN_DEBOUNCE=99 not taken: kept 1.008\n");
 }
 
+// A custom table file name that loading refuses keeps the table type from loading the file named
+// before: both are warned of, the name although its node is read-only under the processing type.
+TEST_F(FgsimLoad, WarnsOfARefusedTableFileNameAndTheTypeItKeeps) {
+    const std::string table = (dir.path() / "earlier.lut").string();
+    ASSERT_EQ(fgsim({"Velmora", "set", "FG_LUT_SAVE_FILE", table}).exitCode, 0);
+    const std::string name = (dir.path() / (std::string(240, 'x') + ".lut")).string();
+    std::string changed = withLine("FG_LUT_TYPE=3;", "FG_LUT_TYPE=0;");
+    const std::string customLine = "FG_LUT_CUSTOM_FILE='';";
+    const std::size_t at = changed.find(customLine);
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, customLine.size(), "FG_LUT_CUSTOM_FILE='" + name + "';");
+    const Outcome run = fgsim({"Velmora", "set", "FG_LUT_CUSTOM_FILE", table, "load",
+                               dir.write("changed.tcf", changed), "get", "FG_LUT_TYPE"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(hasLine(run.out, "FG_LUT_TYPE = 3 (Processor)")) << run.out;
+    EXPECT_EQ(run.err,
+              "fgsim: warning: FG_LUT_TYPE=0 not taken: kept 3 (Processor)\n"
+              "fgsim: warning: FG_LUT_CUSTOM_FILE=" +
+                  name + " not taken: kept '" + table + "'\n");
+}
+
 // Values that depend on each other (geometry, trigger, LUT) saved in one run load in the next
 // without a warning.
 TEST_F(FgsimLoad, WarnsOfNothingWhenEveryValueIsTaken) {
