@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "applets/common/setter.h"
@@ -162,6 +163,7 @@ struct LoadEntry {
     const DispatchRow* row;
     KeyUse use;
     SdkParameterId appliedBy;
+    std::int32_t appliedFor;
     KeyValue value;     // from the file
     KeyValue previous;  // the cached value before the load
     bool hasPrevious = false;
@@ -343,7 +345,7 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     forEachKey(lists.saved, [&](const SavedKey& key) {
         const DispatchRow* row = core.dispatchTable().find(key.id);
         if (!complete || row == nullptr || !loaderReads(*row, key.use)) return;
-        LoadEntry entry{row, key.use, key.appliedBy, {}, {}};
+        LoadEntry entry{row, key.use, key.appliedBy, key.appliedFor, {}, {}};
         if (parseKey(parser, *row, entry.value) != 0) {
             core.logAt(kLogLevel, [&] {
                 return std::string("configuration file without the key ") + row->name + ", nothing loaded";
@@ -356,17 +358,31 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     });
     if (!complete) return false;
 
+    std::unordered_map<std::int32_t, std::size_t> byId;
+    for (std::size_t i = 0; i < entries.size(); ++i) byId.emplace(entries[i].row->id, i);
+    // The key whose setter gives a stored key effect.
+    const auto applierOf = [&](const LoadEntry& e) -> const LoadEntry* {
+        if (e.use != KeyUse::Stored) return nullptr;
+        const auto by = byId.find(e.appliedBy);
+        return by != byId.end() ? &entries[by->second] : nullptr;
+    };
+
     // The first pass stores what the setters of the second check against; a value outside its
-    // parameter's range is not stored, so no setter meets it.
+    // parameter's range is not stored, so no setter meets it, and the setter that would apply it
+    // with the value from before the load is withheld.
+    std::unordered_set<std::int32_t> withheld;
     for (LoadEntry& e : entries) {
         if (e.use == KeyUse::Applied) continue;
         e.hasPrevious = readCached(core, *e.row, e.previous);
-        if (e.hasPrevious && storable(core, hooks, e)) writeCached(core, *e.row, e.value);
+        if (!e.hasPrevious) continue;
+        if (storable(core, hooks, e)) {
+            writeCached(core, *e.row, e.value);
+        } else if (const LoadEntry* by = applierOf(e)) {
+            if (e.appliedFor == kEveryValue || e.appliedFor == by->value.int32) withheld.insert(by->row->id);
+        }
     }
 
     // The second pass; a value that depends on a later key gets a second chance once that is applied.
-    std::unordered_map<std::int32_t, std::size_t> byId;
-    for (std::size_t i = 0; i < entries.size(); ++i) byId.emplace(entries[i].row->id, i);
     bool escaped = false;
     const ApplyingScope applying(hooks);
     const std::vector<SavedKey> applyOrder = keysInApplyOrder(lists);
@@ -376,7 +392,9 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
                 const auto found = byId.find(key.id);
                 if (found == byId.end()) continue;
                 LoadEntry& e = entries[found->second];
-                if (e.use == KeyUse::Stored || e.row->set == nullptr || (retry && e.applied)) continue;
+                if (e.use == KeyUse::Stored || e.row->set == nullptr || (retry && e.applied) ||
+                    withheld.count(key.id) != 0)
+                    continue;
                 e.applied = callSetter(core, *e.row, e.value) == 0;
             }
         }
@@ -393,8 +411,8 @@ bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
     for (const LoadEntry& e : entries) {
         bool putBack = notTaken(e);
         if (e.use == KeyUse::Stored) {
-            const auto by = byId.find(e.appliedBy);
-            putBack = by != byId.end() && notTaken(entries[by->second]);
+            const LoadEntry* by = applierOf(e);
+            putBack = by != nullptr && notTaken(*by);
         }
         if (e.hasPrevious && putBack) writeCached(core, *e.row, e.previous);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "applets/common/applet_core.h"
@@ -22,12 +23,19 @@ enum class KeyUse : std::uint8_t {
     Applied,        // applied through its setter only
 };
 
+// A stored key that its setter applies whatever value that setter's key has.
+inline constexpr std::int32_t kEveryValue = std::numeric_limits<std::int32_t>::min();
+
 struct SavedKey {
     SdkParameterId id;
     KeyUse use;
     // For a stored key, the key whose setter gives it effect: when that setter refuses the file's
     // values, the stored one is put back too. None (0) for the others.
     SdkParameterId appliedBy = {};
+    // The value of that (int32) key for which its setter applies this one, or every value. A file
+    // that brings this value and a stored one that loading refuses does not call that setter: it
+    // would apply the value from before the load beside the file's others.
+    std::int32_t appliedFor = kEveryValue;
 };
 
 // One start-up default: numbers in the parameter's form (every int32 is exact in a double), the
@@ -75,8 +83,9 @@ void saveConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFile
 
 // Reads every key first and changes nothing unless all are there; then stores, applies, and puts
 // back the value of every key whose setter refused the file's, and of the stored keys that setter
-// applies. The hooks judge the stored values of their families and learn when the values are
-// applied. False for a missing key or a code that escaped a setter.
+// applies. A setter that would apply a stored value that loading refused is not called, and its
+// keys are put back alike. The hooks judge the stored values of their families and learn when the
+// values are applied. False for a missing key or a code that escaped a setter.
 bool loadConfiguration(AppletCore& core, const ConfigLists& lists, Fg_ConfigFileParser& parser,
                        TableSpan<LoadHook*> hooks);
 

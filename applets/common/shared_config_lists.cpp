@@ -1,5 +1,7 @@
 #include "applets/common/shared_config_lists.h"
 
+#include "applets/common/lut_profile.h"
+
 namespace orbi::common {
 
 namespace {
@@ -7,6 +9,11 @@ namespace {
 constexpr KeyUse W = KeyUse::Written;
 constexpr KeyUse S = KeyUse::Stored;
 constexpr KeyUse SA = KeyUse::StoredApplied;
+
+// The simulator's select modes: the sizes take effect in every mode, each timing value in its own.
+constexpr std::int32_t kPixelFrequencyMode = 0;
+constexpr std::int32_t kLineRateMode = 1;
+constexpr std::int32_t kFrameRateMode = 2;
 
 constexpr DefaultStep startValue(SdkParameterId id) {
     return startStep({}, id);
@@ -28,9 +35,9 @@ const SavedKey outputAndSimulatorRows[] = {
     {FG_CAMERASIMULATOR_PATTERN_OFFSET, SA},
     {FG_CAMERASIMULATOR_ROLL, SA},
     {FG_CAMERASIMULATOR_SELECT_MODE, SA},
-    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_LINERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
-    {FG_CAMERASIMULATOR_FRAMERATE, S, FG_CAMERASIMULATOR_SELECT_MODE},
+    {FG_CAMERASIMULATOR_PIXEL_FREQUENCY, S, FG_CAMERASIMULATOR_SELECT_MODE, kPixelFrequencyMode},
+    {FG_CAMERASIMULATOR_LINERATE, S, FG_CAMERASIMULATOR_SELECT_MODE, kLineRateMode},
+    {FG_CAMERASIMULATOR_FRAMERATE, S, FG_CAMERASIMULATOR_SELECT_MODE, kFrameRateMode},
     {FG_CAMERASIMULATOR_TRIGGER_MODE, SA},
     {FG_CAMERASIMULATOR_ACTIVE, W},
     {FG_CAMERASIMULATOR_PASSIVE, W},
@@ -40,11 +47,11 @@ const SavedKey outputAndSimulatorRows[] = {
 
 const SavedKey lutRows[] = {
     {FG_LUT_TYPE, SA},
-    {FG_LUT_CUSTOM_FILE, S, FG_LUT_TYPE},
-    {FG_PROCESSING_OFFSET, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAIN, S, FG_LUT_TYPE},
-    {FG_PROCESSING_GAMMA, S, FG_LUT_TYPE},
-    {FG_PROCESSING_INVERT, S, FG_LUT_TYPE},
+    {FG_LUT_CUSTOM_FILE, S, FG_LUT_TYPE, LUT_TYPE_CUSTOM},
+    {FG_PROCESSING_OFFSET, S, FG_LUT_TYPE, LUT_TYPE_PROCESSING},
+    {FG_PROCESSING_GAIN, S, FG_LUT_TYPE, LUT_TYPE_PROCESSING},
+    {FG_PROCESSING_GAMMA, S, FG_LUT_TYPE, LUT_TYPE_PROCESSING},
+    {FG_PROCESSING_INVERT, S, FG_LUT_TYPE, LUT_TYPE_PROCESSING},
 };
 
 constexpr DefaultStep outputAndSimulatorHeadRows[] = {

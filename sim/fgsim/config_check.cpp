@@ -305,8 +305,8 @@ bool sameValue(std::int32_t kind, std::string_view file, const std::string& read
            std::string_view(textB, static_cast<std::size_t>(endB - textB));
 }
 
-// Warns of every writable parameter whose value in the file's parameter section is not what the
-// applet reads back after the load.
+// Warns of every writable parameter, and every file name, whose value in the file's parameter
+// section is not what the applet reads back after the load.
 void reportValuesNotTaken(Board& board, const std::string& file, std::ostream& err) {
     const std::optional<ConfigText> text = ConfigText::read(file);
     if (!text) return;
@@ -314,7 +314,10 @@ void reportValuesNotTaken(Board& board, const std::string& file, std::ostream& e
     if (portLine == npos) return;
     for (const auto& [key, value] : text->keysAfter(portLine)) {
         const ParameterInfoNode* node = findNodeByName(board, key);
-        if (node == nullptr || (node->access & 2) == 0) continue;
+        if (node == nullptr) continue;
+        // A read-only number may be one that the applet only reports; a text is a file name that
+        // loading reads whatever its node's access (the custom table file under the processing type).
+        if ((node->access & 2) == 0 && node->kind != tavrin5::NODE_STRING) continue;
         if (!isIntegerKind(node->kind) && node->kind != tavrin5::NODE_DOUBLE &&
             node->kind != tavrin5::NODE_STRING)
             continue;

@@ -447,9 +447,7 @@ std::string shown(const char* s) {
 std::string readableNumber(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
         return number(static_cast<std::int64_t>(value));
-    char out[64];
-    const auto result = std::to_chars(out, out + sizeof(out), value, std::chars_format::general, 12);
-    return std::string(out, result.ptr);
+    return number(value);
 }
 
 }  // namespace fgsim

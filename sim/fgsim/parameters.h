@@ -53,7 +53,8 @@ const char* kindName(std::int32_t kind);
 std::string shown(const char* text);
 // A value as messages repeat it: a long one cut, with its length.
 std::string echoed(const std::string& value);
-// A double for people: whole numbers without exponent, others to twelve significant digits.
+// A double for people: whole numbers without exponent, others in the shortest form that reads
+// back to the same double, so that a limit shown is a value that set takes.
 std::string readableNumber(double value);
 
 }  // namespace fgsim

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +52,13 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
+// A number as fgsim prints it, read in the classic form; not-a-number when it is not one.
+double number(const std::string& text) {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    return parsed.ptr == text.data() + text.size() ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
 // A command, and the line it prints on the output (exit code 0) or as its error (exit code 1).
 struct MessageCase {
     std::vector<std::string> args;
@@ -84,6 +96,28 @@ const MessageCase getAndSetCases[] = {
     MessageCase{{"Velmora", "set", "FG_TRIGGERIN_DEBOUNCE", "nan"},
                 1,
                 "fgsim: FG_TRIGGERIN_DEBOUNCE takes 0.048 to 1.512 step 0.024"},
+    // Limits of doubles to the last digit that tells them apart: the range shown is taken as typed.
+    MessageCase{{"Velmora", "set", "FG_TRIGGER_FRAMESPERSECOND", "0"},
+                1,
+                "fgsim: FG_TRIGGER_FRAMESPERSECOND takes 0.0291038304567337 to 12500000"},
+    MessageCase{{"Velmora", "set", "FG_TRIGGER_FRAMESPERSECOND", "0.0291038304567337"},
+                0,
+                "FG_TRIGGER_FRAMESPERSECOND set to 0.0291038304567337"},
+    MessageCase{{"Durnast", "set", "FG_TRIGGER_FRAMESPERSECOND", "16000000"},
+                1,
+                "fgsim: FG_TRIGGER_FRAMESPERSECOND takes 0.03725290298461914 to 15999999.999999998"},
+    MessageCase{{"Durnast", "set", "FG_TRIGGER_FRAMESPERSECOND", "0.03725290298461914"},
+                0,
+                "FG_TRIGGER_FRAMESPERSECOND set to 0.03725290298461914"},
+    MessageCase{{"Velmora", "set", "FG_CAMERASIMULATOR_SELECT_MODE", "0", "set",
+                 "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "1001"},
+                1,
+                "fgsim: FG_CAMERASIMULATOR_PIXEL_FREQUENCY takes 0 to 999.9999999999999"},
+    MessageCase{
+        {"Velmora", "set", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "x"},
+        1,
+        "fgsim: 'x' is no value for FG_CAMERASIMULATOR_PIXEL_FREQUENCY: it takes a number ('.' as decimal "
+        "point), 0 to 999.9999999999999"},
     MessageCase{{"Velmora", "set", "FG_CXP_TRIGGER_PACKET_MODE", "7"},
                 1,
                 "fgsim: FG_CXP_TRIGGER_PACKET_MODE takes one of Standard=0 (FG_STANDARD), Rising Edge Only=1 "
@@ -200,6 +234,54 @@ TEST_P(FgsimDeliverable, GetReadsEveryListedParameter) {
     EXPECT_EQ(lines(got.out).size(), gets.size() / 2);
 }
 
+// The limits and step that list shows of every double, and the limits of each value of a double
+// array, read back as those of the parameter information: a value typed as listed is within them.
+TEST_P(FgsimDeliverable, ListedDoubleLimitsReadBackAsTheLimits) {
+    const auto board = tavrin5::host::Board::open(tavrin5::host::libraryBeside(GetParam()), 0);
+    ASSERT_NE(board, nullptr);
+    struct Limits {
+        double min;
+        double max;
+        double inc;
+    };
+    std::map<std::string, Limits> limits;
+    const std::function<void(const tavrin5::ParameterInfoNode&)> walk =
+        [&](const tavrin5::ParameterInfoNode& n) {
+            const auto& v = n.value;
+            if (n.kind == tavrin5::NODE_DOUBLE)
+                limits[n.name] = {v.doubleRange.min, v.doubleRange.max, v.doubleRange.inc};
+            if (n.kind == tavrin5::NODE_DOUBLE_ARRAY)
+                limits[n.name] = {v.doubleArray.min, v.doubleArray.max, 0.0};
+            if (n.kind != tavrin5::NODE_CATEGORY || v.category.children == nullptr) return;
+            for (std::int32_t i = 0; i < v.category.childCount; ++i) {
+                if (v.category.children[i] != nullptr) walk(*v.category.children[i]);
+            }
+        };
+    for (const tavrin5::ParameterInfoNode* n = board->parameterInfo(0); n != nullptr; n = n->nextTopLevel)
+        walk(*n);
+    ASSERT_FALSE(limits.empty());
+
+    std::ostringstream list;
+    fgsim::listParameters(*board, list);
+    // "  NAME  id ID  double  rw  MIN to MAX[ step STEP]..." or "...  double array  ro  N x MIN to MAX...".
+    const std::regex shown(
+        R"(^ *(\w+)  id \d+  double(?: array)?  r[ow]  (?:\d+ x )?(\S+) to (\S+)(?: step (\S+))?(?:  .*)?$)");
+    std::size_t checked = 0;
+    for (const std::string& line : lines(list.str())) {
+        std::smatch m;
+        if (!std::regex_match(line, m, shown)) continue;
+        const auto limit = limits.find(m[1]);
+        ASSERT_NE(limit, limits.end()) << line;
+        EXPECT_EQ(number(m[2]), limit->second.min) << line;
+        EXPECT_EQ(number(m[3]), limit->second.max) << line;
+        if (m[4].matched) {
+            EXPECT_EQ(number(m[4]), limit->second.inc) << line;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, limits.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(All, FgsimDeliverable,
                          ::testing::Values("Velmora", "Tresquin", "Durnast", "Ombrelt", "Kivvel"));
 
@@ -212,6 +294,9 @@ TEST(Fgsim, ListWrapsLongEnumerationsAndShowsDoublesReadably) {
                         "      FG_TRIGGERIN_STATS_FREQUENCY  id 300209  double  ro  0 to 125000000  [Hz]  "
                         "\"Current Frequency\""));
     EXPECT_TRUE(hasLine(list.out, "  FG_WIDTH  id 100  uint32  rw  16 to 16384 step 8  [pixel]  \"Width\""));
+    EXPECT_TRUE(hasLine(list.out,
+                        "  FG_CAMERASIMULATOR_PIXEL_FREQUENCY  id 30106  double  ro  0 to 999.9999999999999  "
+                        "[MHz]  \"Pixel Frequency\""));
     for (const std::string& line : lines(list.out)) {
         EXPECT_EQ(line.find("e-16"), std::string::npos) << line;
         // A long line of an enumeration keeps no entry.
@@ -328,6 +413,27 @@ TEST_F(FgsimLoad, WarnsOfEveryValueNotTaken) {
               "fgsim: warning: FG_PIXELFORMAT=5 not taken: kept 785 (BayerGR8)\n"
               "fgsim: warning: FG_WIDTH=513 not taken: kept 1024\n"
               "fgsim: warning: FG_TRIGGERIN_DEBOUNCE=99 not taken: kept 1.008\n");
+}
+
+// A custom table file name that loading refuses keeps the table type from loading the file named
+// before: both are warned of, the name although its node is read-only under the processing type.
+TEST_F(FgsimLoad, WarnsOfARefusedTableFileNameAndTheTypeItKeeps) {
+    const std::string table = (dir.path() / "earlier.lut").string();
+    ASSERT_EQ(fgsim({"Velmora", "set", "FG_LUT_SAVE_FILE", table}).exitCode, 0);
+    const std::string name = (dir.path() / (std::string(240, 'x') + ".lut")).string();
+    std::string changed = withLine("FG_LUT_TYPE=3;", "FG_LUT_TYPE=0;");
+    const std::string customLine = "FG_LUT_CUSTOM_FILE='';";
+    const std::size_t at = changed.find(customLine);
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, customLine.size(), "FG_LUT_CUSTOM_FILE='" + name + "';");
+    const Outcome run = fgsim({"Velmora", "set", "FG_LUT_CUSTOM_FILE", table, "load",
+                               dir.write("changed.tcf", changed), "get", "FG_LUT_TYPE"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(hasLine(run.out, "FG_LUT_TYPE = 3 (Processor)")) << run.out;
+    EXPECT_EQ(run.err,
+              "fgsim: warning: FG_LUT_TYPE=0 not taken: kept 3 (Processor)\n"
+              "fgsim: warning: FG_LUT_CUSTOM_FILE=" +
+                  name + " not taken: kept '" + table + "'\n");
 }
 
 // Values that depend on each other (geometry, trigger, LUT) saved in one run load in the next
