@@ -38,6 +38,8 @@ struct PortState {
     std::uint32_t port;
 };
 
+ORBI_SHARED_PARAMETERS(ORBI_ROW_FORM)
+
 namespace orbi::common {
 
 // What the core needs of a deliverable, whichever model it has.

@@ -2,18 +2,21 @@
 // tree order that both models keep. A model expands a list where that category's rows stand in its
 // tree; a deliverable's own limits are edits in its overlay (deliverables/<Name>/node_rows.cpp).
 //
-// N(maker, category, name, display, ...)   one node: the row maker of common::rows, the category,
-//                                           the parameter, its display name, then the maker's
-//                                           arguments after the id (access, range kind, limits...)
+// N(maker, category, name, display, ...)   one node (ORBI_NODE below): the row maker of
+//                                           common::rows, the category, the parameter, its display
+//                                           name, then the maker's arguments after the id (access,
+//                                           range kind, limits...)
 // Rows are separated by commas, so that a list stands as one element run in an initializer.
 // A fact that differs between the models is written ORBI_AREA_OR_LINE(area, line); each model
 // defines that macro to pick its own.
 #pragma once
 
-// The one expansion of a list row both models use: the row maker's call, with the category taken
-// from the model's category enumeration, which each model names C.
-#define ORBI_SHARED_NODE(maker, cat, name, display, ...) \
-    maker(C::cat, display, #name, common::name, __VA_ARGS__)
+// The one expansion of a node row, for these lists and a model's own rows alike: the row maker's
+// call, with the category taken from the model's category enumeration, which each model names C,
+// and the parameter's name and id both taken from its row, so that a misspelt name or another
+// parameter's id does not compile. The id is looked up where the row stands: the expanding file
+// sees the shared ids (common) and its model's own.
+#define ORBI_NODE(maker, cat, name, display, ...) maker(C::cat, display, #name, name, __VA_ARGS__)
 
 // clang-format off
 #define ORBI_SHARED_COAXPRESS_NODES(N) \

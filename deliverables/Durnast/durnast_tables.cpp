@@ -156,7 +156,7 @@ constexpr common::AppletCore::ImagePathConstants imagePath = [] {
 // A 6.25 ns trigger clock.
 constexpr area::TriggerProfile trigger = [] {
     area::TriggerProfile t{};
-    t.tickNs = 6.25;
+    t.tickNs = TRIGGER_TICK_NS;
     t.minimumRate = 0.03725290298461914;
     t.maximumRate = 15999999.999999998;
     t.pulsePauseNs = 60;

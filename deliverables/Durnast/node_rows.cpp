@@ -1,5 +1,7 @@
 #include "deliverables/Durnast/node_rows.h"
 
+#include "deliverables/Durnast/durnast_tables.h"
+
 using namespace orbi::area;
 using namespace orbi::common;
 
@@ -7,7 +9,8 @@ namespace {
 
 const AreaRowPlacement placements[] = {{FG_LUT_TYPE, FG_LUT_VALUE, nullptr}};
 
-constexpr double PULSE_FORM_STEP = 0.00625;
+// The pulse forms count in ticks of the design's own clock.
+constexpr double PULSE_FORM_STEP = tickMicroseconds(orbi::durnast::TRIGGER_TICK_NS);
 
 const LimitEdit limitEdits[] = {
     setRange(FG_SENSORWIDTH, 4, 65536, 1),

@@ -162,7 +162,7 @@ constexpr common::AppletCore::ImagePathConstants imagePath = [] {
 // An 8 ns trigger clock.
 constexpr area::TriggerProfile trigger = [] {
     area::TriggerProfile t{};
-    t.tickNs = 8.0;
+    t.tickNs = area::STANDARD_TICK_NS;
     t.minimumRate = 0.0291038304567337;
     t.maximumRate = 12500000.0;
     t.pulsePauseNs = 80;
