@@ -11,21 +11,14 @@
 // defines that macro to pick its own.
 #pragma once
 
-<<<<<<< HEAD
+#include "applets/common/shared_limits.h"
+
 // The one expansion of a node row, for these lists and a model's own rows alike: the row maker's
 // call, with the category taken from the model's category enumeration, which each model names C,
 // and the parameter's name and id both taken from its row, so that a misspelt name or another
 // parameter's id does not compile. The id is looked up where the row stands: the expanding file
 // sees the shared ids (common) and its model's own.
 #define ORBI_NODE(maker, cat, name, display, ...) maker(C::cat, display, #name, name, __VA_ARGS__)
-=======
-#include "applets/common/shared_limits.h"
-
-// The one expansion of a list row both models use: the row maker's call, with the category taken
-// from the model's category enumeration, which each model names C.
-#define ORBI_SHARED_NODE(maker, cat, name, display, ...) \
-    maker(C::cat, display, #name, common::name, __VA_ARGS__)
->>>>>>> facts-limits
 
 // clang-format off
 #define ORBI_SHARED_COAXPRESS_NODES(N) \
