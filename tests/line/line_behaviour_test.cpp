@@ -9,7 +9,7 @@
 
 #include "applets/line/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
-#include "tests/common/select_mode_sweep.h"
+#include "tests/common/failed_set_sweep.h"
 #include "tests/line/line_fixture.h"
 
 namespace orbi::test {
