@@ -43,23 +43,29 @@ std::int32_t FgZoWrapperImpl::set_FG_PIXELFORMAT(std::int32_t value, bool throwO
     static constexpr std::uint32_t depthBits[] = {0, 8, 10, 12, 14, 16};
     const std::int32_t previous = cached_FG_PIXELFORMAT;
     const std::int32_t previousOrder = bayerOrder;
-    const std::int32_t result = commit(cached_FG_PIXELFORMAT, value, throwOnError, [&] {
-        const std::int32_t depth = value & 0xf;
-        const std::int32_t order = bayerOrderOf(value);
-        if (((value >> 8) & 0xff) != imagePathConstants().pixelColourClass || depth < 1 || depth > 5) {
-            throwError(ERR_NOT_SUPPORTED);
-        }
-        writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat, depthBits[depth]);
-        if (order < 0) throwError(ERR_NOT_SUPPORTED);
-        try {
+    const std::int32_t result = commit(
+        *this, cached_FG_PIXELFORMAT, value, throwOnError,
+        [&] {
+            const std::int32_t depth = value & 0xf;
+            const std::int32_t order = bayerOrderOf(value);
+            if (((value >> 8) & 0xff) != imagePathConstants().pixelColourClass || depth < 1 || depth > 5) {
+                throwError(ERR_NOT_SUPPORTED);
+            }
+            writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat, depthBits[depth]);
+            if (order < 0) throwError(ERR_NOT_SUPPORTED);
             applyBayerPhase(order, cached_FG_VANTAGEPOINT);
             applyImageGeometry(currentImageGeometry(), previous);
-        } catch (...) {
+        },
+        [&] {
             // The order belongs to the format: both go back together.
-            bayerOrder = previousOrder;
-            throw;
-        }
-    });
+            const std::int32_t previousDepth = previous & 0xf;
+            if (previousDepth <= 5) {
+                writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat,
+                                  depthBits[previousDepth]);
+            }
+            applyBayerPhase(previousOrder, cached_FG_VANTAGEPOINT);
+            applyImageGeometry(currentImageGeometry(), value);
+        });
     if (result == 0) refreshGeometryRanges();
     return result;
 }

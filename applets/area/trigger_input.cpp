@@ -97,17 +97,23 @@ std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t value,
     const auto m = static_cast<std::uint32_t>(value);
     if (m - 1 > MAX_MULTIPLY_PULSES - 1) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const auto old = static_cast<std::uint32_t>(cached_FG_TRIGGER_MULTIPLY_PULSES);
-    return commit(cached_FG_TRIGGER_MULTIPLY_PULSES, value, throwOnError, [&] {
-        // The selected pulse never exceeds the downscale between the two writes.
-        if (old < m) {
-            writeDesignUInt32(SequenceDownscale, m);
-            writeDesignUInt32(SequenceSelectedPulse, m);
+    // The selected pulse never exceeds the downscale between the two writes.
+    const auto writeSequence = [&](std::uint32_t from, std::uint32_t to) {
+        if (from < to) {
+            writeDesignUInt32(SequenceDownscale, to);
+            writeDesignUInt32(SequenceSelectedPulse, to);
         } else {
-            writeDesignUInt32(SequenceSelectedPulse, m);
-            writeDesignUInt32(SequenceDownscale, m);
+            writeDesignUInt32(SequenceSelectedPulse, to);
+            writeDesignUInt32(SequenceDownscale, to);
         }
-        writeDesignUInt32(ClearGeneratorDownscale, MODE_CLEAR);
-    });
+    };
+    return commit(
+        *this, cached_FG_TRIGGER_MULTIPLY_PULSES, value, throwOnError,
+        [&] {
+            writeSequence(old, m);
+            writeDesignUInt32(ClearGeneratorDownscale, MODE_CLEAR);
+        },
+        [&] { writeSequence(m, old); });
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t* out) {

@@ -83,16 +83,22 @@ std::int32_t setOutput(FgZoWrapperImpl& w, const Output& o, std::int32_t value, 
                                         : remapTriggerOutSource(static_cast<std::uint32_t>(value));
     std::int32_t* report = o.reportIndex < 0 ? nullptr : &w.triggerOutSourceCodes[o.reportIndex];
     const std::int32_t oldReport = report != nullptr ? *report : 0;
-    return commit(w.*o.cached, value, throwOnError, [&] {
-        try {
-            if (report != nullptr) *report = static_cast<std::int32_t>(code);
-            w.writeDesignUInt32(o.select, triggerSourceToSelectValue(code));
-            w.writeDesignUInt32(o.invert, isInvertedTriggerSource(code));
-        } catch (...) {
-            if (report != nullptr) *report = oldReport;
-            throw;
-        }
-    });
+    const auto writeCode = [&](std::uint32_t design) {
+        w.writeDesignUInt32(o.select, triggerSourceToSelectValue(design));
+        w.writeDesignUInt32(o.invert, isInvertedTriggerSource(design));
+    };
+    return commit(
+        w, w.*o.cached, value, throwOnError,
+        [&] {
+            try {
+                if (report != nullptr) *report = static_cast<std::int32_t>(code);
+                writeCode(code);
+            } catch (...) {
+                if (report != nullptr) *report = oldReport;
+                throw;
+            }
+        },
+        [&] { writeCode(static_cast<std::uint32_t>(report != nullptr ? oldReport : w.*o.cached)); });
 }
 
 void getOutput(FgZoWrapperImpl& w, const Output& o, std::int32_t* out) {

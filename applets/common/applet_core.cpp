@@ -101,25 +101,33 @@ void AppletCore::resolveDesignParameterIds() {
 namespace {
 
 // Both directions: a null value is refused, and a path outside this applet's list or one the design
-// lacks has no id to go through, so the SDK library is not called.
+// lacks has no id to go through, so the SDK library is not called. The result, unless thrown.
 template <typename Access>
-void accessDesign(const AppletCore& wrapper, DesignParam param, const void* value, bool throwOnError,
-                  Access access) {
+std::int32_t accessDesign(const AppletCore& wrapper, DesignParam param, const void* value, bool throwOnError,
+                          Access access) {
     if (value == nullptr) {
         if (throwOnError) throwError(ERR_INVALID_ARGUMENT);
-        return;
+        return ERR_INVALID_ARGUMENT;
     }
     const std::int32_t id = wrapper.designParameterId(param);
     const std::int32_t result = designIdFound(id) ? access(id) : ERR_INTERNAL;
     if (throwOnError) throwIfFailed(result);
+    return result;
 }
 
 }  // namespace
 
 void AppletCore::setDesign(DesignParam param, const void* value, std::uint32_t dmaIndex,
                            std::int32_t valueType, bool throwOnError) {
-    accessDesign(*this, param, value, throwOnError,
-                 [&](std::int32_t id) { return sdkSetParameterWithType(id, value, dmaIndex, valueType); });
+    const auto write = [&](std::int32_t id) {
+        return sdkSetParameterWithType(id, value, dmaIndex, valueType);
+    };
+    if (puttingBack()) {
+        // Only what the failed set wrote, each write on its own.
+        if (writtenBySetPutBack(param)) accessDesign(*this, param, value, false, write);
+        return;
+    }
+    if (accessDesign(*this, param, value, throwOnError, write) == 0) noteWritten(param);
 }
 
 void AppletCore::getDesign(DesignParam param, void* value, std::uint32_t dmaIndex, std::int32_t valueType,

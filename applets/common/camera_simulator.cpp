@@ -92,14 +92,21 @@ struct Simulator {
     std::uint32_t frameGap;
 };
 
-// A range refresh or a part of putting a failed switch back: its failure is not the caller's.
+// A range refresh: its failure is not the caller's.
 template <typename Action>
 void quietly(Action&& action) {
     try {
         action();
     } catch (...) {
-        // A refresh keeps the node's limit; a part not put back keeps what the switch wrote.
+        // The node keeps its limit.
     }
+}
+
+// The put-back of a simulator set: the sizes and timing in force before it.
+auto putBackOf(CameraSimulator& simulator) {
+    return [&simulator, size = simulator.applied(), timing = simulator.timing()] {
+        simulator.restore(size, timing);
+    };
 }
 
 }  // namespace
@@ -122,22 +129,22 @@ void CameraSimulator::applyWidth(std::uint32_t width, std::uint32_t gap) {
     const std::uint64_t w = roundUpToCycle(width);
     const std::uint64_t g = roundUpToCycle(gap);
     if (w + g > constants_.simulatorWidthCap) throwError(ERR_OUT_OF_RANGE);
-    applied_.width = static_cast<std::uint32_t>(w);
-    applied_.lineGap = static_cast<std::uint32_t>(g);
     design_.writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Size_ImageWidth,
                               static_cast<std::uint32_t>((w + g) / CYCLE_PIXELS));
     design_.writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_LineGap_Number,
                               static_cast<std::uint32_t>(w / CYCLE_PIXELS));
+    applied_.width = static_cast<std::uint32_t>(w);
+    applied_.lineGap = static_cast<std::uint32_t>(g);
 }
 
 void CameraSimulator::applyHeight(std::uint32_t height, std::uint32_t gap) {
     const std::uint64_t lines = std::uint64_t{height} + gap;
     if (lines > HEIGHT_CAP) throwError(ERR_OUT_OF_RANGE);
-    applied_.frameGap = gap;
-    applied_.height = height;
     design_.writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Size_ImageHeight,
                               static_cast<std::uint32_t>(lines));
     design_.writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_FrameGap_Number, height);
+    applied_.frameGap = gap;
+    applied_.height = height;
 }
 
 void CameraSimulator::writeTiming(TimingPart part, std::uint32_t value) {
@@ -151,11 +158,11 @@ std::uint32_t CameraSimulator::readTiming(TimingPart part) {
 }
 
 void CameraSimulator::restore(const Size& size, const Timing& timing) {
-    quietly([&] { applyWidth(size.width, size.lineGap); });
-    quietly([&] { applyHeight(size.height, size.frameGap); });
+    applyWidth(size.width, size.lineGap);
+    applyHeight(size.height, size.frameGap);
     for (const auto part : {ACTIVE_PIXELS, REPEAT_DIVISOR, SEQUENCE_LENGTH}) {
         const std::uint32_t before = timing.*timingParam(part).applied;
-        if (timing_.*timingParam(part).applied != before) quietly([&] { writeTiming(part, before); });
+        if (timing_.*timingParam(part).applied != before) writeTiming(part, before);
     }
 }
 
@@ -278,15 +285,18 @@ void AppletCore::get_FG_CAMERASIMULATOR_ENABLE(std::int32_t* out) {
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PATTERN(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_PATTERN, value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    constexpr std::int32_t HORIZONTAL = 1;
-    constexpr std::int32_t VERTICAL = 2;
-    constexpr std::int32_t DIAGONAL = 3;
-    return commit(cached_FG_CAMERASIMULATOR_PATTERN, value, throwOnError, [&] {
+    const auto writePattern = [&](std::int32_t pattern) {
+        constexpr std::int32_t HORIZONTAL = 1;
+        constexpr std::int32_t VERTICAL = 2;
+        constexpr std::int32_t DIAGONAL = 3;
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_EnableX_Enable_Value,
-                          value == HORIZONTAL || value == DIAGONAL ? 1 : 0);
+                          pattern == HORIZONTAL || pattern == DIAGONAL ? 1 : 0);
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Y_Divisor,
-                          value == VERTICAL || value == DIAGONAL ? 256 : 1);
-    });
+                          pattern == VERTICAL || pattern == DIAGONAL ? 256 : 1);
+    };
+    return commit(
+        *this, cached_FG_CAMERASIMULATOR_PATTERN, value, throwOnError, [&] { writePattern(value); },
+        [&] { writePattern(cached_FG_CAMERASIMULATOR_PATTERN); });
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_PATTERN(std::int32_t* out) {
@@ -320,14 +330,17 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t value,
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_TRIGGER_MODE, value)) {
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     }
-    constexpr std::int32_t FREE_RUN = 0;
-    constexpr std::int32_t TRIGGERS_LINE = 8;
-    return commit(cached_FG_CAMERASIMULATOR_TRIGGER_MODE, value, throwOnError, [&] {
+    const auto writeTriggerMode = [&](std::int32_t mode) {
+        constexpr std::int32_t FREE_RUN = 0;
+        constexpr std::int32_t TRIGGERS_LINE = 8;
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select,
-                          value == FREE_RUN ? 1 : 0);
+                          mode == FREE_RUN ? 1 : 0);
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode,
-                          value == TRIGGERS_LINE ? 1 : 2);
-    });
+                          mode == TRIGGERS_LINE ? 1 : 2);
+    };
+    return commit(
+        *this, cached_FG_CAMERASIMULATOR_TRIGGER_MODE, value, throwOnError, [&] { writeTriggerMode(value); },
+        [&] { writeTriggerMode(cached_FG_CAMERASIMULATOR_TRIGGER_MODE); });
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t* out) {
@@ -346,9 +359,9 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_WIDTH(std::int32_t value, bool t
         return refuseCurrent(throwOnError);
     }
     if (value < 1 || static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_WIDTH, value, throwOnError, [&] {
-        simulator_.applyWidth(static_cast<std::uint32_t>(value), gap);
-    });
+    const std::int32_t result = commit(
+        *this, cached_FG_CAMERASIMULATOR_WIDTH, value, throwOnError,
+        [&] { simulator_.applyWidth(static_cast<std::uint32_t>(value), gap); }, putBackOf(simulator_));
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
         refreshRange_FG_CAMERASIMULATOR_HEIGHT();
@@ -372,9 +385,9 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t value, boo
         return refuseCurrent(throwOnError);
     }
     if (static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_LINE_GAP, value, throwOnError, [&] {
-        simulator_.applyWidth(width, static_cast<std::uint32_t>(value));
-    });
+    const std::int32_t result = commit(
+        *this, cached_FG_CAMERASIMULATOR_LINE_GAP, value, throwOnError,
+        [&] { simulator_.applyWidth(width, static_cast<std::uint32_t>(value)); }, putBackOf(simulator_));
     if (result == 0) refreshRange_FG_CAMERASIMULATOR_WIDTH();
     return result;
 }
@@ -396,12 +409,15 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_HEIGHT(std::int32_t value, bool 
         return refuseCurrent(throwOnError);
     }
     if (value < 1 || static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_HEIGHT, value, throwOnError, [&] {
-        simulator_.applyHeight(static_cast<std::uint32_t>(value), gap);
-        // The frame rate keeps its value with the new height.
-        if (mode == MODE_FRAME_RATE)
-            set_FG_CAMERASIMULATOR_FRAMERATE(cached_FG_CAMERASIMULATOR_FRAMERATE, true);
-    });
+    const std::int32_t result = commit(
+        *this, cached_FG_CAMERASIMULATOR_HEIGHT, value, throwOnError,
+        [&] {
+            simulator_.applyHeight(static_cast<std::uint32_t>(value), gap);
+            // The frame rate keeps its value with the new height.
+            if (mode == MODE_FRAME_RATE)
+                set_FG_CAMERASIMULATOR_FRAMERATE(cached_FG_CAMERASIMULATOR_FRAMERATE, true);
+        },
+        putBackOf(simulator_));
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_WIDTH();
         refreshRange_FG_CAMERASIMULATOR_FRAME_GAP();
@@ -424,9 +440,9 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t value, bo
         return refuseCurrent(throwOnError);
     }
     if (static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_FRAME_GAP, value, throwOnError, [&] {
-        simulator_.applyHeight(height, static_cast<std::uint32_t>(value));
-    });
+    const std::int32_t result = commit(
+        *this, cached_FG_CAMERASIMULATOR_FRAME_GAP, value, throwOnError,
+        [&] { simulator_.applyHeight(height, static_cast<std::uint32_t>(value)); }, putBackOf(simulator_));
     if (result == 0) refreshRange_FG_CAMERASIMULATOR_HEIGHT();
     return result;
 }
@@ -492,12 +508,15 @@ double AppletCore::simulatorFrameRate(std::int32_t mode) {
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double value, bool throwOnError) {
     const std::uint32_t active = activeCycles(value, imagePathConstants().simulatorClockPeriod);
     if (active == 0) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, value, throwOnError, [&] {
-        simulator_.writeTiming(ACTIVE_PIXELS, active);
-        simulator_.writeTiming(REPEAT_DIVISOR, SEQUENCE_CYCLES / active);
-        simulator_.writeTiming(SEQUENCE_LENGTH, SEQUENCE_CYCLES);
-        simulator_.setLastFrameRate(reportedFrameRate(*this));
-    });
+    return commit(
+        *this, cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, value, throwOnError,
+        [&] {
+            simulator_.writeTiming(ACTIVE_PIXELS, active);
+            simulator_.writeTiming(REPEAT_DIVISOR, SEQUENCE_CYCLES / active);
+            simulator_.writeTiming(SEQUENCE_LENGTH, SEQUENCE_CYCLES);
+            simulator_.setLastFrameRate(reportedFrameRate(*this));
+        },
+        putBackOf(simulator_));
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double* out) {
@@ -516,12 +535,15 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINERATE(double value, bool thro
     }
     if (!within(value, 0.1, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod));
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_LINERATE, value, throwOnError, [&] {
-        simulator_.writeTiming(SEQUENCE_LENGTH, sequence);
-        simulator_.writeTiming(ACTIVE_PIXELS, 1);
-        simulator_.applyWidth(width, 0);
-        simulator_.setLastFrameRate(reportedFrameRate(*this));
-    });
+    const std::int32_t result = commit(
+        *this, cached_FG_CAMERASIMULATOR_LINERATE, value, throwOnError,
+        [&] {
+            simulator_.writeTiming(SEQUENCE_LENGTH, sequence);
+            simulator_.writeTiming(ACTIVE_PIXELS, 1);
+            simulator_.applyWidth(width, 0);
+            simulator_.setLastFrameRate(reportedFrameRate(*this));
+        },
+        putBackOf(simulator_));
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_WIDTH();
         refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
@@ -547,13 +569,16 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool thr
     if (!within(value, 0.1, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod) /
                                         static_cast<double>(height));
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_FRAMERATE, value, throwOnError, [&] {
-        simulator_.writeTiming(SEQUENCE_LENGTH, sequence);
-        simulator_.writeTiming(ACTIVE_PIXELS, 1);
-        simulator_.applyWidth(width, 0);
-        simulator_.applyHeight(height, 0);
-        simulator_.setLastFrameRate(simulatorFrameRate(MODE_FRAME_RATE));
-    });
+    const std::int32_t result = commit(
+        *this, cached_FG_CAMERASIMULATOR_FRAMERATE, value, throwOnError,
+        [&] {
+            simulator_.writeTiming(SEQUENCE_LENGTH, sequence);
+            simulator_.writeTiming(ACTIVE_PIXELS, 1);
+            simulator_.applyWidth(width, 0);
+            simulator_.applyHeight(height, 0);
+            simulator_.setLastFrameRate(simulatorFrameRate(MODE_FRAME_RATE));
+        },
+        putBackOf(simulator_));
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_WIDTH();
         refreshRange_FG_CAMERASIMULATOR_HEIGHT();
@@ -586,17 +611,11 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_SELECT_MODE, value))
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     // What a refused switch puts back: a mode whose sizes or timing do not fit leaves the simulator
-    // as it ran.
-    const std::int32_t previousMode = cached_FG_CAMERASIMULATOR_SELECT_MODE;
-    const CameraSimulator::Size previous = simulator_.applied();
-    const CameraSimulator::Timing previousTiming = simulator_.timing();
-    // Each part on its own; the switch's own error is the one reported.
-    const auto restore = [&] {
-        quietly([&] {
-            writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_ControlPixelClock_Mode,
-                              previousMode == MODE_PIXEL_FREQUENCY ? 0 : 1);
-        });
-        simulator_.restore(previous, previousTiming);
+    // as it ran. The switch's own error is the one reported.
+    const auto restore = [&, putBackSimulator = putBackOf(simulator_)] {
+        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_ControlPixelClock_Mode,
+                          cached_FG_CAMERASIMULATOR_SELECT_MODE == MODE_PIXEL_FREQUENCY ? 0 : 1);
+        putBackSimulator();
     };
     // A file saved at the highest frame rate holds it in twelve digits, which may lie just above it.
     const auto loadedFrameRate = [&] {
@@ -625,14 +644,8 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
                 simulator_.applyingLoaded() ? loadedFrameRate() : simulator_.lastFrameRate(), true);
         }
     };
-    const std::int32_t result = commit(cached_FG_CAMERASIMULATOR_SELECT_MODE, value, throwOnError, [&] {
-        try {
-            apply();
-        } catch (...) {
-            restore();
-            throw;
-        }
-    });
+    const std::int32_t result =
+        commit(*this, cached_FG_CAMERASIMULATOR_SELECT_MODE, value, throwOnError, apply, restore);
     if (result != 0) return result;
 
     // Which timing parameters the mode lets the user write; changed only once the mode is in force.

@@ -41,8 +41,8 @@ public:
     void writeTiming(TimingPart part, std::uint32_t value);
     // What the design holds now.
     std::uint32_t readTiming(TimingPart part);
-    // Puts back what a failed select-mode switch changed, each part on its own; a part that
-    // cannot be put back keeps what the switch wrote.
+    // Sizes and timing as they were before a set that failed, while it is put back (commit in
+    // setter.h): what the set wrote is written again, each write on its own.
     void restore(const Size& size, const Timing& timing);
 
     const Size& applied() const { return applied_; }

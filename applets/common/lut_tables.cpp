@@ -11,13 +11,36 @@ namespace orbi::common {
 
 namespace {
 
-// Writes a whole table to the design parameter of a channel and copies it into the tables once written.
-void sendChannel(AppletCore& core, std::int32_t channel, std::int32_t* values) {
+void writeChannel(AppletCore& core, std::int32_t channel, std::int32_t* values) {
     const LutShape& shape = core.lutShape();
-    std::int32_t* table = core.lutTable(channel);  // allocated before the design is written
     ParameterArrayAccess block{VALUE_TYPE_UINT32, 0, static_cast<std::uint32_t>(shape.entries()), values};
     core.setDesign(shape.designs[channel], &block, 0, VALUE_TYPE_FIELD_RANGE, true);
-    std::copy(values, values + shape.entries(), table);
+}
+
+// Writes each channel whole to its design parameter, in channel order, and copies them into the
+// tables once all were written. On a failure the channels already written get their tables back,
+// each on its own; one that does not keeps what was sent, in the design and in the tables.
+template <typename Values>
+void sendChannels(AppletCore& core, Values&& valuesOf) {
+    const LutShape& shape = core.lutShape();
+    const auto enter = [&](std::int32_t channel) {
+        std::copy(valuesOf(channel), valuesOf(channel) + shape.entries(), core.lutTable(channel));
+    };
+    core.lutTable(0);  // allocated before the design is written
+    std::int32_t sent = 0;
+    try {
+        for (; sent < shape.channels; ++sent) writeChannel(core, sent, valuesOf(sent));
+    } catch (...) {
+        for (std::int32_t c = 0; c < sent; ++c) {
+            try {
+                writeChannel(core, c, core.lutTable(c));
+            } catch (...) {
+                enter(c);
+            }
+        }
+        throw;
+    }
+    for (std::int32_t c = 0; c < shape.channels; ++c) enter(c);
 }
 
 }  // namespace
@@ -34,7 +57,7 @@ std::int32_t* LutStage::channel(std::int32_t channel) {
 }
 
 void LutStage::commit() {
-    for (std::int32_t c = 0; c < core_.lutShape().channels; ++c) sendChannel(core_, c, channel(c));
+    sendChannels(core_, [&](std::int32_t c) { return channel(c); });
 }
 
 void applyProcessingCurve(AppletCore& core) {
@@ -45,7 +68,7 @@ void applyProcessingCurve(AppletCore& core) {
     computeLutCurve(curve, shape.inBits, shape.outBits, core.cached_FG_PROCESSING_GAIN,
                     core.cached_FG_PROCESSING_GAMMA, core.cached_FG_PROCESSING_OFFSET,
                     core.cached_FG_PROCESSING_INVERT);
-    for (std::int32_t c = 0; c < shape.channels; ++c) sendChannel(core, c, curve);
+    sendChannels(core, [&](std::int32_t) { return curve; });
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Building blocks of the lookup-table routines, colour and grey alike: new contents are staged
-// beside the tables (lut_store.h) and sent channel by channel, and a channel enters them only once the
-// design took it, so the tables never report entries the design does not hold.
+// beside the tables (lut_store.h) and sent channel by channel; they enter the tables once the design
+// took every channel, and a failure writes the channels already sent back, so the tables never report
+// entries the design does not hold.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +17,9 @@ public:
     // Starts from the current tables, in the board's staging buffer.
     explicit LutStage(AppletCore& core);
     std::int32_t* channel(std::int32_t channel);
-    // Writes each channel whole to its design parameter, in channel order, and copies it into
-    // the tables once written. The first failing write is thrown; that channel and the ones after
-    // it keep their previous contents.
+    // Writes each channel whole to its design parameter, in channel order, and copies them into
+    // the tables once all were written. The first failing write is thrown, after the channels
+    // before it got their previous contents back (one whose write-back fails keeps the new).
     void commit();
 
 private:
@@ -26,8 +27,8 @@ private:
     std::int32_t* values_;
 };
 
-// The processing curve of the cached processing values in every channel, sent to the design;
-// nothing while another type than the processing type is chosen.
+// The processing curve of the cached processing values in every channel, sent to the design as
+// LutStage::commit sends; nothing while another type than the processing type is chosen.
 void applyProcessingCurve(AppletCore& core);
 
 // Loads a LUT file, one section per channel (tags in channel order), while the custom type is

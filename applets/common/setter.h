@@ -1,13 +1,15 @@
 // The setter skeleton every SDK-parameter setter follows: check what needs no change, remember the
-// cached value, store the new one, write the design; a thrown code puts the old value back and
-// leaves the setter only when throw-on-error is set (from the export), never from the start-up
-// defaults or the configuration loader. Range refreshes run after the writes succeeded.
+// cached value, store the new one, write the design; a thrown code puts the old value back, and
+// writes back what the set wrote, and leaves the setter only when throw-on-error is set (from the
+// export), never from the start-up defaults or the configuration loader. Range refreshes run after
+// the writes succeeded.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 
+#include "applets/common/design_port.h"
 #include "framework/error_codes.h"
 
 namespace orbi::common {
@@ -52,6 +54,27 @@ std::int32_t commit(T& cached, T value, bool throwOnError, Write&& write) {
         write();
     } catch (...) {
         cached = std::move(previous);
+        if (throwOnError) throw;
+        return errorCodeOfCurrentException();
+    }
+    return 0;
+}
+
+// commit for a set that writes more than one design parameter: on a thrown code, once the old value
+// is back in force, putBack() writes the values in force before the set. Of its writes, only those
+// of parameters that write() got into the design go out, each tried on its own (see
+// DesignPort::Writes), so that the design holds what it held before wherever it can.
+template <typename T, typename Write, typename PutBack>
+std::int32_t commit(DesignPort& design, T& cached, T value, bool throwOnError, Write&& write,
+                    PutBack&& putBack) {
+    DesignPort::Writes writes(design);
+    T previous = std::move(cached);
+    cached = std::move(value);
+    try {
+        write();
+    } catch (...) {
+        cached = std::move(previous);
+        writes.putBack(putBack);
         if (throwOnError) throw;
         return errorCodeOfCurrentException();
     }

@@ -134,14 +134,17 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t* out) 
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERMODE(std::int32_t value, bool throwOnError) {
     if (!imageTriggerModeTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_IMGTRIGGERMODE, value, throwOnError, [&] {
+    const auto writeMode = [&](std::int32_t mode) {
         writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTriggerMode,
-                          designImageTriggerMode(value));
+                          designImageTriggerMode(mode));
         writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_MaxGatedHeight,
-                          value == ASYNC_GATED_MULTIFRAME ? 1 : 0);
+                          mode == ASYNC_GATED_MULTIFRAME ? 1 : 0);
         applyImageTriggerHeight(static_cast<std::uint32_t>(cached_FG_YOFFSET),
-                                static_cast<std::uint32_t>(cached_FG_HEIGHT), value);
-    });
+                                static_cast<std::uint32_t>(cached_FG_HEIGHT), mode);
+    };
+    const std::int32_t result = commit(
+        *this, cached_FG_IMGTRIGGERMODE, value, throwOnError, [&] { writeMode(value); },
+        [&] { writeMode(cached_FG_IMGTRIGGERMODE); });
     if (result != 0) return result;
     // The nodes follow the mode the design runs.
     for (common::SdkParameterId id : imageTriggerInputNodes) {

@@ -113,18 +113,33 @@ void writeRoute(FgZoWrapperImpl& w, const Route& r, std::int32_t source, std::in
     }
 }
 
+// Puts a route back as it is now: its cached values, and source and polarity as the design holds
+// them (of these, what a failed set wrote, see commit).
+auto putBackOf(FgZoWrapperImpl& w, RouteIndex index) {
+    const Route& r = routes[index];
+    return [&w, &r, source = w.*r.cachedSource, polarity = w.*r.cachedPolarity,
+            shownSource = shown(w, r.cachedSource, r.appliedSource),
+            shownPolarity = shown(w, r.cachedPolarity, r.appliedPolarity)] {
+        w.*r.cachedSource = source;
+        w.*r.cachedPolarity = polarity;
+        writeRoute(w, r, shownSource, shownPolarity);
+    };
+}
+
 std::int32_t setSource(FgZoWrapperImpl& w, RouteIndex index, std::int32_t value, bool throwOnError) {
     const Route& r = routes[index];
     if (!r.sources.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(w.*r.cachedSource, value, throwOnError,
-                  [&] { writeRoute(w, r, value, shown(w, r.cachedPolarity, r.appliedPolarity)); });
+    return commit(
+        w, w.*r.cachedSource, value, throwOnError,
+        [&] { writeRoute(w, r, value, shown(w, r.cachedPolarity, r.appliedPolarity)); }, putBackOf(w, index));
 }
 
 std::int32_t setPolarity(FgZoWrapperImpl& w, RouteIndex index, std::int32_t value, bool throwOnError) {
     const Route& r = routes[index];
     if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(w.*r.cachedPolarity, value, throwOnError,
-                  [&] { writeRoute(w, r, shown(w, r.cachedSource, r.appliedSource), value); });
+    return commit(
+        w, w.*r.cachedPolarity, value, throwOnError,
+        [&] { writeRoute(w, r, shown(w, r.cachedSource, r.appliedSource), value); }, putBackOf(w, index));
 }
 
 void getSource(FgZoWrapperImpl& w, RouteIndex index, std::int32_t* out) {
@@ -192,12 +207,18 @@ ORBI_ROUTE_HANDLERS(CUSTOM_SIGNAL_EVENT_1, EVENT_1)
 
 std::int32_t FgZoWrapperImpl::set_FG_DIGIO_OUTPUT(std::int32_t value, bool throwOnError) {
     if (!within(value, -1, 3)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_DIGIO_OUTPUT, value, throwOnError, [&] {
-        // -1 leaves both outputs to their signals.
-        if (value < 0) return;
-        set_FG_TRIGGEROUT_GPO_3_SOURCE((value & 1) != 0 ? VCC : GND, true);
-        set_FG_TRIGGEROUT_GPO_7_SOURCE((value & 2) != 0 ? VCC : GND, true);
-    });
+    return commit(
+        *this, cached_FG_DIGIO_OUTPUT, value, throwOnError,
+        [&] {
+            // -1 leaves both outputs to their signals.
+            if (value < 0) return;
+            set_FG_TRIGGEROUT_GPO_3_SOURCE((value & 1) != 0 ? VCC : GND, true);
+            set_FG_TRIGGEROUT_GPO_7_SOURCE((value & 2) != 0 ? VCC : GND, true);
+        },
+        [gpo3 = putBackOf(*this, GPO_3), gpo7 = putBackOf(*this, GPO_7)] {
+            gpo3();
+            gpo7();
+        });
 }
 
 // The levels the design holds on GPO 3 (bit 0) and GPO 7 (bit 1); -1 while either carries a signal.

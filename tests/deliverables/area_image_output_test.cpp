@@ -3,7 +3,7 @@
 #include <limits>
 #include <map>
 
-#include "tests/common/select_mode_sweep.h"
+#include "tests/common/failed_set_sweep.h"
 #include "tests/deliverables/image_path_fixture.h"
 
 using namespace orbi::test;

@@ -229,8 +229,9 @@ TEST_P(AreaLut, RefusedValuesChangeNothing) {
     EXPECT_EQ(tables, board->tables());
 }
 
-// A channel whose design write fails keeps what the design holds; the channels before it hold the
-// new curve, as their design parameters do.
+// A channel whose design write fails keeps what the design holds, and the channels before it get
+// their tables back; one whose write-back fails too keeps the new curve, in the design as in its
+// table.
 TEST_P(AreaLut, AFailedTableWriteLeavesTablesAsTheDesignHoldsThem) {
     const LutCase& c = GetParam();
     ASSERT_EQ(0, b().set<std::int32_t>(ids::FG_LUT_TYPE, 3));
@@ -241,14 +242,19 @@ TEST_P(AreaLut, AFailedTableWriteLeavesTablesAsTheDesignHoldsThem) {
     EXPECT_EQ(INJECTED, b().set<double>(ids::FG_PROCESSING_GAMMA, 2.0));
     EXPECT_EQ(1.0, b().getDouble(ids::FG_PROCESSING_GAMMA));
     for (std::size_t channel = 0; channel < c.valueIds.size(); ++channel) {
-        const std::uint32_t entry = board->entry(channel, 1);
-        EXPECT_EQ(std::to_string(entry), board->designEntry(channel, 1)) << channel;
-        if (channel < failing) {
-            EXPECT_NE(static_cast<std::uint32_t>(identity[channel][1]), entry) << channel;
-        } else {
-            EXPECT_EQ(identity[channel], board->table(channel)) << channel;
-        }
+        EXPECT_EQ(std::to_string(board->entry(channel, 1)), board->designEntry(channel, 1)) << channel;
+        EXPECT_EQ(identity[channel], board->table(channel)) << channel;
     }
+    if (failing == 0) return;
+
+    ASSERT_EQ(0, tavrin5_sim_failAccess(c.designPaths[failing].c_str(), TAVRIN5_SIM_WRITE, INJECTED, 0, 1));
+    ASSERT_EQ(0, tavrin5_sim_failAccess(c.designPaths[0].c_str(), TAVRIN5_SIM_WRITE, INJECTED, 1, 1));
+    EXPECT_EQ(INJECTED, b().set<double>(ids::FG_PROCESSING_GAMMA, 2.0));
+    const std::uint32_t entry = board->entry(0, 1);
+    EXPECT_NE(static_cast<std::uint32_t>(identity[0][1]), entry);
+    EXPECT_EQ(std::to_string(entry), board->designEntry(0, 1));
+    for (std::size_t channel = failing; channel < c.valueIds.size(); ++channel)
+        EXPECT_EQ(identity[channel], board->table(channel)) << channel;
 }
 
 TEST_P(AreaLut, TypeAndSwitchDecideWhichParametersAreWritable) {

@@ -248,13 +248,16 @@ TEST(TriggerOutputs, SourcesSelectTheirInputAndInversion) {
 TEST(TriggerOutputs, AFailingInversionWriteRestoresTheReportedSource) {
     TriggerBoard t(velmora());
     ASSERT_TRUE(t.started());
+    ASSERT_EQ(0, t.set(FG_TRIGGEROUT_SELECT_GPO_2, 5));
+    const std::string select = t.design("TriggerOutput_SelectOutput_Select2_Select_Select_Value");
     ASSERT_EQ(0,
               tavrin5_sim_failAccess(fullPath("TriggerOutput_SelectOutput_Select2_Polarity_Invert").c_str(),
                                      TAVRIN5_SIM_WRITE, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 1));
     EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_TRIGGEROUT_SELECT_GPO_2, 8));
     EXPECT_EQ(5, t.getInt(FG_TRIGGEROUT_SELECT_GPO_2));
-    // The select written before the failure stays.
-    EXPECT_EQ("2", t.design("TriggerOutput_SelectOutput_Select2_Select_Select_Value"));
+    // The select written before the failure is written back.
+    EXPECT_NE("2", select);
+    EXPECT_EQ(select, t.design("TriggerOutput_SelectOutput_Select2_Select_Select_Value"));
 }
 
 TEST(TriggerOutputs, StatisticsEventAndPacketMode) {

@@ -9,7 +9,7 @@
 
 #include "applets/line/fg_zo_wrapper_impl.h"
 #include "framework/error_codes.h"
-#include "tests/common/select_mode_sweep.h"
+#include "tests/common/failed_set_sweep.h"
 #include "tests/line/line_fixture.h"
 
 namespace orbi::test {
@@ -256,17 +256,24 @@ TEST_P(LineBehaviour, AFailedDesignWriteLeavesValueAndAccessAsTheDesignHasThem) 
     EXPECT_EQ(-3005, set(9110, 1));
     EXPECT_EQ(0, getInt(9110));
 
-    // Routing: the invert flag fails after the select went through; the getter answers what the
-    // design last took as a whole.
+    // Routing: the invert flag fails after the select went through, which is written back.
+    const std::string select4 =
+        "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_SelectSignal_Select";
+    const std::string before4 = design(select4);
+    ASSERT_NE("21", before4);  // the select of signal 1001
     failNextWrite("Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_Polarity_Invert");
     EXPECT_EQ(-3005, set(200388, 1001));
     EXPECT_EQ(5, getInt(200388));
-    EXPECT_EQ("21", design("Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_SelectSignal_Select"));
+    EXPECT_EQ(before4, design(select4));
 
-    // Digital outputs: GPO 3 keeps the level it took.
+    // Digital outputs: GPO 3 goes back to its level when GPO 7 fails.
+    const std::string invert3 = "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_Polarity_Invert";
+    ASSERT_EQ(0, set(200387, 5));
+    ASSERT_EQ("1", design(invert3));
     failNextWrite("Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_SelectSignal_Select");
     EXPECT_EQ(-3005, set(14020, 0));
-    EXPECT_EQ(4, getInt(200387));
+    EXPECT_EQ(5, getInt(200387));
+    EXPECT_EQ("1", design(invert3));
     EXPECT_EQ(5, getInt(200391));
 
     failNextWrite("Device1_Process0_Buffer_0_XLength");

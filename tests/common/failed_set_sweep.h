@@ -1,0 +1,134 @@
+// A set made to fail at each of its design accesses in turn: the set reports the failure and leaves
+// what the caller's snapshot looks at (values, design, nodes, saved file) as it was. The core runs
+// any set; the camera simulator's select-mode switch is swept with it here, and every setter of a
+// deliverable in setter_sweep.h.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/error_codes.h"
+#include "sim/tavrin5/sim_control.h"
+
+namespace orbi::test {
+
+inline std::vector<tavrin5::sim::JournalEntry> designAccessesSince(std::uint64_t mark) {
+    std::vector<tavrin5::sim::JournalEntry> accesses;
+    for (tavrin5::sim::JournalEntry& e : tavrin5::sim::journalSince(mark)) {
+        const bool access = e.kind == TAVRIN5_SIM_READ || e.kind == TAVRIN5_SIM_WRITE;
+        if (access && e.name.rfind("Device1_", 0) == 0) accesses.push_back(std::move(e));
+    }
+    return accesses;
+}
+
+// The lines of two snapshots that differ, each named by its start and shortened around its first
+// differing character, so that a table of thousands of entries reports where it changed.
+inline std::string snapshotDifference(const std::vector<std::string>& before,
+                                      const std::vector<std::string>& after) {
+    const auto excerpt = [](const std::string& line, std::size_t at) {
+        const std::size_t from = at > 60 ? at - 60 : 0;
+        return (from > 0 ? "..." : "") + line.substr(from, 160) + (line.size() > from + 160 ? "..." : "");
+    };
+    std::string out;
+    if (before == after) return out;
+    const std::string none;
+    const std::size_t lines = std::max(before.size(), after.size());
+    for (std::size_t i = 0; i < lines; ++i) {
+        const std::string& b = i < before.size() ? before[i] : none;
+        const std::string& a = i < after.size() ? after[i] : none;
+        if (a == b) continue;
+        const std::size_t common = std::min(a.size(), b.size());
+        const auto at = static_cast<std::size_t>(
+            std::mismatch(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(common), a.begin()).first -
+            b.begin());
+        const std::string& named = b.empty() ? a : b;
+        out += "\n  " + named.substr(0, named.find_first_of(" =")) + "\n    before: " + excerpt(b, at) +
+               "\n    after:  " + excerpt(a, at);
+    }
+    return out;
+}
+
+// One set on a board of the caller's.
+struct FailedSetRun {
+    std::function<void()> start;                         // the board afresh, in the state the set starts from
+    std::function<std::int32_t()> set;                   // the set under test
+    std::function<std::vector<std::string>()> snapshot;  // what a failed set must leave as it was
+    // Handlers that write design paths outside the fixed list (looked up by name) answer any
+    // failure of theirs with ERR_INTERNAL.
+    bool mayAnswerInternal = false;
+};
+
+// Fails each of the accesses that the set made when it succeeded from the same start, one per run:
+// a write always fails the set, which answers the simulated SDK's code; a read may belong to the
+// range refreshes after the set took effect, which swallow its failure. The board starts again
+// only after a set that took effect or left something changed, so that one fault is reported once.
+inline void expectEachFailedAccessPutBack(const FailedSetRun& run,
+                                          const std::vector<tavrin5::sim::JournalEntry>& accesses) {
+    constexpr std::int32_t code = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+    std::vector<std::string> before;
+    const auto startAfresh = [&] {
+        run.start();
+        before = run.snapshot();
+    };
+    ASSERT_NO_FATAL_FAILURE(startAfresh());
+    // Accesses of one kind and path that succeed before the one that fails.
+    std::map<std::pair<std::int32_t, std::string>, std::uint32_t> earlier;
+    for (const tavrin5::sim::JournalEntry& access : accesses) {
+        const bool write = access.kind == TAVRIN5_SIM_WRITE;
+        const std::uint32_t successes = earlier[{access.kind, access.name}]++;
+        SCOPED_TRACE((write ? "write " : "read ") + access.name + " (" + std::to_string(successes + 1) + ")");
+        ASSERT_EQ(0, tavrin5_sim_failAccess(access.name.c_str(), access.kind, code, successes, 1));
+        const std::int32_t result = run.set();
+        tavrin5_sim_clearFailures();
+        if (!write && result == 0) {
+            ASSERT_NO_FATAL_FAILURE(startAfresh());
+            continue;
+        }
+        EXPECT_TRUE(result == code || (run.mayAnswerInternal && result == ERR_INTERNAL))
+            << "answered " << result;
+        const std::vector<std::string> after = run.snapshot();
+        const std::string changed = snapshotDifference(before, after);
+        EXPECT_TRUE(changed.empty()) << "left changed:" << changed;
+        if (result == 0 || !changed.empty()) {
+            ASSERT_NO_FATAL_FAILURE(startAfresh());
+        }
+    }
+}
+
+struct SelectModeBoard {
+    std::function<void()> restart;  // a board started afresh
+    std::function<std::int32_t(std::int32_t)> setSelectMode;
+    std::function<std::vector<std::string>()> snapshot;  // what a failed set must leave as it was
+};
+
+// Each switch of one select mode to another (or the same again), with each of its design reads and
+// writes failing in turn, on the same board: a switch put back whole leaves the next one the same.
+inline void expectEveryFailedSelectModeSwitchPutBack(const SelectModeBoard& board) {
+    for (std::int32_t from : {0, 1, 2}) {
+        for (std::int32_t to : {0, 1, 2}) {
+            SCOPED_TRACE("select mode " + std::to_string(from) + " to " + std::to_string(to));
+            board.restart();
+            ASSERT_EQ(0, board.setSelectMode(from));
+            const std::uint64_t mark = tavrin5::sim::mark();
+            ASSERT_EQ(0, board.setSelectMode(to));
+            const std::vector<tavrin5::sim::JournalEntry> accesses = designAccessesSince(mark);
+            ASSERT_FALSE(accesses.empty());
+            expectEachFailedAccessPutBack({[&] {
+                                               board.restart();
+                                               ASSERT_EQ(0, board.setSelectMode(from));
+                                           },
+                                           [&] { return board.setSelectMode(to); }, board.snapshot},
+                                          accesses);
+        }
+    }
+}
+
+}  // namespace orbi::test

@@ -1,0 +1,481 @@
+// Every setter of a deliverable made to fail at each of its design writes in turn, through the
+// exports: the parameters are walked from the deliverable's own list (Fg_getNrOfParameter,
+// Fg_getParameterName, Fg_getParameterId) with the kinds and limits of their nodes; each takes a
+// value that its setter accepts and that makes it write to the design, and a set failing at any of
+// those writes returns the error and leaves every getter, every node's access and limits, the saved
+// configuration file and the design values it wrote as they were.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sim/tavrin5/host.h"
+#include "sim/tavrin5/parameter_node.h"
+#include "sim/tavrin5/sim_control.h"
+#include "tests/common/failed_set_sweep.h"
+#include "tests/common/temp_dir.h"
+
+namespace orbi::test {
+
+namespace setter_sweep {
+
+using tavrin5::ParameterInfoNode;
+using tavrin5::host::Board;
+using tavrin5::host::LutElement;
+using tavrin5::host::ParameterArrayAccess;
+
+// A listed parameter with what its node tells, copied out of the tree, which a restart replaces.
+struct Parameter {
+    std::string name;
+    std::int32_t id = 0;
+    std::int32_t kind = -1;  // -1: no node (the SDK library's own parameters)
+    std::int32_t access = 0;
+    double min = 0;
+    double max = 0;
+    double inc = 0;
+    std::vector<std::int32_t> entries;  // of an enumeration
+    std::int32_t elements = 0;          // of an array
+};
+
+inline void visitNodes(const ParameterInfoNode* node,
+                       const std::function<void(const ParameterInfoNode&)>& f) {
+    if (node == nullptr) return;
+    if (node->kind == tavrin5::NODE_CATEGORY) {
+        for (std::int32_t i = 0; i < node->value.category.childCount; ++i)
+            visitNodes(node->value.category.children[i], f);
+    } else {
+        f(*node);
+    }
+}
+
+inline Parameter describe(const ParameterInfoNode& n) {
+    Parameter p;
+    p.kind = n.kind;
+    p.access = n.access;
+    switch (n.kind) {
+        case tavrin5::NODE_UINT32:
+            p.min = n.value.uint32Range.min;
+            p.max = n.value.uint32Range.max;
+            p.inc = n.value.uint32Range.inc;
+            break;
+        case tavrin5::NODE_INT32:
+            p.min = n.value.int32Range.min;
+            p.max = n.value.int32Range.max;
+            p.inc = n.value.int32Range.inc;
+            break;
+        case tavrin5::NODE_UINT64:
+            p.min = static_cast<double>(n.value.uint64Range.min);
+            p.max = static_cast<double>(n.value.uint64Range.max);
+            p.inc = static_cast<double>(n.value.uint64Range.inc);
+            break;
+        case tavrin5::NODE_INT64:
+            p.min = static_cast<double>(n.value.int64Range.min);
+            p.max = static_cast<double>(n.value.int64Range.max);
+            p.inc = static_cast<double>(n.value.int64Range.inc);
+            break;
+        case tavrin5::NODE_DOUBLE:
+            p.min = n.value.doubleRange.min;
+            p.max = n.value.doubleRange.max;
+            p.inc = n.value.doubleRange.inc;
+            break;
+        case tavrin5::NODE_ENUMERATION:
+            p.entries.assign(n.value.enumeration.entryValues,
+                             n.value.enumeration.entryValues + n.value.enumeration.entryCount);
+            break;
+        case tavrin5::NODE_UINT32_ARRAY:
+        case tavrin5::NODE_UINT32_ARRAY_13:
+            p.min = n.value.uint32Array.min;
+            p.max = n.value.uint32Array.max;
+            p.elements = n.value.uint32Array.elementCount;
+            break;
+        case tavrin5::NODE_DOUBLE_ARRAY:
+            p.min = n.value.doubleArray.min;
+            p.max = n.value.doubleArray.max;
+            p.elements = n.value.doubleArray.elementCount;
+            break;
+        default:
+            break;
+    }
+    return p;
+}
+
+// The deliverable's parameters in list order, each with its node.
+inline std::vector<Parameter> listedParameters(Board& board) {
+    std::map<std::int32_t, Parameter> nodes;
+    for (const ParameterInfoNode* top = board.parameterInfo(0); top != nullptr; top = top->nextTopLevel)
+        visitNodes(top, [&](const ParameterInfoNode& n) { nodes.emplace(n.id, describe(n)); });
+    std::vector<Parameter> listed;
+    const std::int32_t count = board.fn().Fg_getNrOfParameter(board.handle());
+    for (std::int32_t i = 0; i < count; ++i) {
+        const char* name = board.fn().Fg_getParameterName(board.handle(), i);
+        if (name == nullptr) break;
+        const std::int32_t id = board.fn().Fg_getParameterId(board.handle(), i);
+        const auto node = nodes.find(id);
+        Parameter p = node != nodes.end() ? node->second : Parameter{};
+        p.name = name;
+        p.id = id;
+        listed.push_back(std::move(p));
+    }
+    return listed;
+}
+
+inline bool isArray(std::int32_t kind) {
+    return kind == tavrin5::NODE_UINT32_ARRAY || kind == tavrin5::NODE_UINT32_ARRAY_13 ||
+           kind == tavrin5::NODE_DOUBLE_ARRAY;
+}
+
+inline bool isInteger(std::int32_t kind) {
+    return kind == tavrin5::NODE_UINT32 || kind == tavrin5::NODE_INT32 || kind == tavrin5::NODE_ENUMERATION;
+}
+
+inline bool isInteger64(std::int32_t kind) {
+    return kind == tavrin5::NODE_UINT64 || kind == tavrin5::NODE_INT64;
+}
+
+// Every digit a double has, so that a changed last bit shows.
+inline std::string exact(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+// The value as the getter answers it, with its code; an array whole, through the block getter.
+inline std::string getterText(Board& board, const Parameter& p) {
+    if (isInteger(p.kind)) {
+        std::int32_t v = 0;
+        const std::int32_t code = board.get(p.id, &v);
+        return std::to_string(code) + ":" + std::to_string(v);
+    }
+    if (isInteger64(p.kind)) {
+        std::int64_t v = 0;
+        const std::int32_t code = board.get(p.id, &v);
+        return std::to_string(code) + ":" + std::to_string(v);
+    }
+    if (p.kind == tavrin5::NODE_DOUBLE) {
+        double v = 0;
+        const std::int32_t code = board.get(p.id, &v);
+        return std::to_string(code) + ":" + exact(v);
+    }
+    if (p.kind == tavrin5::NODE_STRING) {
+        std::string v;
+        const std::int32_t code = board.get(p.id, &v);
+        return std::to_string(code) + ":'" + v + "'";
+    }
+    const auto count = static_cast<std::uint32_t>(p.elements);
+    std::string text;
+    text.reserve(std::size_t{count} * 8);
+    std::int32_t code = 0;
+    if (p.kind == tavrin5::NODE_DOUBLE_ARRAY) {
+        std::vector<double> values(count);
+        ParameterArrayAccess block{tavrin5::host::VALUE_TYPE_DOUBLE, 0, count, values.data()};
+        code = board.getRaw(p.id, &block, tavrin5::host::VALUE_TYPE_FIELD_RANGE);
+        for (double v : values) (text += exact(v)) += ',';
+    } else {
+        std::vector<std::uint32_t> values(count);
+        ParameterArrayAccess block{tavrin5::host::VALUE_TYPE_UINT32, 0, count, values.data()};
+        code = board.getRaw(p.id, &block, tavrin5::host::VALUE_TYPE_FIELD_RANGE);
+        for (std::uint32_t v : values) (text += std::to_string(v)) += ',';
+    }
+    return std::to_string(code) + ":" + text;
+}
+
+// A design parameter as the simulated design holds it, an array element by element.
+inline std::string designText(std::uint32_t boardIndex, const std::string& path) {
+    char text[1100];
+    if (tavrin5_sim_getValue(boardIndex, path.c_str(), text, sizeof text) == 0) return text;
+    std::string elements;
+    for (std::uint32_t i = 0; tavrin5_sim_getElement(boardIndex, path.c_str(), i, text, sizeof text) == 0;
+         ++i)
+        (elements += text) += ',';
+    return elements;
+}
+
+// Whether a fresh board's design holds what a journalled write wrote: a value, or the elements
+// that "[first]=v,w,..." (a block) or "[i]=v,[j]=w" (records) list.
+inline bool holdsAlready(std::uint32_t boardIndex, const tavrin5::sim::JournalEntry& write) {
+    if (write.value.empty() || write.value[0] != '[')
+        return designText(boardIndex, write.name) == write.value;
+    std::stringstream items(write.value);
+    std::string item;
+    std::uint32_t index = 0;
+    char text[64];
+    // The journal cuts long values, the last item listed with them.
+    while (std::getline(items, item, ',') && item.find("...") == std::string::npos) {
+        if (item[0] == '[') {
+            index = static_cast<std::uint32_t>(std::stoul(item.substr(1)));
+            item = item.substr(item.find('=') + 1);
+        }
+        if (tavrin5_sim_getElement(boardIndex, write.name.c_str(), index++, text, sizeof text) != 0 ||
+            item != text)
+            return false;
+    }
+    return true;
+}
+
+inline std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What a failed set must leave as it was: each getter with the access and limits of its node, the
+// configuration the board saves, and the design parameters the set writes.
+inline std::vector<std::string> boardState(Board& board, const std::vector<std::string>& designPaths,
+                                           const std::filesystem::path& saved) {
+    std::vector<std::string> state;
+    for (const Parameter& p : listedParameters(board)) {
+        if (p.kind < 0) continue;
+        std::string& line = state.emplace_back(p.name);
+        line += " access=" + std::to_string(p.access) + " min=" + exact(p.min) + " max=" + exact(p.max) +
+                " inc=" + exact(p.inc) + " ";
+        line += getterText(board, p);
+    }
+    std::filesystem::remove(saved);
+    const std::int32_t code = board.fn().Fg_saveConfig(board.handle(), saved.string().c_str());
+    std::string file = fileText(saved);
+    for (char& c : file) {
+        if (c == '\n') c = '|';
+    }
+    state.push_back("saved " + std::to_string(code) + ":" + file);
+    for (const std::string& path : designPaths)
+        state.push_back(path + "=" + designText(board.boardIndex(), path));
+    return state;
+}
+
+// A value for the set, and how it reads in a trace.
+struct Candidate {
+    std::string text;
+    std::function<std::int32_t(Board&)> set;
+};
+
+template <typename T>
+Candidate candidateOf(std::int32_t id, T value, std::string text) {
+    return {std::move(text), [id, value](Board& board) { return board.set(id, value); }};
+}
+
+// Values other than the current one within the node's limits, in the order they are tried: a step
+// up, a step down, the limits, and for doubles their middle.
+inline std::vector<double> otherValues(const Parameter& p, double current, bool integral) {
+    const double step = p.inc > 0 ? p.inc : (integral ? 1.0 : 0.0);
+    std::vector<double> out;
+    for (double v : {current + step, current - step, p.min, p.max, integral ? p.min : (p.min + p.max) / 2}) {
+        if (v != current && v >= p.min && v <= p.max && std::find(out.begin(), out.end(), v) == out.end())
+            out.push_back(v);
+    }
+    return out;
+}
+
+inline std::vector<Candidate> candidates(Board& board, const Parameter& p,
+                                         const std::map<std::string, std::vector<std::string>>& strings,
+                                         const std::filesystem::path& folder) {
+    std::vector<Candidate> out;
+    if (p.kind == tavrin5::NODE_ENUMERATION) {
+        std::int32_t current = 0;
+        if (board.get(p.id, &current) != 0) return out;
+        for (std::int32_t v : p.entries) {
+            if (v != current) out.push_back(candidateOf(p.id, v, std::to_string(v)));
+        }
+    } else if (isInteger(p.kind)) {
+        std::int32_t current = 0;
+        if (board.get(p.id, &current) != 0) return out;
+        const bool isUnsigned = p.kind == tavrin5::NODE_UINT32;
+        const double now = isUnsigned ? static_cast<std::uint32_t>(current) : current;
+        for (double v : otherValues(p, now, true)) {
+            const auto value = isUnsigned ? static_cast<std::int32_t>(static_cast<std::uint32_t>(v))
+                                          : static_cast<std::int32_t>(v);
+            out.push_back(candidateOf(p.id, value, exact(v)));
+        }
+    } else if (isInteger64(p.kind)) {
+        std::int64_t current = 0;
+        if (board.get(p.id, &current) != 0) return out;
+        for (double v : otherValues(p, static_cast<double>(current), true))
+            out.push_back(candidateOf(p.id, static_cast<std::int64_t>(v), exact(v)));
+    } else if (p.kind == tavrin5::NODE_DOUBLE) {
+        double current = 0;
+        if (board.get(p.id, &current) != 0) return out;
+        for (double v : otherValues(p, current, false)) out.push_back(candidateOf(p.id, v, exact(v)));
+    } else if (p.kind == tavrin5::NODE_STRING) {
+        std::string current;
+        if (board.get(p.id, &current) != 0) return out;
+        const auto given = strings.find(p.name);
+        const std::vector<std::string> values =
+            given != strings.end() ? given->second : std::vector<std::string>{(folder / p.name).string()};
+        for (const std::string& v : values) {
+            if (v != current) out.push_back(candidateOf(p.id, v, "'" + v + "'"));
+        }
+    } else if (p.kind == tavrin5::NODE_DOUBLE_ARRAY && p.elements > 0) {
+        // Element records of the per-port arrays: the value and the port.
+        struct PortValue {
+            double value;
+            std::uint32_t port;
+        } element{0, 0};
+        if (board.getRaw(p.id, &element, tavrin5::host::VALUE_TYPE_FIELD_ELEMENT) != 0) return out;
+        for (double v : otherValues(p, element.value, false)) {
+            out.push_back({"[0]=" + exact(v), [id = p.id, v](Board& b) {
+                               PortValue changed{v, 0};
+                               return b.setRaw(id, &changed, tavrin5::host::VALUE_TYPE_FIELD_ELEMENT);
+                           }});
+        }
+    } else if (isArray(p.kind) && p.elements > 0) {
+        LutElement element{0, 0};
+        if (board.getRaw(p.id, &element, tavrin5::host::VALUE_TYPE_FIELD_ELEMENT) != 0) return out;
+        for (double v : otherValues(p, element.value, true)) {
+            const auto value = static_cast<std::uint32_t>(v);
+            out.push_back({"[0]=" + exact(v), [id = p.id, value](Board& b) {
+                               LutElement changed{value, 0};
+                               return b.setRaw(id, &changed, tavrin5::host::VALUE_TYPE_FIELD_ELEMENT);
+                           }});
+        }
+    }
+    return out;
+}
+
+// A state the board is brought to before sets are swept, and the parameters swept in it.
+struct SweepStart {
+    std::string name;
+    std::function<void(Board&)> prepare;
+    std::function<bool(const std::string&)> sweeps;
+};
+
+inline void setByName(Board& board, const std::string& name, std::int32_t value) {
+    ASSERT_EQ(0, board.set(name, value)) << name << " = " << value;
+}
+
+inline void setByName(Board& board, const std::string& name, const std::string& value) {
+    ASSERT_EQ(0, board.set(name, value)) << name << " = " << value;
+}
+
+// A LUT file whose first entry is `first` in every section a deliverable reads, colour or grey;
+// entries past the one it declares keep their values.
+inline std::string oneEntryLutFile(const TempDir& dir, const std::string& name, std::int32_t first) {
+    std::string text = "# Lut data file v1.1\n";
+    std::int32_t id = 0;
+    for (const char* section : {"[red]", "[green]", "[blue]", "[gray]"}) {
+        text += std::string("\n\n") + section + "\n\nid=" + std::to_string(id++) +
+                ";\nnrOfElements=1;\nformat=0;\nnumber=0;\n0," + std::to_string(first) + ";\n";
+    }
+    return dir.write(name, text);
+}
+
+// A value for the set that the setter takes and that writes to the design, and its writes: of the
+// first values taken, the one whose writes change the most design values, so that a write left
+// behind shows.
+struct ChosenValue {
+    const Candidate* value = nullptr;
+    std::vector<tavrin5::sim::JournalEntry> writes;
+};
+
+// Values tried beyond the first taken one, each on a board started afresh.
+constexpr std::size_t MORE_VALUES_TRIED = 3;
+
+}  // namespace setter_sweep
+
+// Sweeps every setter of the board's deliverable from its start-up state, and the setters whose
+// writes depend on a state from that state: the lookup-table type and file once a LUT file is
+// named or loaded, the camera simulator's size and timing in each select mode. `start` starts the
+// deliverable afresh with its start-up defaults.
+inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& board,
+                                        const std::function<std::unique_ptr<tavrin5::host::Board>()>& start) {
+    using namespace setter_sweep;
+    // A change of trigger mode or state runs the steps of its transition: commands to the trigger
+    // (hold, clear, restart) whose earlier contents the applet does not keep. A transition that
+    // fails half-way reports the error and keeps what the getters and the saved file show, but
+    // what it wrote cannot be written back, so its design parameters are not compared.
+    const std::set<std::string> transitions = {"FG_AREATRIGGERMODE", "FG_TRIGGERSTATE"};
+    const TempDir dir;
+    const std::filesystem::path saved = dir.path() / "state.tcf";
+    const std::string lutA = oneEntryLutFile(dir, "a.lut", 1);
+    const std::string lutB = oneEntryLutFile(dir, "b.lut", 2);
+    const std::map<std::string, std::vector<std::string>> strings = {{"FG_LUT_CUSTOM_FILE", {lutA, lutB}}};
+    const auto all = [](const std::string&) { return true; };
+    const auto startingWith = [](std::string prefix) {
+        return [prefix](const std::string& name) { return name.rfind(prefix, 0) == 0; };
+    };
+    std::vector<SweepStart> starts = {
+        {"start-up", [](Board&) {}, all},
+        {"LUT file named", [&](Board& b) { setByName(b, "FG_LUT_CUSTOM_FILE", lutA); },
+         [](const std::string& name) { return name == "FG_LUT_TYPE"; }},
+        {"LUT file loaded",
+         [&](Board& b) {
+             setByName(b, "FG_LUT_TYPE", 0);
+             setByName(b, "FG_LUT_CUSTOM_FILE", lutA);
+         },
+         startingWith("FG_LUT_")},
+    };
+    for (std::int32_t mode : {0, 1, 2}) {
+        starts.push_back({"select mode " + std::to_string(mode),
+                          [mode](Board& b) { setByName(b, "FG_CAMERASIMULATOR_SELECT_MODE", mode); },
+                          startingWith("FG_CAMERASIMULATOR_")});
+    }
+
+    for (const SweepStart& s : starts) {
+        SCOPED_TRACE(s.name);
+        bool changed = true;
+        const auto restart = [&] {
+            board.reset();
+            tavrin5_sim_reset();
+            board = start();
+            ASSERT_NE(nullptr, board);
+            ASSERT_NO_FATAL_FAILURE(s.prepare(*board));
+            changed = false;
+        };
+        ASSERT_NO_FATAL_FAILURE(restart());
+        for (const Parameter& p : listedParameters(*board)) {
+            if (p.kind < 0 || !s.sweeps(p.name)) continue;
+            SCOPED_TRACE(p.name);
+            const std::vector<Candidate> values = candidates(*board, p, strings, dir.path());
+            ChosenValue chosen;
+            std::size_t leastUnchanged = 0;
+            std::size_t tried = 0;
+            for (const Candidate& c : values) {
+                if (changed) {
+                    ASSERT_NO_FATAL_FAILURE(restart());
+                }
+                const std::uint64_t mark = tavrin5::sim::mark();
+                if (c.set(*board) != 0) continue;  // refused: nothing changed
+                changed = true;
+                std::vector<tavrin5::sim::JournalEntry> writes;
+                for (tavrin5::sim::JournalEntry& e : designAccessesSince(mark)) {
+                    if (e.kind == TAVRIN5_SIM_WRITE) writes.push_back(std::move(e));
+                }
+                if (writes.empty()) continue;
+                ASSERT_NO_FATAL_FAILURE(restart());
+                const auto unchanged = static_cast<std::size_t>(
+                    std::count_if(writes.begin(), writes.end(), [&](const tavrin5::sim::JournalEntry& e) {
+                        return holdsAlready(board->boardIndex(), e);
+                    }));
+                if (chosen.value == nullptr || unchanged < leastUnchanged) {
+                    chosen = {&c, std::move(writes)};
+                    leastUnchanged = unchanged;
+                }
+                if (unchanged == 0 || ++tried > MORE_VALUES_TRIED) break;
+            }
+            if (chosen.value == nullptr) continue;
+            SCOPED_TRACE("set to " + chosen.value->text);
+            std::set<std::string> paths;
+            if (transitions.count(p.name) == 0) {
+                for (const tavrin5::sim::JournalEntry& e : chosen.writes) paths.insert(e.name);
+            }
+            const std::vector<std::string> written(paths.begin(), paths.end());
+            expectEachFailedAccessPutBack({restart, [&] { return chosen.value->set(*board); },
+                                           [&] { return boardState(*board, written, saved); }, true},
+                                          chosen.writes);
+            changed = true;
+        }
+    }
+}
+
+}  // namespace orbi::test
