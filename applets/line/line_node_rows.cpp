@@ -4,6 +4,7 @@
 #include "applets/common/sdk_ids.h"
 #include "applets/common/shared_nodes.h"
 #include "applets/line/line_enums.h"
+#include "applets/line/line_limits.h"
 #include "applets/line/line_node_table.h"
 
 namespace orbi::line {
@@ -108,7 +109,8 @@ const LineNodeRow rows[] = {
     ORBI_OUTPUT("GPO 7", GPO_7),
     ORBI_OUTPUT("Front GPO 0", FRONT_GPO_0),
     ORBI_OUTPUT("Front GPO 1", FRONT_GPO_1),
-    ORBI_NODE(int32Row, Gpo, FG_DIGIO_OUTPUT, "Legacy Digital Output", FULL, 1, -1, 3, 1),
+    ORBI_NODE(int32Row, Gpo, FG_DIGIO_OUTPUT, "Legacy Digital Output", FULL, 1, MIN_DIGIO_OUTPUT,
+              MAX_DIGIO_OUTPUT, 1),
 
     ORBI_NODE(u32, Gpi, FG_DIGIO_INPUT, "Digital Input", R, 1, 0, 4095, 1),
 
@@ -121,12 +123,12 @@ const LineNodeRow rows[] = {
     ORBI_NODE(en, EventSource, FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, "Custom Signal Event 1 Polarity", FULL,
               outputPolarityTable),
 
-    ORBI_NODE(u32, Downscale, FG_LINE_DOWNSCALE, "Downscale", RW, 1, 1, 255, 1, "pulses"),
-    ORBI_NODE(u32, Downscale, FG_LINE_DOWNSCALEINIT, "Phase", RW, 1, 1, 255, 1, "pulses"),
+    ORBI_NODE(u32, Downscale, FG_LINE_DOWNSCALE, "Downscale", RW, 1, 1, MAX_LINE_DOWNSCALE, 1, "pulses"),
+    ORBI_NODE(u32, Downscale, FG_LINE_DOWNSCALEINIT, "Phase", RW, 1, 1, MAX_LINE_DOWNSCALE, 1, "pulses"),
     ORBI_NODE(en, LineTriggerInput, FG_LINETRIGGERINSRC, "Source A", FULL, lineTriggerInputTable),
     ORBI_NODE(en, LineTriggerInput, FG_LINETRIGGERINPOLARITY, "Input Polarity", FULL, inputPolarityTable),
-    ORBI_NODE(dbl, LineTriggerInput, FG_LINETRIGGERDEBOUNCING, "Debouncing Time", FULL, 1, 0.008, 30.0, 0.008,
-              MICROSECONDS),
+    ORBI_NODE(dbl, LineTriggerInput, FG_LINETRIGGERDEBOUNCING, "Debouncing Time", FULL, 1, MIN_DEBOUNCE_US,
+              MAX_DEBOUNCE_US, 0.008, MICROSECONDS),
 
     ORBI_NODE(en, ShaftEncoder, FG_SHAFTENCODERON, "Enable", FULL, common::onOffTable),
     ORBI_NODE(en, ShaftEncoder, FG_SHAFTENCODERMODE, "Shaft Encoder Mode", FULL, shaftEncoderModeTable),
@@ -137,7 +139,8 @@ const LineNodeRow rows[] = {
     ORBI_NODE(u32, ShaftEncoder, FG_SHAFTENCODER_COMPENSATION_COUNT, "Compensation Count", FULL, 1, 0,
               1048575, 1, "pulses"),
 
-    ORBI_NODE(dbl, ExSyncOutput, FG_LINEPERIODE, "Period", FULL, 1, 0.512, 2097.144, 0.008, MICROSECONDS),
+    ORBI_NODE(dbl, ExSyncOutput, FG_LINEPERIODE, "Period", FULL, 1, MIN_EXSYNC_TIME_US, MAX_LINE_PERIOD_US,
+              0.008, MICROSECONDS),
     ORBI_NODE(dbl, ExSyncOutput, FG_LINEEXPOSURE, "Exposure Time", FULL, 2, 0.512, 1048.0, 0.008,
               MICROSECONDS),
     ORBI_NODE(en, ExSyncOutput, FG_EXSYNCPOLARITY, "Polarity", FULL, outputPolarityTable),
@@ -155,8 +158,8 @@ const LineNodeRow rows[] = {
     ORBI_NODE(en, ImageTriggerInput, FG_IMGTRIGGERINSRC, "Source", FULL, imageTriggerInputTable),
     ORBI_NODE(en, ImageTriggerInput, FG_IMGTRIGGERINPOLARITY, "Polarity", FULL, inputPolarityTable),
     ORBI_NODE(u32, ImageTriggerInput, FG_IMGTRIGGERGATEDELAY, "Gate Delay", RW, 1, 0, 65535, 1, "lines"),
-    ORBI_NODE(dbl, ImageTriggerInput, FG_IMGTRIGGERDEBOUNCING, "Debouncing Time", FULL, 1, 0.008, 30.0, 0.008,
-              MICROSECONDS),
+    ORBI_NODE(dbl, ImageTriggerInput, FG_IMGTRIGGERDEBOUNCING, "Debouncing Time", FULL, 1, MIN_DEBOUNCE_US,
+              MAX_DEBOUNCE_US, 0.008, MICROSECONDS),
     ORBI_NODE(u32, ImageTriggerInput, FG_STROBEPULSEDELAY, "Flash Delay->Image Trigger", RW, 1, 0, 65535, 1,
               "lines"),
 
