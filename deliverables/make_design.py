@@ -4,8 +4,10 @@
 The fixed design paths come from the catalogue in applets/common/design_catalogue.h, taken in the
 ranges of the deliverable's design list (designList in deliverables/<Name>/<name>_tables.cpp,
 whose named ranges stand there or in the catalogue); the debug sources, output-format inputs,
-registers and events are the design's own.
-Usage: make_design.py <Name> <catalogue header> <output file>
+registers and events are the design's own. The output depends on these sources alone.
+Usage: make_design.py                      every deliverable's deliverables/<Name>/<Name>.design
+       make_design.py --into <folder>      every deliverable's <folder>/<Name>.design
+       make_design.py <Name> <catalogue header> <output file>
 """
 import os
 import re
@@ -250,8 +252,19 @@ REGISTERS = [("CxpLinkStatus", 3, 32, "ro"), ("LedControl", 12, 8, "rw"), ("Trig
              ("GpioDirection", 41, 16, "rw"), ("FirmwareRevision", 200, 24, "ro")]
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+CATALOGUE = os.path.join(HERE, os.pardir, "applets", "common", "design_catalogue.h")
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 def catalogue(header):
-    rows = re.findall(r"X\((\w+), ([01]), ([01]), (\w+)\)", open(header).read())
+    rows = re.findall(r"X\((\w+), ([01]), ([01]), (\w+)\)", read(header))
+    if not rows:
+        sys.exit("make_design.py: no design paths in %s" % header)
     return [(path, setter == "1", getter == "1", form) for path, setter, getter, form in rows]
 
 
@@ -268,19 +281,30 @@ def named_ranges(*texts):
 
 # The ranges of the deliverable's design list, each written out or named.
 def design_ranges(name, header):
-    tables = os.path.join(os.path.dirname(os.path.abspath(__file__)), name, name.lower() + "_tables.cpp")
-    text = open(tables).read()
-    named = named_ranges(open(header).read(), text)
-    body = re.search(r"DesignRange designList\[\] = \{(.*?)\n\};", text, re.S).group(1)
-    body = re.sub(r"//[^\n]*", "", body)
-    return [m.group(1, 2) if m.group(1) else named[m.group(3)]
-            for m in re.finditer(RANGE + r"|(?:\w+::)*(\w+)", body)]
+    tables = os.path.join(HERE, name, name.lower() + "_tables.cpp")
+    text = read(tables)
+    named = named_ranges(read(header), text)
+    found = re.search(r"DesignRange designList\[\] = \{(.*?)\n\};", text, re.S)
+    if found is None:
+        sys.exit("make_design.py: no designList in %s" % tables)
+    body = re.sub(r"//[^\n]*", "", found.group(1))
+    ranges = []
+    for m in re.finditer(RANGE + r"|(?:\w+::)*(\w+)", body):
+        if m.group(1):
+            ranges.append(m.group(1, 2))
+        elif m.group(3) in named:
+            ranges.append(named[m.group(3)])
+        else:
+            sys.exit("make_design.py: the range %s of %s is neither written out nor named" % (m.group(3), tables))
+    return ranges
 
 
 def design_list(rows, ranges):
     paths = [row[0] for row in rows]
     listed = []
     for first, last in ranges:
+        if first not in paths or last not in paths or paths.index(first) > paths.index(last):
+            sys.exit("make_design.py: %s to %s is no range of the catalogue" % (first, last))
         listed += rows[paths.index(first):paths.index(last) + 1]
     return listed
 
@@ -352,4 +376,11 @@ def main(name, header, out):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:4])
+    if len(sys.argv) == 4:
+        main(*sys.argv[1:4])
+    elif len(sys.argv) == 1 or (len(sys.argv) == 3 and sys.argv[1] == "--into"):
+        for name in DESIGNS:
+            folder = sys.argv[2] if len(sys.argv) == 3 else os.path.join(HERE, name)
+            main(name, CATALOGUE, os.path.join(folder, name + ".design"))
+    else:
+        sys.exit(__doc__)

@@ -113,6 +113,9 @@
       "Select the pulse form generator for event monitoring.")
 // clang-format on
 
+ORBI_AREA_PARAMETERS(ORBI_ROW_COLUMNS)
+ORBI_AREA_PARAMETERS(ORBI_ROW_FORM)
+
 namespace orbi::area {
 
 ORBI_AREA_PARAMETERS(ORBI_ID_CONSTANT)

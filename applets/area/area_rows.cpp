@@ -8,12 +8,13 @@ namespace {
 
 using RowHandlers = FgZoWrapperImpl;
 
-// The Bayer applet's pixel format first: it takes the place of the shared row (that of the RGB and
-// grey applets).
-const common::DispatchRow areaRows[] = {ORBI_ROW_RW(FG_PIXELFORMAT, Int32, FgZoWrapperImpl),
-                                        ORBI_AREA_PARAMETERS(ORBI_DISPATCH_ROW)};
+const common::DispatchRow areaRows[] = {ORBI_AREA_PARAMETERS(ORBI_DISPATCH_ROW)};
+
+const common::DispatchRow bayerRows[] = {ORBI_ROW_RW(FG_PIXELFORMAT, Int32, FgZoWrapperImpl)};
 
 }  // namespace
+
+const TableSpan<common::DispatchRow> bayerPixelFormatRows = common::spanOf(bayerRows);
 
 common::TableSpan<common::DispatchRow> areaDispatchRows() {
     return common::spanOf(areaRows);

@@ -91,4 +91,12 @@ extern const TableSpan<EventRow> areaEventRows;
 // Enumeration names that every area-scan applet resolves through Info (area_enum_names.cpp).
 extern const TableSpan<EnumNameRow> areaEnumNames;
 
+// The pixel-format row of a Bayer design: its setter also sets the Bayer order. A deliverable with
+// Bayer lists it among its own rows; the others keep the shared setter.
+extern const TableSpan<common::DispatchRow> bayerPixelFormatRows;
+
+// A definition holding what every area-scan deliverable shares (events, enumeration names, the
+// trigger lists applied last on loading) around the given profile; the deliverable fills in the rest.
+AreaAppletDefinition areaDefinition(const CoreProfile& core);
+
 }  // namespace orbi::area

@@ -3,6 +3,7 @@
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "applets/area/node_table.h"
 #include "applets/area/trigger_design.h"
+#include "applets/area/trigger_limits.h"
 #include "applets/area/trigger_ticks.h"
 #include "applets/common/setter.h"
 
@@ -16,12 +17,6 @@ using common::within;
 
 namespace {
 
-constexpr double MIN_DEBOUNCE_US = 0.048;
-constexpr double MAX_DEBOUNCE_US = 1.512;
-constexpr std::uint32_t MAX_INPUT_DOWNSCALE = 2147483647;
-constexpr std::uint32_t MAX_MULTIPLY_PULSES = 65535;
-constexpr std::int32_t MIN_THRESHOLD = 2;
-constexpr std::int32_t MAX_THRESHOLD = 2047;
 // Queue switched off: the generator passes every pulse (no minimum period) one at a time.
 constexpr std::uint32_t UNLIMITED_PERIOD = 10;
 constexpr std::uint32_t SINGLE_PULSE = 1;
@@ -184,7 +179,8 @@ void FgZoWrapperImpl::get_FG_TRIGGERQUEUE_FILLLEVEL(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int32_t value,
                                                                                 bool throwOnError) {
-    if (!within(value, MIN_THRESHOLD, MAX_THRESHOLD)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, MIN_QUEUE_THRESHOLD, MAX_QUEUE_THRESHOLD))
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commitWrite(cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, value, OnLevel, throwOnError);
 }
 
@@ -194,7 +190,8 @@ void FgZoWrapperImpl::get_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD(std::int
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD(std::int32_t value,
                                                                                  bool throwOnError) {
-    if (!within(value, MIN_THRESHOLD, MAX_THRESHOLD)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, MIN_QUEUE_THRESHOLD, MAX_QUEUE_THRESHOLD))
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commitWrite(cached_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, value, OffLevel, throwOnError);
 }
 

@@ -5,6 +5,7 @@
 #include "applets/area/fg_zo_wrapper_impl.h"
 #include "applets/area/node_table.h"
 #include "applets/area/trigger_design.h"
+#include "applets/area/trigger_limits.h"
 #include "applets/area/trigger_ticks.h"
 #include "applets/common/setter.h"
 
@@ -20,10 +21,6 @@ using common::within;
 namespace {
 
 constexpr std::int32_t GENERATOR_COUNT = 4;
-constexpr std::uint32_t MAX_PULSE_FORM_DOWNSCALE = 7;
-constexpr double MAX_DELAY_US = 34000000.0;
-constexpr double MIN_WIDTH_US = 1.0;
-constexpr double MAX_WIDTH_US = 68000000.0;
 
 // One pulse-form generator: its cached values, design parameters and SDK ids.
 struct PulseForm {
@@ -118,7 +115,8 @@ public:
     // The check compares the delay the design will hold, so that re-applying the rate later sees the
     // same numbers as this check.
     std::int32_t setDelay(double value, bool throwOnError) {
-        if (!within(value, 0.0, MAX_DELAY_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+        if (!within(value, MIN_PULSE_FORM_DELAY_US, MAX_PULSE_FORM_DELAY_US))
+            return refuse(ERR_OUT_OF_RANGE, throwOnError);
         std::uint32_t ticks = 0;
         if (!ticksOf(value, tick(), MIN_DELAY_TICKS, ticks)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
         return commit(w_.*form_.delay, value, throwOnError, [&] {
@@ -129,7 +127,8 @@ public:
     }
 
     std::int32_t setWidth(double value, bool throwOnError) {
-        if (!within(value, MIN_WIDTH_US, MAX_WIDTH_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+        if (!within(value, MIN_PULSE_FORM_WIDTH_US, MAX_PULSE_FORM_WIDTH_US))
+            return refuse(ERR_OUT_OF_RANGE, throwOnError);
         std::uint32_t ticks = 0;
         if (!ticksOf(value, tick(), MIN_WIDTH_TICKS, ticks)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
         return commit(w_.*form_.width, value, throwOnError, [&] {

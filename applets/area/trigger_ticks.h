@@ -23,6 +23,17 @@ constexpr std::uint64_t GENERATOR_PERIOD_OFFSET = 9;
 // The debounce counts in units of three ticks.
 constexpr double DEBOUNCE_TICKS = 3.0;
 
+// The trigger clock of the area-scan designs unless a deliverable's profile gives another; the
+// model's tree rows give their steps in its ticks, and a deliverable with another clock gives its own
+// steps in its overlay.
+inline constexpr double STANDARD_TICK_NS = 8.0;
+
+// One tick in microseconds, the step of a time that the design counts in ticks.
+constexpr double tickMicroseconds(double tickNs) {
+    return tickNs / 1000.0;
+}
+inline constexpr double STANDARD_TICK_US = tickMicroseconds(STANDARD_TICK_NS);
+
 // Whole ticks of one generator period at a rate, truncated: 1 / ((rate x tick) x 1e-9).
 std::uint64_t periodTicks(double rate, double tickNs);
 // The rate the getter reports for a cached rate: the period's round trip, without truncation.

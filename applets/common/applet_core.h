@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "applets/common/applet_names.h"
 #include "applets/common/applet_tables.h"
 #include "applets/common/camera_simulator.h"
 #include "applets/common/debug_sources.h"
@@ -38,13 +39,16 @@ struct PortState {
     std::uint32_t port;
 };
 
+ORBI_SHARED_PARAMETERS(ORBI_ROW_FORM)
+
 namespace orbi::common {
 
 // What the core needs of a deliverable, whichever model it has.
 struct CoreProfile {
-    const char* appletName;   // also the HAP file's base name
-    const char* loggerName;   // "orbi.wrapper." followed by the applet name
-    const char* hapFileName;  // the applet name followed by ".hap"
+    // The applet name, and the names that follow from it (namedProfile).
+    const char* appletName;
+    const char* loggerName;
+    const char* hapFileName;
     // The fixed design paths in list order, as ranges of the catalogue.
     TableSpan<DesignRange> designRanges;
     // The SDK parameter list in registry order, as groups of rows.
@@ -57,6 +61,17 @@ struct CoreProfile {
     std::int32_t defaultPixelFormat;  // cached FG_PIXELFORMAT before the defaults
     std::int32_t defaultFormat;       // cached FG_FORMAT before the defaults
 };
+
+// A profile that carries the names following from the applet's name; the deliverable fills in the
+// rest.
+template <std::size_t N>
+constexpr CoreProfile namedProfile(const AppletNames<N>& names) {
+    CoreProfile profile{};
+    profile.appletName = names.applet;
+    profile.loggerName = names.logger;
+    profile.hapFileName = names.hapFile;
+    return profile;
+}
 
 // Dispatch rows by id for one deliverable: its registry's ids (and FG_PARAM_DESCR), each with the
 // first row of that id among the deliverable's, the model's and the shared rows.

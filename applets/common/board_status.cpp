@@ -6,6 +6,7 @@
 
 #include "applets/common/applet_core.h"
 #include "applets/common/setter.h"
+#include "applets/common/shared_limits.h"
 
 namespace orbi::common {
 
@@ -19,7 +20,7 @@ constexpr std::uint32_t PORT_COUNT = 1;
 }  // namespace
 
 std::int32_t AppletCore::set_FG_TIMEOUT(std::int32_t value, bool throwOnError) {
-    if (!within(value, 2, 2147483646)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, TIMEOUT_MINIMUM, TIMEOUT_MAXIMUM)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_TIMEOUT, value, throwOnError, [&] {
         throwIfFailed(sdkSetParameterWithType(FG_TIMEOUT, &cached_FG_TIMEOUT, 0, VALUE_TYPE_UINT32));
     });

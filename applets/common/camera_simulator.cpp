@@ -14,6 +14,7 @@
 #include "applets/common/applet_core.h"
 #include "applets/common/design_info.h"
 #include "applets/common/setter.h"
+#include "applets/common/shared_limits.h"
 #include "framework/text_file.h"
 
 namespace orbi::common {
@@ -303,7 +304,9 @@ void AppletCore::get_FG_CAMERASIMULATOR_PATTERN(std::int32_t* out) {
 }
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PATTERN_OFFSET(std::int32_t value, bool throwOnError) {
-    if (static_cast<std::uint32_t>(value) > 255) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (static_cast<std::uint32_t>(value) > PATTERN_OFFSET_MAXIMUM) {
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    }
     return commitWrite(cached_FG_CAMERASIMULATOR_PATTERN_OFFSET, value,
                        DesignParam::Device1_Process0_CameraSimulator_Offset_Value, throwOnError);
 }

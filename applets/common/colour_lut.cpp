@@ -2,6 +2,7 @@
 // loaded from the "[red]", "[green]" and "[blue]" sections of a LUT file, or saved there.
 #include "applets/common/applet_core.h"
 #include "applets/common/lut_tables.h"
+#include "applets/common/shared_limits.h"
 
 namespace orbi::common {
 
@@ -31,6 +32,20 @@ public:
 const LutRoutines& colourLutRoutines() {
     static const ColourLut routines;
     return routines;
+}
+
+LutShape colourLutShape(std::uint32_t outBits, bool processingNeedsEnable) {
+    LutShape lut{};
+    lut.routines = &colourLutRoutines();
+    lut.channels = 3;
+    lut.inBits = 14;
+    lut.outBits = outBits;
+    lut.gainMaximum = PROCESSING_GAIN_MAXIMUM;
+    lut.processingNeedsEnable = processingNeedsEnable;
+    lut.designs[0] = DesignParam::Device1_Process0_LookupTable_R_LUTcontent;
+    lut.designs[1] = DesignParam::Device1_Process0_LookupTable_G_LUTcontent;
+    lut.designs[2] = DesignParam::Device1_Process0_LookupTable_B_LUTcontent;
+    return lut;
 }
 
 }  // namespace orbi::common

@@ -29,6 +29,63 @@ enum class ValueForm : std::uint8_t {
     Description,   // FG_PARAM_DESCR: the caller's buffer holds the name of a parameter
 };
 
+// What a row's handlers are: none (the dispatcher answers), a value's, or an array's.
+enum class RowShape : std::uint8_t { Answered, Scalar, Array };
+
+constexpr RowShape shapeOf(ValueForm form) {
+    switch (form) {
+        case ValueForm::Int32:
+        case ValueForm::Double:
+        case ValueForm::Int64:
+        case ValueForm::String:
+            return RowShape::Scalar;
+        case ValueForm::Int32Array:
+        case ValueForm::DoubleArray:
+            return RowShape::Array;
+        case ValueForm::SdkOwn:
+        case ValueForm::ProcessCount:
+        case ValueForm::Description:
+            return RowShape::Answered;
+    }
+    return RowShape::Answered;
+}
+
+// The type of an array element record's value; void for a type without one.
+template <typename T, typename = void>
+struct ElementValue {
+    using type = void;
+};
+template <typename T>
+struct ElementValue<T, std::void_t<decltype(T::value)>> {
+    using type = decltype(T::value);
+};
+
+// True when values of form F travel as T: the number itself, char for a string, for an array the
+// element record (a 32-bit integer or a double value), void for a parameter the dispatcher answers.
+template <ValueForm F, typename T>
+constexpr bool formCarries() {
+    using Element = typename ElementValue<T>::type;
+    switch (F) {
+        case ValueForm::Int32:
+            return std::is_same_v<T, std::int32_t>;
+        case ValueForm::Double:
+            return std::is_same_v<T, double>;
+        case ValueForm::Int64:
+            return std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t>;
+        case ValueForm::String:
+            return std::is_same_v<T, char>;
+        case ValueForm::Int32Array:
+            return std::is_same_v<Element, std::int32_t> || std::is_same_v<Element, std::uint32_t>;
+        case ValueForm::DoubleArray:
+            return std::is_same_v<Element, double>;
+        case ValueForm::SdkOwn:
+        case ValueForm::ProcessCount:
+        case ValueForm::Description:
+            return std::is_void_v<T>;
+    }
+    return false;
+}
+
 // Handlers get the core and reach their own model's wrapper through the adapters below.
 using GetHandler = void (*)(AppletCore&, void* out);
 using SetHandler = std::int32_t (*)(AppletCore&, const void* value, bool throwOnError);

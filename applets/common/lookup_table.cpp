@@ -7,6 +7,7 @@
 #include "applets/common/config_engine.h"
 #include "applets/common/sdk_values.h"
 #include "applets/common/setter.h"
+#include "applets/common/shared_limits.h"
 
 namespace orbi::common {
 
@@ -92,7 +93,9 @@ void AppletCore::get_FG_LUT_SAVE_FILE(char* out) {
 }
 
 std::int32_t AppletCore::set_FG_PROCESSING_OFFSET(double value, bool throwOnError) {
-    if (!within(value, -1.0, 1.0)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, PROCESSING_OFFSET_MINIMUM, PROCESSING_OFFSET_MAXIMUM)) {
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    }
     return commit(cached_FG_PROCESSING_OFFSET, value, throwOnError, [&] { applyProcessingLut(); });
 }
 
@@ -110,7 +113,9 @@ void AppletCore::get_FG_PROCESSING_GAIN(double* out) {
 }
 
 std::int32_t AppletCore::set_FG_PROCESSING_GAMMA(double value, bool throwOnError) {
-    if (!within(value, -1000.0, 1000.0)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, PROCESSING_GAMMA_MINIMUM, PROCESSING_GAMMA_MAXIMUM)) {
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    }
     return commit(cached_FG_PROCESSING_GAMMA, value, throwOnError, [&] { applyProcessingLut(); });
 }
 

@@ -47,4 +47,8 @@ struct LutShape {
     constexpr std::uint32_t largestValue() const { return (std::uint32_t{1} << outBits) - 1; }
 };
 
+// The colour designs' three tables of 14 bits in, one per design path; the designs differ in the
+// bits out and in whether the processing waits for the lookup-table switch.
+LutShape colourLutShape(std::uint32_t outBits, bool processingNeedsEnable);
+
 }  // namespace orbi::common

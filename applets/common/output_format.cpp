@@ -5,6 +5,7 @@
 
 #include "applets/common/applet_core.h"
 #include "applets/common/setter.h"
+#include "applets/common/shared_limits.h"
 
 namespace orbi::common {
 
@@ -171,7 +172,9 @@ void AppletCore::refreshRange_FG_CUSTOM_BIT_SHIFT_RIGHT() {
 }
 
 std::int32_t AppletCore::set_FG_IMG_SELECT_PERIOD(std::int32_t value, bool throwOnError) {
-    if (!within(value, 1, 256)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, IMG_SELECT_PERIOD_MINIMUM, IMG_SELECT_PERIOD_MAXIMUM)) {
+        return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    }
     return commit(cached_FG_IMG_SELECT_PERIOD, value, throwOnError, [&] {
         std::int32_t phase = 0;
         get_FG_IMG_SELECT(&phase);
@@ -186,7 +189,7 @@ void AppletCore::get_FG_IMG_SELECT_PERIOD(std::int32_t* out) {
 }
 
 std::int32_t AppletCore::set_FG_IMG_SELECT(std::int32_t value, bool throwOnError) {
-    if (!within(value, 0, 255)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, 0, IMG_SELECT_MAXIMUM)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_IMG_SELECT, value, throwOnError, [&] {
         std::int32_t period = 0;
         get_FG_IMG_SELECT_PERIOD(&period);

@@ -6,6 +6,31 @@
 // the expanding file includes those.
 #pragma once
 
+// The checks of a row, so that a faulty row fails to compile with its name in the message. The
+// column count comes first, where the list is defined, before any expansion reads the columns by
+// position; the form check where the row's types are declared (ORBI_ROW_FORM).
+// clang-format off
+#define ORBI_COLUMN_COUNT(...) ORBI_COLUMN_COUNT_OF(__VA_ARGS__, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define ORBI_COLUMN_COUNT_OF(c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, n, ...) n
+#define ORBI_ROW_COLUMNS(name, ...) \
+    static_assert(ORBI_COLUMN_COUNT(name, __VA_ARGS__) == 8, "parameter row " #name \
+                  ": a row has 8 columns (name, id, form, handlers, type, start, group, description)");
+
+// The value form must travel the type column's C++ type, and the handlers must suit the form
+// (dispatch_row.h: formCarries, shapeOf).
+#define ORBI_SHAPE_OF_ANSWERED Answered
+#define ORBI_SHAPE_OF_RO Scalar
+#define ORBI_SHAPE_OF_RW Scalar
+#define ORBI_SHAPE_OF_RO_ARRAY Array
+#define ORBI_SHAPE_OF_RW_ARRAY Array
+#define ORBI_ROW_FORM(name, id, form, handlers, type, ...) \
+    static_assert(::orbi::common::formCarries<::orbi::common::ValueForm::form, type>(), "parameter row " #name \
+                  ": its value form " #form " does not travel its C++ type " #type); \
+    static_assert(::orbi::common::shapeOf(::orbi::common::ValueForm::form) == \
+                      ::orbi::common::RowShape::ORBI_SHAPE_OF_##handlers, \
+                  "parameter row " #name ": its handlers " #handlers " do not suit its value form " #form);
+// clang-format on
+
 // The id as an enumerator of SdkParameterId (the shared rows) or as a constant of a model's own
 // namespace (a model's rows, which the common layer does not know).
 #define ORBI_ID_ENUMERATOR(name, id, ...) name = (id),

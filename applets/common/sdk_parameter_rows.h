@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "applets/common/parameter_expansion.h"
+#include "applets/common/sdk_ids.h"
 #include "applets/common/sdk_parameter_row.h"
 #include "applets/common/shared_parameters.h"
 #include "applets/common/table_span.h"
@@ -52,7 +53,20 @@ constexpr bool groupsStandTogether() {
 }
 static_assert(groupsStandTogether(), "the rows of a registry group must stand together");
 
+constexpr std::size_t indexOf(SdkParameterId id) {
+    std::size_t i = 0;
+    while (i < std::size(rows) && rows[i].id != id) ++i;
+    return i;
+}
+
 }  // namespace registry_rows
+
+// A shared parameter's registry row with a description of the deliverable's own. Used as a constant,
+// an id without a shared row does not compile (the row past the end is read).
+constexpr SdkParameterRow describedRow(SdkParameterId id, const char* description) {
+    const SdkParameterRow& row = registry_rows::rows[registry_rows::indexOf(id)];
+    return SdkParameterRow{row.name, row.id, description};
+}
 
 // True when no two of a model's own rows share an id and none takes the id of a shared row, so that
 // the dispatch row found by an id is that parameter's own.

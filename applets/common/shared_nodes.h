@@ -2,18 +2,23 @@
 // tree order that both models keep. A model expands a list where that category's rows stand in its
 // tree; a deliverable's own limits are edits in its overlay (deliverables/<Name>/node_rows.cpp).
 //
-// N(maker, category, name, display, ...)   one node: the row maker of common::rows, the category,
-//                                           the parameter, its display name, then the maker's
-//                                           arguments after the id (access, range kind, limits...)
+// N(maker, category, name, display, ...)   one node (ORBI_NODE below): the row maker of
+//                                           common::rows, the category, the parameter, its display
+//                                           name, then the maker's arguments after the id (access,
+//                                           range kind, limits...)
 // Rows are separated by commas, so that a list stands as one element run in an initializer.
 // A fact that differs between the models is written ORBI_AREA_OR_LINE(area, line); each model
 // defines that macro to pick its own.
 #pragma once
 
-// The one expansion of a list row both models use: the row maker's call, with the category taken
-// from the model's category enumeration, which each model names C.
-#define ORBI_SHARED_NODE(maker, cat, name, display, ...) \
-    maker(C::cat, display, #name, common::name, __VA_ARGS__)
+#include "applets/common/shared_limits.h"
+
+// The one expansion of a node row, for these lists and a model's own rows alike: the row maker's
+// call, with the category taken from the model's category enumeration, which each model names C,
+// and the parameter's name and id both taken from its row, so that a misspelt name or another
+// parameter's id does not compile. The id is looked up where the row stands: the expanding file
+// sees the shared ids (common) and its model's own.
+#define ORBI_NODE(maker, cat, name, display, ...) maker(C::cat, display, #name, name, __VA_ARGS__)
 
 // clang-format off
 #define ORBI_SHARED_COAXPRESS_NODES(N) \
@@ -41,8 +46,9 @@
     N(uint32Row, Overflow, FG_OVERFLOW, "Buffer overflow", R, 1, 0, 1, 1, "")
 
 #define ORBI_SHARED_IMAGE_SELECTOR_NODES(N) \
-    N(uint32Row, ImageSelector, FG_IMG_SELECT_PERIOD, "Image select period", FULL, 1, 1, 256, 1, "image"), \
-    N(uint32Row, ImageSelector, FG_IMG_SELECT, "Image select", FULL, 1, 0, 255, 1, "image")
+    N(uint32Row, ImageSelector, FG_IMG_SELECT_PERIOD, "Image select period", FULL, 1, \
+      common::IMG_SELECT_PERIOD_MINIMUM, common::IMG_SELECT_PERIOD_MAXIMUM, 1, "image"), \
+    N(uint32Row, ImageSelector, FG_IMG_SELECT, "Image select", FULL, 1, 0, common::IMG_SELECT_MAXIMUM, 1, "image")
 
 // The lookup-table rows every deliverable has; the tables themselves and the switch are offered
 // below for the deliverables that have them.
@@ -56,9 +62,11 @@
     N(stringRow, LookupTable, FG_LUT_SAVE_FILE, "Save File", FULL, 1, "*.lut")
 
 #define ORBI_SHARED_PROCESSING_NODES(N) \
-    N(doubleRow, Processing, FG_PROCESSING_OFFSET, "Offset", FULL, 1, -1.0, 1.0, EPS), \
-    N(doubleRow, Processing, FG_PROCESSING_GAIN, "Gain", FULL, 1, 0.0, 16384.0, EPS), \
-    N(doubleRow, Processing, FG_PROCESSING_GAMMA, "Gamma", FULL, 1, -1000.0, 1000.0, EPS), \
+    N(doubleRow, Processing, FG_PROCESSING_OFFSET, "Offset", FULL, 1, common::PROCESSING_OFFSET_MINIMUM, \
+      common::PROCESSING_OFFSET_MAXIMUM, EPS), \
+    N(doubleRow, Processing, FG_PROCESSING_GAIN, "Gain", FULL, 1, 0.0, common::PROCESSING_GAIN_MAXIMUM, EPS), \
+    N(doubleRow, Processing, FG_PROCESSING_GAMMA, "Gamma", FULL, 1, common::PROCESSING_GAMMA_MINIMUM, \
+      common::PROCESSING_GAMMA_MAXIMUM, EPS), \
     N(enumRow, Processing, FG_PROCESSING_INVERT, "Invert", FULL, 1, common::onOffTable)
 
 #define ORBI_SHARED_OUTPUT_FORMAT_NODES(N) \
@@ -74,8 +82,8 @@
     N(uint32Row, CameraSimulator, FG_CAMERASIMULATOR_HEIGHT, "Height", FULL, 2, 1, 65536, 1, "pixel"), \
     N(uint32Row, CameraSimulator, FG_CAMERASIMULATOR_FRAME_GAP, "Frame Gap", FULL, 2, 0, 65536, 1, "pixel"), \
     N(enumRow, CameraSimulator, FG_CAMERASIMULATOR_PATTERN, "Pattern", FULL, 1, common::simulatorPatternTable), \
-    N(uint32Row, CameraSimulator, FG_CAMERASIMULATOR_PATTERN_OFFSET, "Pattern Offset", FULL, 2, 0, 255, 1, \
-      "pixel value"), \
+    N(uint32Row, CameraSimulator, FG_CAMERASIMULATOR_PATTERN_OFFSET, "Pattern Offset", FULL, 2, 0, \
+      common::PATTERN_OFFSET_MAXIMUM, 1, "pixel value"), \
     N(enumRow, CameraSimulator, FG_CAMERASIMULATOR_ROLL, "Roll", FULL, 1, common::onOffTable), \
     N(enumRow, CameraSimulator, FG_CAMERASIMULATOR_SELECT_MODE, "Speed Mode", FULL, 1, \
       common::simulatorSpeedModeTable), \
@@ -108,7 +116,8 @@
     N(stringRow, Debug, FG_DEBUGSAVECONFIG, "Debug Save Config", FULL, 1, "*.tcf")
 
 #define ORBI_SHARED_MISCELLANEOUS_NODES(N) \
-    N(uint32Row, Miscellaneous, FG_TIMEOUT, "Timeout", FULL, 1, 2, 2147483646, 1, "seconds"), \
+    N(uint32Row, Miscellaneous, FG_TIMEOUT, "Timeout", FULL, 1, common::TIMEOUT_MINIMUM, common::TIMEOUT_MAXIMUM, 1, \
+      "seconds"), \
     N(uint32Row, Miscellaneous, FG_APPLET_VERSION, "Applet version", R, 1, 0, 0, 0), \
     N(uint32Row, Miscellaneous, FG_APPLET_REVISION, "Applet revision", R, 1, 0, 0, 0), \
     N(stringRow, Miscellaneous, FG_APPLET_ID, "Applet Id", R, 1, ""), \
@@ -145,9 +154,12 @@
 // Nodes of shared parameters that only some deliverables build; a deliverable places them with its
 // overlay. The white-balance gains stand in registry order.
 #define ORBI_SHARED_OPTIONAL_NODES(N) \
-    N(doubleRow, WhiteBalance, FG_SCALINGFACTOR_RED, "Red Gain", FULL, 1, 0.0, 3.9990234375, 0.0009765625), \
-    N(doubleRow, WhiteBalance, FG_SCALINGFACTOR_BLUE, "Blue Gain", FULL, 1, 0.0, 3.9990234375, 0.0009765625), \
-    N(doubleRow, WhiteBalance, FG_SCALINGFACTOR_GREEN, "Green Gain", FULL, 1, 0.0, 3.9990234375, 0.0009765625), \
+    N(doubleRow, WhiteBalance, FG_SCALINGFACTOR_RED, "Red Gain", FULL, 1, 0.0, \
+      common::WHITE_BALANCE_GAIN_MAXIMUM, common::WHITE_BALANCE_GAIN_STEP), \
+    N(doubleRow, WhiteBalance, FG_SCALINGFACTOR_BLUE, "Blue Gain", FULL, 1, 0.0, \
+      common::WHITE_BALANCE_GAIN_MAXIMUM, common::WHITE_BALANCE_GAIN_STEP), \
+    N(doubleRow, WhiteBalance, FG_SCALINGFACTOR_GREEN, "Green Gain", FULL, 1, 0.0, \
+      common::WHITE_BALANCE_GAIN_MAXIMUM, common::WHITE_BALANCE_GAIN_STEP), \
     N(enumRow, LookupTable, FG_LUT_ENABLE, "Enabled", FULL, 1, common::onOffTable), \
     N(uint32ArrayRow, LookupTable, FG_LUT_VALUE_RED, "Red LUT Values", FULL, 1, 16384, 0, 65535, 1), \
     N(uint32ArrayRow, LookupTable, FG_LUT_VALUE_GREEN, "Green LUT Values", FULL, 1, 16384, 0, 65535, 1), \

@@ -12,6 +12,8 @@
 //   group     the registry group that lists it (RegistryGroup), None for no registry row
 #pragma once
 
+#include "applets/common/parameter_expansion.h"
+
 // clang-format off
 #define ORBI_SHARED_PARAMETERS(X) \
     X(FG_TIMEOUT, 600, Int32, RW, std::int32_t, 1000000, Base, \
@@ -167,3 +169,5 @@
     \
     X(FG_PARAM_DESCR, 24114, Description, ANSWERED, void, 0, None, "")
 // clang-format on
+
+ORBI_SHARED_PARAMETERS(ORBI_ROW_COLUMNS)

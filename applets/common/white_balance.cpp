@@ -4,18 +4,16 @@
 
 #include "applets/common/applet_core.h"
 #include "applets/common/setter.h"
+#include "applets/common/shared_limits.h"
 
 namespace orbi::common {
 
 namespace {
 
-// The design's gain register holds 12 bits with 10 after the point.
-constexpr double GAIN_MAXIMUM = 4095.0 / 1024.0;
-
 enum Colour { RED, GREEN, BLUE };
 
 std::int32_t setGain(AppletCore& core, double& cached, Colour colour, double value, bool throwOnError) {
-    if (!within(value, 0.0, GAIN_MAXIMUM)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, 0.0, WHITE_BALANCE_GAIN_MAXIMUM)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached, value, throwOnError, [&] {
         core.setDesign(core.imagePathConstants().whiteBalance[colour], &cached, 0, VALUE_TYPE_DOUBLE, true);
     });

@@ -44,4 +44,16 @@ const common::LutRoutines& greyLutRoutines() {
     return routines;
 }
 
+common::LutShape greyLutShape() {
+    common::LutShape lut{};
+    lut.routines = &greyLutRoutines();
+    lut.channels = 1;
+    lut.inBits = 16;
+    lut.outBits = 16;
+    lut.gainMaximum = GREY_GAIN_MAXIMUM;
+    lut.processingNeedsEnable = false;
+    lut.designs[0] = common::DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent;
+    return lut;
+}
+
 }  // namespace orbi::grey

@@ -13,4 +13,8 @@ void saveGreyLutTableToFile(common::AppletCore& core, const char* path);
 // The three above behind the interface the handlers call.
 const common::LutRoutines& greyLutRoutines();
 
+// The grey designs' one table, 16 bits in and out; the processing gain reaches 2^16.
+inline constexpr double GREY_GAIN_MAXIMUM = 65536.0;
+common::LutShape greyLutShape();
+
 }  // namespace orbi::grey

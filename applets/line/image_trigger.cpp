@@ -198,7 +198,7 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERGATEDELAY(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERDEBOUNCING(double value, bool throwOnError) {
-    if (!within(value, minimumDebounce, maximumDebounce)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, MIN_DEBOUNCE_US, MAX_DEBOUNCE_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commitWrite(cached_FG_IMGTRIGGERDEBOUNCING, value,
                        DesignParam::Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime, throwOnError);
 }

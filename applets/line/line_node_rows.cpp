@@ -4,6 +4,7 @@
 #include "applets/common/sdk_ids.h"
 #include "applets/common/shared_nodes.h"
 #include "applets/line/line_enums.h"
+#include "applets/line/line_limits.h"
 #include "applets/line/line_node_table.h"
 
 namespace orbi::line {
@@ -13,6 +14,7 @@ namespace {
 using C = LineCategory;
 using common::EnumTable;
 
+using namespace common;
 using namespace common::rows;
 constexpr std::uint64_t MAX_32_BITS = 4294967295ull;
 
@@ -66,128 +68,126 @@ constexpr LineNodeRow dbl(C c, const char* display, const char* name, std::int32
 }
 
 // The source and polarity of one signal output.
-#define ORBI_OUTPUT(cat, label, base)                                                                   \
-    en(cat, label " Source", "FG_TRIGGEROUT_" #base "_SOURCE", FG_TRIGGEROUT_##base##_SOURCE, FULL,     \
-       outputSourceTable),                                                                              \
-        en(cat, label " Polarity", "FG_TRIGGEROUT_" #base "_POLARITY", FG_TRIGGEROUT_##base##_POLARITY, \
-           FULL, outputPolarityTable)
+#define ORBI_OUTPUT(label, base)                                                                 \
+    ORBI_NODE(en, Gpo, FG_TRIGGEROUT_##base##_SOURCE, label " Source", FULL, outputSourceTable), \
+        ORBI_NODE(en, Gpo, FG_TRIGGEROUT_##base##_POLARITY, label " Polarity", FULL, outputPolarityTable)
 
 // The readings of signal analyser n.
-#define ORBI_ANALYZER(n, firstId)                                                                           \
-    en(C::SignalAnalyzer, "Signal Analyzer " #n " Source", "FG_SIGNAL_ANALYZER_" #n "_SOURCE", firstId,     \
-       FULL, eventSignalSourceTable),                                                                       \
-        en(C::SignalAnalyzer, "Signal Analyzer " #n " Polarity", "FG_SIGNAL_ANALYZER_" #n "_POLARITY",      \
-           (firstId) + 1, FULL, outputPolarityTable),                                                       \
-        dbl(C::SignalAnalyzer, "Signal Analyzer " #n " Current Period",                                     \
-            "FG_SIGNAL_ANALYZER_" #n "_PERIOD_CURRENT", (firstId) + 2, R, 1, 0.008, 34359738.36, 0.008,     \
-            MICROSECONDS),                                                                                  \
-        dbl(C::SignalAnalyzer, "Signal Analyzer " #n " Max Period", "FG_SIGNAL_ANALYZER_" #n "_PERIOD_MAX", \
-            (firstId) + 3, R, 1, 0.008, 34359738.36, 0.008, MICROSECONDS),                                  \
-        dbl(C::SignalAnalyzer, "Signal Analyzer " #n " Min Period", "FG_SIGNAL_ANALYZER_" #n "_PERIOD_MIN", \
-            (firstId) + 4, R, 1, 0.008, 34359738.36, 0.008, MICROSECONDS),                                  \
-        u32(C::SignalAnalyzer, "Signal Analyzer " #n " Pulse Count",                                        \
-            "FG_SIGNAL_ANALYZER_" #n "_PULSE_COUNT", (firstId) + 5, R, 1, 0, MAX_32_BITS, 1, MICROSECONDS)
+#define ORBI_ANALYZER(n)                                                                                    \
+    ORBI_NODE(en, SignalAnalyzer, FG_SIGNAL_ANALYZER_##n##_SOURCE, "Signal Analyzer " #n " Source", FULL,   \
+              eventSignalSourceTable),                                                                      \
+        ORBI_NODE(en, SignalAnalyzer, FG_SIGNAL_ANALYZER_##n##_POLARITY, "Signal Analyzer " #n " Polarity", \
+                  FULL, outputPolarityTable),                                                               \
+        ORBI_NODE(dbl, SignalAnalyzer, FG_SIGNAL_ANALYZER_##n##_PERIOD_CURRENT,                             \
+                  "Signal Analyzer " #n " Current Period", R, 1, 0.008, 34359738.36, 0.008, MICROSECONDS),  \
+        ORBI_NODE(dbl, SignalAnalyzer, FG_SIGNAL_ANALYZER_##n##_PERIOD_MAX,                                 \
+                  "Signal Analyzer " #n " Max Period", R, 1, 0.008, 34359738.36, 0.008, MICROSECONDS),      \
+        ORBI_NODE(dbl, SignalAnalyzer, FG_SIGNAL_ANALYZER_##n##_PERIOD_MIN,                                 \
+                  "Signal Analyzer " #n " Min Period", R, 1, 0.008, 34359738.36, 0.008, MICROSECONDS),      \
+        ORBI_NODE(u32, SignalAnalyzer, FG_SIGNAL_ANALYZER_##n##_PULSE_COUNT,                                \
+                  "Signal Analyzer " #n " Pulse Count", R, 1, 0, MAX_32_BITS, 1, MICROSECONDS)
 
 // The shared parameters' nodes, from their lists.
 #define ORBI_AREA_OR_LINE(area, line) line
 
 const LineNodeRow rows[] = {
-    ORBI_SHARED_COAXPRESS_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_SENSOR_GEOMETRY_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_ROI_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_COAXPRESS_NODES(ORBI_NODE),
+    ORBI_SHARED_SENSOR_GEOMETRY_NODES(ORBI_NODE),
+    ORBI_SHARED_ROI_NODES(ORBI_NODE),
 
-    en(C::Camera, "Camera Trigger Source", "FG_TRIGGERCAMERA_SOURCE", 200338, FULL, outputSourceTable),
-    en(C::Camera, "Camera Trigger Output Polarity", "FG_TRIGGERCAMERA_POLARITY", 200354, FULL,
-       outputPolarityTable),
+    ORBI_NODE(en, Camera, FG_TRIGGERCAMERA_SOURCE, "Camera Trigger Source", FULL, outputSourceTable),
+    ORBI_NODE(en, Camera, FG_TRIGGERCAMERA_POLARITY, "Camera Trigger Output Polarity", FULL,
+              outputPolarityTable),
 
-    ORBI_OUTPUT(C::Gpo, "GPO 0", GPO_0),
-    ORBI_OUTPUT(C::Gpo, "GPO 1", GPO_1),
-    ORBI_OUTPUT(C::Gpo, "GPO 2", GPO_2),
-    ORBI_OUTPUT(C::Gpo, "GPO 3", GPO_3),
-    ORBI_OUTPUT(C::Gpo, "GPO 4", GPO_4),
-    ORBI_OUTPUT(C::Gpo, "GPO 5", GPO_5),
-    ORBI_OUTPUT(C::Gpo, "GPO 6", GPO_6),
-    ORBI_OUTPUT(C::Gpo, "GPO 7", GPO_7),
-    ORBI_OUTPUT(C::Gpo, "Front GPO 0", FRONT_GPO_0),
-    ORBI_OUTPUT(C::Gpo, "Front GPO 1", FRONT_GPO_1),
-    int32Row(C::Gpo, "Legacy Digital Output", "FG_DIGIO_OUTPUT", 14020, FULL, 1, -1, 3, 1),
+    ORBI_OUTPUT("GPO 0", GPO_0),
+    ORBI_OUTPUT("GPO 1", GPO_1),
+    ORBI_OUTPUT("GPO 2", GPO_2),
+    ORBI_OUTPUT("GPO 3", GPO_3),
+    ORBI_OUTPUT("GPO 4", GPO_4),
+    ORBI_OUTPUT("GPO 5", GPO_5),
+    ORBI_OUTPUT("GPO 6", GPO_6),
+    ORBI_OUTPUT("GPO 7", GPO_7),
+    ORBI_OUTPUT("Front GPO 0", FRONT_GPO_0),
+    ORBI_OUTPUT("Front GPO 1", FRONT_GPO_1),
+    ORBI_NODE(int32Row, Gpo, FG_DIGIO_OUTPUT, "Legacy Digital Output", FULL, 1, MIN_DIGIO_OUTPUT,
+              MAX_DIGIO_OUTPUT, 1),
 
-    u32(C::Gpi, "Digital Input", "FG_DIGIO_INPUT", 14010, R, 1, 0, 4095, 1),
+    ORBI_NODE(u32, Gpi, FG_DIGIO_INPUT, "Digital Input", R, 1, 0, 4095, 1),
 
-    en(C::EventSource, "Custom Signal Event 0 Source", "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", 200440, FULL,
-       eventSignalSourceTable),
-    en(C::EventSource, "Custom Signal Event 0 Polarity", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 200441, FULL,
-       outputPolarityTable),
-    en(C::EventSource, "Custom Signal Event 1 Source", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 200442, FULL,
-       eventSignalSourceTable),
-    en(C::EventSource, "Custom Signal Event 1 Polarity", "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443, FULL,
-       outputPolarityTable),
+    ORBI_NODE(en, EventSource, FG_CUSTOM_SIGNAL_EVENT_0_SOURCE, "Custom Signal Event 0 Source", FULL,
+              eventSignalSourceTable),
+    ORBI_NODE(en, EventSource, FG_CUSTOM_SIGNAL_EVENT_0_POLARITY, "Custom Signal Event 0 Polarity", FULL,
+              outputPolarityTable),
+    ORBI_NODE(en, EventSource, FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, "Custom Signal Event 1 Source", FULL,
+              eventSignalSourceTable),
+    ORBI_NODE(en, EventSource, FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, "Custom Signal Event 1 Polarity", FULL,
+              outputPolarityTable),
 
-    u32(C::Downscale, "Downscale", "FG_LINE_DOWNSCALE", 24040, RW, 1, 1, 255, 1, "pulses"),
-    u32(C::Downscale, "Phase", "FG_LINE_DOWNSCALEINIT", 24050, RW, 1, 1, 255, 1, "pulses"),
-    en(C::LineTriggerInput, "Source A", "FG_LINETRIGGERINSRC", 8112, FULL, lineTriggerInputTable),
-    en(C::LineTriggerInput, "Input Polarity", "FG_LINETRIGGERINPOLARITY", 8115, FULL, inputPolarityTable),
-    dbl(C::LineTriggerInput, "Debouncing Time", "FG_LINETRIGGERDEBOUNCING", 110063, FULL, 1, 0.008, 30.0,
-        0.008, MICROSECONDS),
+    ORBI_NODE(u32, Downscale, FG_LINE_DOWNSCALE, "Downscale", RW, 1, 1, MAX_LINE_DOWNSCALE, 1, "pulses"),
+    ORBI_NODE(u32, Downscale, FG_LINE_DOWNSCALEINIT, "Phase", RW, 1, 1, MAX_LINE_DOWNSCALE, 1, "pulses"),
+    ORBI_NODE(en, LineTriggerInput, FG_LINETRIGGERINSRC, "Source A", FULL, lineTriggerInputTable),
+    ORBI_NODE(en, LineTriggerInput, FG_LINETRIGGERINPOLARITY, "Input Polarity", FULL, inputPolarityTable),
+    ORBI_NODE(dbl, LineTriggerInput, FG_LINETRIGGERDEBOUNCING, "Debouncing Time", FULL, 1, MIN_DEBOUNCE_US,
+              MAX_DEBOUNCE_US, 0.008, MICROSECONDS),
 
-    en(C::ShaftEncoder, "Enable", "FG_SHAFTENCODERON", 9110, FULL, common::onOffTable),
-    en(C::ShaftEncoder, "Shaft Encoder Mode", "FG_SHAFTENCODERMODE", 110065, FULL, shaftEncoderModeTable),
-    en(C::ShaftEncoder, "Source B", "FG_SHAFTENCODERINSRC", 9100, FULL, lineTriggerInputTable),
-    en(C::ShaftEncoder, "Leading Signal", "FG_SHAFTENCODERLEADING", 9120, FULL, shaftEncoderLeadingTable),
-    en(C::ShaftEncoder, "Compensation Enable", "FG_SHAFTENCODER_COMPENSATION_ENABLE", 200370, FULL,
-       common::onOffTable),
-    u32(C::ShaftEncoder, "Compensation Count", "FG_SHAFTENCODER_COMPENSATION_COUNT", 200371, FULL, 1, 0,
-        1048575, 1, "pulses"),
+    ORBI_NODE(en, ShaftEncoder, FG_SHAFTENCODERON, "Enable", FULL, common::onOffTable),
+    ORBI_NODE(en, ShaftEncoder, FG_SHAFTENCODERMODE, "Shaft Encoder Mode", FULL, shaftEncoderModeTable),
+    ORBI_NODE(en, ShaftEncoder, FG_SHAFTENCODERINSRC, "Source B", FULL, lineTriggerInputTable),
+    ORBI_NODE(en, ShaftEncoder, FG_SHAFTENCODERLEADING, "Leading Signal", FULL, shaftEncoderLeadingTable),
+    ORBI_NODE(en, ShaftEncoder, FG_SHAFTENCODER_COMPENSATION_ENABLE, "Compensation Enable", FULL,
+              common::onOffTable),
+    ORBI_NODE(u32, ShaftEncoder, FG_SHAFTENCODER_COMPENSATION_COUNT, "Compensation Count", FULL, 1, 0,
+              1048575, 1, "pulses"),
 
-    dbl(C::ExSyncOutput, "Period", "FG_LINEPERIODE", 96, FULL, 1, 0.512, 2097.144, 0.008, MICROSECONDS),
-    dbl(C::ExSyncOutput, "Exposure Time", "FG_LINEEXPOSURE", 10030, FULL, 2, 0.512, 1048.0, 0.008,
-        MICROSECONDS),
-    en(C::ExSyncOutput, "Polarity", "FG_EXSYNCPOLARITY", 8420, FULL, outputPolarityTable),
-    dbl(C::ExSyncOutput, "Delay->Exsync", "FG_LINETRIGGERDELAY", 8900, FULL, 2, 0.0, 1048.568, 0.008,
-        MICROSECONDS),
+    ORBI_NODE(dbl, ExSyncOutput, FG_LINEPERIODE, "Period", FULL, 1, MIN_EXSYNC_TIME_US, MAX_LINE_PERIOD_US,
+              0.008, MICROSECONDS),
+    ORBI_NODE(dbl, ExSyncOutput, FG_LINEEXPOSURE, "Exposure Time", FULL, 2, 0.512, 1048.0, 0.008,
+              MICROSECONDS),
+    ORBI_NODE(en, ExSyncOutput, FG_EXSYNCPOLARITY, "Polarity", FULL, outputPolarityTable),
+    ORBI_NODE(dbl, ExSyncOutput, FG_LINETRIGGERDELAY, "Delay->Exsync", FULL, 2, 0.0, 1048.568, 0.008,
+              MICROSECONDS),
 
-    en(C::LineTrigger, "Line Trigger Mode", "FG_LINETRIGGERMODE", 8102, RW, lineTriggerModeTable),
-    en(C::LineTrigger, "Exsync Enable", "FG_EXSYNCON", 8300, FULL, common::onOffTable),
+    ORBI_NODE(en, LineTrigger, FG_LINETRIGGERMODE, "Line Trigger Mode", RW, lineTriggerModeTable),
+    ORBI_NODE(en, LineTrigger, FG_EXSYNCON, "Exsync Enable", FULL, common::onOffTable),
 
-    en(C::Flash, "Flash Polarity", "FG_FLASH_POLARITY", 24060, FULL, outputPolarityTable),
-    en(C::SoftwareTrigger, "Software Trigger Pulse", "FG_SENDSOFTWARETRIGGER", 8800, FULL,
-       common::applyTable),
-    en(C::SoftwareTrigger, "Software Trigger State", "FG_SETSOFTWARETRIGGER", 8801, FULL,
-       outputPolarityTable),
-    en(C::ImageTriggerInput, "Source", "FG_IMGTRIGGERINSRC", 8113, FULL, imageTriggerInputTable),
-    en(C::ImageTriggerInput, "Polarity", "FG_IMGTRIGGERINPOLARITY", 8116, FULL, inputPolarityTable),
-    u32(C::ImageTriggerInput, "Gate Delay", "FG_IMGTRIGGERGATEDELAY", 8118, RW, 1, 0, 65535, 1, "lines"),
-    dbl(C::ImageTriggerInput, "Debouncing Time", "FG_IMGTRIGGERDEBOUNCING", 110064, FULL, 1, 0.008, 30.0,
-        0.008, MICROSECONDS),
-    u32(C::ImageTriggerInput, "Flash Delay->Image Trigger", "FG_STROBEPULSEDELAY", 8700, RW, 1, 0, 65535, 1,
-        "lines"),
+    ORBI_NODE(en, Flash, FG_FLASH_POLARITY, "Flash Polarity", FULL, outputPolarityTable),
+    ORBI_NODE(en, SoftwareTrigger, FG_SENDSOFTWARETRIGGER, "Software Trigger Pulse", FULL,
+              common::applyTable),
+    ORBI_NODE(en, SoftwareTrigger, FG_SETSOFTWARETRIGGER, "Software Trigger State", FULL,
+              outputPolarityTable),
+    ORBI_NODE(en, ImageTriggerInput, FG_IMGTRIGGERINSRC, "Source", FULL, imageTriggerInputTable),
+    ORBI_NODE(en, ImageTriggerInput, FG_IMGTRIGGERINPOLARITY, "Polarity", FULL, inputPolarityTable),
+    ORBI_NODE(u32, ImageTriggerInput, FG_IMGTRIGGERGATEDELAY, "Gate Delay", RW, 1, 0, 65535, 1, "lines"),
+    ORBI_NODE(dbl, ImageTriggerInput, FG_IMGTRIGGERDEBOUNCING, "Debouncing Time", FULL, 1, MIN_DEBOUNCE_US,
+              MAX_DEBOUNCE_US, 0.008, MICROSECONDS),
+    ORBI_NODE(u32, ImageTriggerInput, FG_STROBEPULSEDELAY, "Flash Delay->Image Trigger", RW, 1, 0, 65535, 1,
+              "lines"),
 
-    en(C::ImageTrigger, "Mode", "FG_IMGTRIGGERMODE", 8104, RW, imageTriggerModeTable),
-    en(C::ImageTrigger, "Image Trigger Enable", "FG_IMGTRIGGERON", 8106, FULL, common::onOffTable),
-    en(C::ImageTrigger, "Flash Enable", "FG_FLASHON", 8600, FULL, common::onOffTable),
-    u32(C::ImageTrigger, "Async Image Trigger Height", "FG_IMGTRIGGER_ASYNC_HEIGHT", 110067, RW, 1, 1,
-        16777216, 1, "lines"),
-    en(C::ImageTrigger, "Image Trigger is Busy", "FG_IMGTRIGGER_IS_BUSY", 110066, R, common::busyFlagTable),
+    ORBI_NODE(en, ImageTrigger, FG_IMGTRIGGERMODE, "Mode", RW, imageTriggerModeTable),
+    ORBI_NODE(en, ImageTrigger, FG_IMGTRIGGERON, "Image Trigger Enable", FULL, common::onOffTable),
+    ORBI_NODE(en, ImageTrigger, FG_FLASHON, "Flash Enable", FULL, common::onOffTable),
+    ORBI_NODE(u32, ImageTrigger, FG_IMGTRIGGER_ASYNC_HEIGHT, "Async Image Trigger Height", RW, 1, 1, 16777216,
+              1, "lines"),
+    ORBI_NODE(en, ImageTrigger, FG_IMGTRIGGER_IS_BUSY, "Image Trigger is Busy", R, common::busyFlagTable),
 
-    ORBI_ANALYZER(0, 200420),
-    ORBI_ANALYZER(1, 200430),
-    int64Row(C::SignalAnalyzer, "Signal Analyzer Pulse Count Difference",
-             "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439, R, 1, -4294967296LL, 4294967295LL, 1,
-             MICROSECONDS),
-    en(C::SignalAnalyzer, "Signal Analyzer Clear", "FG_SIGNAL_ANALYZER_CLEAR", 200438, FULL,
-       common::applyTable),
+    ORBI_ANALYZER(0),
+    ORBI_ANALYZER(1),
+    ORBI_NODE(int64Row, SignalAnalyzer, FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE,
+              "Signal Analyzer Pulse Count Difference", R, 1, -4294967296LL, 4294967295LL, 1, MICROSECONDS),
+    ORBI_NODE(en, SignalAnalyzer, FG_SIGNAL_ANALYZER_CLEAR, "Signal Analyzer Clear", FULL,
+              common::applyTable),
 
-    ORBI_SHARED_OVERFLOW_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_IMAGE_SELECTOR_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_LOOKUP_TABLE_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_PROCESSING_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_OUTPUT_FORMAT_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_CAMERA_SIMULATOR_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_DEBUG_NODES(ORBI_SHARED_NODE),
-    ORBI_SHARED_MISCELLANEOUS_NODES(ORBI_SHARED_NODE),
+    ORBI_SHARED_OVERFLOW_NODES(ORBI_NODE),
+    ORBI_SHARED_IMAGE_SELECTOR_NODES(ORBI_NODE),
+    ORBI_SHARED_LOOKUP_TABLE_NODES(ORBI_NODE),
+    ORBI_SHARED_PROCESSING_NODES(ORBI_NODE),
+    ORBI_SHARED_OUTPUT_FORMAT_NODES(ORBI_NODE),
+    ORBI_SHARED_CAMERA_SIMULATOR_NODES(ORBI_NODE),
+    ORBI_SHARED_DEBUG_NODES(ORBI_NODE),
+    ORBI_SHARED_MISCELLANEOUS_NODES(ORBI_NODE),
 };
 
-const LineNodeRow optionalRows[] = {ORBI_SHARED_OPTIONAL_NODES(ORBI_SHARED_NODE)};
+const LineNodeRow optionalRows[] = {ORBI_SHARED_OPTIONAL_NODES(ORBI_NODE)};
 
 const common::TreeModel<LineCategory> model{common::spanOf(rows), common::spanOf(optionalRows)};
 

@@ -135,6 +135,9 @@
       "Select the signal polarity for the custom signal event 1")
 // clang-format on
 
+ORBI_LINE_PARAMETERS(ORBI_ROW_COLUMNS)
+ORBI_LINE_PARAMETERS(ORBI_ROW_FORM)
+
 namespace orbi::line {
 
 ORBI_LINE_PARAMETERS(ORBI_ID_CONSTANT)

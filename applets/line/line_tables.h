@@ -77,4 +77,8 @@ extern const TableSpan<EventRow> lineEventRows;
 // and output formats come with the deliverable.
 extern const TableSpan<EnumNameRow> lineEnumNames;
 
+// A definition holding what both line-scan deliverables share (the enumeration names) around the
+// given profile; the deliverable fills in the rest.
+LineAppletDefinition lineDefinition(const CoreProfile& core);
+
 }  // namespace orbi::line

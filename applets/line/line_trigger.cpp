@@ -21,10 +21,7 @@ using common::within;
 
 namespace {
 
-constexpr double minimumTime = 0.512;
-constexpr double maximumPeriod = 2097.144;
 constexpr double maximumExposure = 1048.568;
-constexpr std::int32_t maximumDownscale = 255;
 
 // One row per line trigger mode: the design's mode and the access of the trigger input's nodes.
 struct LineTriggerMode {
@@ -80,7 +77,7 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERMODE(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_LINEPERIODE(double value, bool throwOnError) {
-    if (!within(value, minimumTime, maximumPeriod)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, MIN_EXSYNC_TIME_US, MAX_LINE_PERIOD_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t result =
         commitWrite(cached_FG_LINEPERIODE, value, DesignParam::Device1_Process0_Trigger_Trigger_ExsyncPeriod,
                     throwOnError);
@@ -98,7 +95,7 @@ std::int32_t FgZoWrapperImpl::set_FG_LINEEXPOSURE(double value, bool throwOnErro
     const double limit = grabberControlled(cached_FG_LINETRIGGERMODE)
                              ? std::min(cached_FG_LINEPERIODE, maximumExposure)
                              : maximumExposure;
-    if (!within(value, minimumTime, limit)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, MIN_EXSYNC_TIME_US, limit)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t result =
         commitWrite(cached_FG_LINEEXPOSURE, value,
                     DesignParam::Device1_Process0_Trigger_Trigger_ExsyncExposure, throwOnError);
@@ -177,7 +174,7 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERINPOLARITY(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERDEBOUNCING(double value, bool throwOnError) {
-    if (!within(value, minimumDebounce, maximumDebounce)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, MIN_DEBOUNCE_US, MAX_DEBOUNCE_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const auto writeDebounce = [&](double time) {
         set_Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime(&time, 0, VALUE_TYPE_DOUBLE, true);
         // The prescaler counts 24 ns units, rounded to the nearest.
@@ -194,7 +191,7 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERDEBOUNCING(double* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_LINE_DOWNSCALE(std::int32_t value, bool throwOnError) {
-    if (!within(value, 1, maximumDownscale)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, 1, MAX_LINE_DOWNSCALE)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commitWrite(cached_FG_LINE_DOWNSCALE, value,
                        DesignParam::Device1_Process0_Trigger_Trigger_LineTrgDownscaler, throwOnError);
 }
@@ -204,7 +201,7 @@ void FgZoWrapperImpl::get_FG_LINE_DOWNSCALE(std::int32_t* out) {
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_LINE_DOWNSCALEINIT(std::int32_t value, bool throwOnError) {
-    if (!within(value, 1, maximumDownscale)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, 1, MAX_LINE_DOWNSCALE)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commitWrite(cached_FG_LINE_DOWNSCALEINIT, value,
                        DesignParam::Device1_Process0_Trigger_Trigger_LineTrgPhase, throwOnError);
 }

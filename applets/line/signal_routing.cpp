@@ -206,7 +206,7 @@ ORBI_ROUTE_HANDLERS(CUSTOM_SIGNAL_EVENT_1, EVENT_1)
 // --- Digital I/O.
 
 std::int32_t FgZoWrapperImpl::set_FG_DIGIO_OUTPUT(std::int32_t value, bool throwOnError) {
-    if (!within(value, -1, 3)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    if (!within(value, MIN_DIGIO_OUTPUT, MAX_DIGIO_OUTPUT)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(
         *this, cached_FG_DIGIO_OUTPUT, value, throwOnError,
         [&] {

@@ -6,6 +6,7 @@
 
 #include "applets/common/sdk_ids.h"
 #include "applets/common/sdk_values.h"
+#include "applets/line/line_limits.h"
 
 namespace orbi::line {
 
@@ -18,10 +19,6 @@ using common::inputSelectCode;
 using common::NODE_READ_ONLY;
 using common::NODE_WRITABLE;
 constexpr std::int32_t TRGINSOFTWARE = -1;
-
-// Debouncing of the line and image trigger inputs, microseconds.
-constexpr double minimumDebounce = 0.008;
-constexpr double maximumDebounce = 30.0;
 
 // Image trigger modes.
 constexpr std::int32_t FREE_RUN = 0;

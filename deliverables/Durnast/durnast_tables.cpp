@@ -37,36 +37,22 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
 };
 // clang-format on
 
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::areaEnumNames};
+constexpr common::AppletNames names{"Durnast"};
 
-// The pixel format has no Bayer order here.
-const common::DispatchRow ownRows[] = {
-    ORBI_ROW_RW(FG_PIXELFORMAT, Int32, common::AppletCore),
-};
-
-// One grey table, 16 bits in and out.
-common::LutShape lutShape() {
-    common::LutShape lut{};
-    lut.routines = &grey::greyLutRoutines();
-    lut.channels = 1;
-    lut.inBits = 16;
-    lut.outBits = 16;
-    lut.gainMaximum = 65536.0;
-    lut.processingNeedsEnable = false;
-    lut.designs[0] = DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent;
-    return lut;
-}
+// The formats at start: Mono8 in, FG_GRAY out.
+constexpr std::int32_t startPixelFormat = 257;
+constexpr std::int32_t startFormat = 3;
 
 // Start-up defaults and the configuration section: the setter calls in order and the keys in file
 // order; loading applies the trigger's mode, state and rate after the pulse-form generators whose
 // timing they depend on.
 constexpr area::DefaultStep defaultHead[] = {
     area::startValue(common::FG_TIMEOUT),
-    {common::FG_PIXELFORMAT, 257},  // Mono8
+    {common::FG_PIXELFORMAT, startPixelFormat},
     area::startValue(common::FG_CXP_TRIGGER_PACKET_MODE),
     area::startValue(common::FG_DEBUGFILE),
 };
-const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};  // FG_GRAY
+const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, startFormat}};
 
 // clang-format off
 const area::TableSpan<area::DefaultStep> defaults[] = {
@@ -95,17 +81,13 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
 // clang-format on
 
 common::CoreProfile core() {
-    common::CoreProfile c{};
-    c.appletName = "Durnast";
-    c.loggerName = "orbi.wrapper.Durnast";
-    c.hapFileName = "Durnast.hap";
+    common::CoreProfile c = common::namedProfile(names);
     c.designRanges = area::spanOf(designList);
     c.sdkParameters = area::spanOf(sdkParameters);
-    c.ownRows = area::spanOf(ownRows);
-    c.lutShape = lutShape();
+    c.lutShape = grey::greyLutShape();
     c.pixelDepth = 16;
-    c.defaultPixelFormat = 257;  // Mono8
-    c.defaultFormat = 3;         // FG_GRAY
+    c.defaultPixelFormat = startPixelFormat;
+    c.defaultFormat = startFormat;
     return c;
 }
 
@@ -156,7 +138,7 @@ constexpr common::AppletCore::ImagePathConstants imagePath = [] {
 // A 6.25 ns trigger clock.
 constexpr area::TriggerProfile trigger = [] {
     area::TriggerProfile t{};
-    t.tickNs = 6.25;
+    t.tickNs = TRIGGER_TICK_NS;
     t.minimumRate = 0.03725290298461914;
     t.maximumRate = 15999999.999999998;
     t.pulsePauseNs = 60;
@@ -167,11 +149,8 @@ constexpr area::TriggerProfile trigger = [] {
 
 const area::AreaAppletDefinition& definition() {
     static const area::AreaAppletDefinition durnast = [] {
-        area::AreaAppletDefinition d{};
-        d.core = core();
-        d.events = area::areaEventRows;
+        area::AreaAppletDefinition d = area::areaDefinition(core());
         d.infoTexts = infoTexts;
-        d.enumNames = area::spanOf(enumNames);
         d.infoColourCapability = 0;
         d.infoProcessingChannels = 9;
         d.appletImage = {durnast_image, durnast_image_size};
@@ -182,7 +161,6 @@ const area::AreaAppletDefinition& definition() {
         d.trigger = trigger;
         d.configLists.defaults = area::spanOf(defaults);
         d.configLists.saved = area::spanOf(savedKeys);
-        d.configLists.appliedAfter = {area::savedTriggerStart, area::savedTriggerTiming};
         return d;
     }();
     return durnast;

@@ -1,5 +1,8 @@
 #include "deliverables/Durnast/node_rows.h"
 
+#include "applets/grey/grey_lut.h"
+#include "deliverables/Durnast/durnast_tables.h"
+
 using namespace orbi::area;
 using namespace orbi::common;
 
@@ -7,7 +10,8 @@ namespace {
 
 const AreaRowPlacement placements[] = {{FG_LUT_TYPE, FG_LUT_VALUE, nullptr}};
 
-constexpr double PULSE_FORM_STEP = 0.00625;
+// The pulse forms count in ticks of the design's own clock.
+constexpr double PULSE_FORM_STEP = tickMicroseconds(orbi::durnast::TRIGGER_TICK_NS);
 
 const LimitEdit limitEdits[] = {
     setRange(FG_SENSORWIDTH, 4, 65536, 1),
@@ -27,7 +31,7 @@ const LimitEdit limitEdits[] = {
     setStep(FG_TRIGGER_PULSEFORMGEN3_DELAY, PULSE_FORM_STEP),
     setStep(FG_TRIGGER_PULSEFORMGEN3_WIDTH, PULSE_FORM_STEP),
     setMinMax(FG_TRIGGER_FRAMESPERSECOND, 0.03725290298461914, 15999999.999999998),
-    setMinMax(FG_PROCESSING_GAIN, 0.0, 65536.0),
+    setMinMax(FG_PROCESSING_GAIN, 0.0, orbi::grey::GREY_GAIN_MAXIMUM),
     setMax(FG_CAMERASIMULATOR_WIDTH, 131072),
     setMax(FG_CAMERASIMULATOR_LINE_GAP, 131072),
     setRange(FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1),

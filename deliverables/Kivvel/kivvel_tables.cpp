@@ -43,24 +43,15 @@ const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
 
 // clang-format on
 
-const line::TableSpan<line::EnumNameRow> enumNames[] = {line::lineEnumNames};
+constexpr common::AppletNames names{"Kivvel"};
 
-// One grey table, 16 bits in and out.
-common::LutShape lutShape() {
-    common::LutShape lut{};
-    lut.routines = &grey::greyLutRoutines();
-    lut.channels = 1;
-    lut.inBits = 16;
-    lut.outBits = 16;
-    lut.gainMaximum = 65536.0;
-    lut.processingNeedsEnable = false;
-    lut.designs[0] = common::DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent;
-    return lut;
-}
+// The formats at start: Mono8 in, FG_GRAY out.
+constexpr std::int32_t startPixelFormat = 257;
+constexpr std::int32_t startFormat = 3;
 
 // Start-up defaults and the configuration section: the debug file comes before the window.
-const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 257}};
-const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 3}};
+const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, startPixelFormat}};
+const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, startFormat}};
 // clang-format off
 const line::TableSpan<line::DefaultStep> defaults[] = {
     line::defaultTimeout,   line::spanOf(defaultPixelFormat),
@@ -76,17 +67,13 @@ const line::TableSpan<line::SavedKey> savedKeys[] = {
 // clang-format on
 
 common::CoreProfile core() {
-    common::CoreProfile c{};
-    c.appletName = "Kivvel";
-    c.loggerName = "orbi.wrapper.Kivvel";
-    c.hapFileName = "Kivvel.hap";
+    common::CoreProfile c = common::namedProfile(names);
     c.designRanges = line::spanOf(designList);
     c.sdkParameters = line::spanOf(sdkParameters);
-    c.ownRows = {nullptr, 0};
-    c.lutShape = lutShape();
+    c.lutShape = grey::greyLutShape();
     c.pixelDepth = 16;
-    c.defaultPixelFormat = 257;  // Mono8
-    c.defaultFormat = 3;         // FG_GRAY
+    c.defaultPixelFormat = startPixelFormat;
+    c.defaultFormat = startFormat;
     return c;
 }
 
@@ -132,10 +119,8 @@ constexpr common::AppletCore::ImagePathConstants imagePath = [] {
 
 const line::LineAppletDefinition& definition() {
     static const line::LineAppletDefinition kivvel = [] {
-        line::LineAppletDefinition d{};
-        d.core = core();
+        line::LineAppletDefinition d = line::lineDefinition(core());
         d.infoTexts = infoTexts;
-        d.enumNames = line::spanOf(enumNames);
         d.infoColourCapability = 0;  // grey
         d.infoProcessingChannels = 9;
         d.appletImage = {kivvel_image, kivvel_image_size};

@@ -43,26 +43,15 @@ const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
 };
 // clang-format on
 
-const line::TableSpan<line::EnumNameRow> enumNames[] = {line::lineEnumNames};
+constexpr common::AppletNames names{"Ombrelt"};
 
-// Three colour tables, 14 bits in and 16 out.
-common::LutShape lutShape() {
-    common::LutShape lut{};
-    lut.routines = &common::colourLutRoutines();
-    lut.channels = 3;
-    lut.inBits = 14;
-    lut.outBits = 16;
-    lut.gainMaximum = 16384.0;
-    lut.processingNeedsEnable = true;
-    lut.designs[0] = common::DesignParam::Device1_Process0_LookupTable_R_LUTcontent;
-    lut.designs[1] = common::DesignParam::Device1_Process0_LookupTable_G_LUTcontent;
-    lut.designs[2] = common::DesignParam::Device1_Process0_LookupTable_B_LUTcontent;
-    return lut;
-}
+// The formats at start: RGB8 in, FG_COL24 out.
+constexpr std::int32_t startPixelFormat = 1025;
+constexpr std::int32_t startFormat = 2;
 
 // Start-up defaults and the configuration section.
-const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, 1025}};
-const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};
+const line::DefaultStep defaultPixelFormat[] = {{common::FG_PIXELFORMAT, startPixelFormat}};
+const line::DefaultStep defaultFormat[] = {{common::FG_FORMAT, startFormat}};
 // clang-format off
 const line::TableSpan<line::DefaultStep> defaults[] = {
     line::defaultTimeout,   line::spanOf(defaultPixelFormat),
@@ -79,17 +68,13 @@ const line::TableSpan<line::SavedKey> savedKeys[] = {
 // clang-format on
 
 common::CoreProfile core() {
-    common::CoreProfile c{};
-    c.appletName = "Ombrelt";
-    c.loggerName = "orbi.wrapper.Ombrelt";
-    c.hapFileName = "Ombrelt.hap";
+    common::CoreProfile c = common::namedProfile(names);
     c.designRanges = line::spanOf(designList);
     c.sdkParameters = line::spanOf(sdkParameters);
-    c.ownRows = {nullptr, 0};
-    c.lutShape = lutShape();
+    c.lutShape = common::colourLutShape(16, true);  // 16 bits out, processing behind the switch
     c.pixelDepth = 16;
-    c.defaultPixelFormat = 1025;  // RGB8
-    c.defaultFormat = 2;          // FG_COL24
+    c.defaultPixelFormat = startPixelFormat;
+    c.defaultFormat = startFormat;
     return c;
 }
 
@@ -134,10 +119,8 @@ constexpr common::AppletCore::ImagePathConstants imagePath = [] {
 
 const line::LineAppletDefinition& definition() {
     static const line::LineAppletDefinition ombrelt = [] {
-        line::LineAppletDefinition d{};
-        d.core = core();
+        line::LineAppletDefinition d = line::lineDefinition(core());
         d.infoTexts = infoTexts;
-        d.enumNames = line::spanOf(enumNames);
         d.infoColourCapability = 1;  // colour
         d.infoProcessingChannels = 10;
         d.appletImage = {ombrelt_image, ombrelt_image_size};

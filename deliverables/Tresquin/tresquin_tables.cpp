@@ -37,38 +37,22 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
 };
 // clang-format on
 
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::areaEnumNames};
+constexpr common::AppletNames names{"Tresquin"};
 
-// The pixel format has no Bayer order here.
-const common::DispatchRow ownRows[] = {
-    ORBI_ROW_RW(FG_PIXELFORMAT, Int32, common::AppletCore),
-};
-
-// Three colour tables, 14 bits in and 16 out.
-common::LutShape lutShape() {
-    common::LutShape lut{};
-    lut.routines = &common::colourLutRoutines();
-    lut.channels = 3;
-    lut.inBits = 14;
-    lut.outBits = 16;
-    lut.gainMaximum = 16384.0;
-    lut.processingNeedsEnable = true;
-    lut.designs[0] = DesignParam::Device1_Process0_LookupTable_R_LUTcontent;
-    lut.designs[1] = DesignParam::Device1_Process0_LookupTable_G_LUTcontent;
-    lut.designs[2] = DesignParam::Device1_Process0_LookupTable_B_LUTcontent;
-    return lut;
-}
+// The formats at start: RGB8 in, FG_COL24 out.
+constexpr std::int32_t startPixelFormat = 1025;
+constexpr std::int32_t startFormat = 2;
 
 // Start-up defaults and the configuration section: the setter calls in order and the keys in file
 // order; loading applies the trigger's mode, state and rate after the pulse-form generators whose
 // timing they depend on.
 constexpr area::DefaultStep defaultHead[] = {
     area::startValue(common::FG_TIMEOUT),
-    {common::FG_PIXELFORMAT, 1025},  // RGB8
+    {common::FG_PIXELFORMAT, startPixelFormat},
     area::startValue(common::FG_CXP_TRIGGER_PACKET_MODE),
     area::startValue(common::FG_DEBUGFILE),
 };
-const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};  // FG_COL24
+const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, startFormat}};
 constexpr area::DefaultStep lutEnableDefault[] = {area::startValue(common::FG_LUT_ENABLE)};
 
 // clang-format off
@@ -102,17 +86,13 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
 // clang-format on
 
 common::CoreProfile core() {
-    common::CoreProfile c{};
-    c.appletName = "Tresquin";
-    c.loggerName = "orbi.wrapper.Tresquin";
-    c.hapFileName = "Tresquin.hap";
+    common::CoreProfile c = common::namedProfile(names);
     c.designRanges = area::spanOf(designList);
     c.sdkParameters = area::spanOf(sdkParameters);
-    c.ownRows = area::spanOf(ownRows);
-    c.lutShape = lutShape();
+    c.lutShape = common::colourLutShape(16, true);  // 16 bits out, processing behind the switch
     c.pixelDepth = 16;
-    c.defaultPixelFormat = 1025;  // RGB8
-    c.defaultFormat = 2;          // FG_COL24
+    c.defaultPixelFormat = startPixelFormat;
+    c.defaultFormat = startFormat;
     return c;
 }
 
@@ -162,7 +142,7 @@ constexpr common::AppletCore::ImagePathConstants imagePath = [] {
 // An 8 ns trigger clock.
 constexpr area::TriggerProfile trigger = [] {
     area::TriggerProfile t{};
-    t.tickNs = 8.0;
+    t.tickNs = area::STANDARD_TICK_NS;
     t.minimumRate = 0.0291038304567337;
     t.maximumRate = 12500000.0;
     t.pulsePauseNs = 80;
@@ -173,11 +153,8 @@ constexpr area::TriggerProfile trigger = [] {
 
 const area::AreaAppletDefinition& definition() {
     static const area::AreaAppletDefinition tresquin = [] {
-        area::AreaAppletDefinition d{};
-        d.core = core();
-        d.events = area::areaEventRows;
+        area::AreaAppletDefinition d = area::areaDefinition(core());
         d.infoTexts = infoTexts;
-        d.enumNames = area::spanOf(enumNames);
         d.infoColourCapability = 1;
         d.infoProcessingChannels = 10;
         d.appletImage = {tresquin_image, tresquin_image_size};
@@ -188,7 +165,6 @@ const area::AreaAppletDefinition& definition() {
         d.trigger = trigger;
         d.configLists.defaults = area::spanOf(defaults);
         d.configLists.saved = area::spanOf(savedKeys);
-        d.configLists.appliedAfter = {area::savedTriggerStart, area::savedTriggerTiming};
         return d;
     }();
     return tresquin;

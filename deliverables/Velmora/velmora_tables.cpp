@@ -30,10 +30,10 @@ constexpr area::DesignRange designList[] = {
 };
 // clang-format on
 
-const area::SdkParameterRow whiteBalanceRows[] = {
-    {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Bayer white balancing."},
-    {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Bayer white balancing."},
-    {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Bayer white balancing."},
+constexpr area::SdkParameterRow whiteBalanceRows[] = {
+    common::describedRow(common::FG_SCALINGFACTOR_GREEN, "Green gain of the Bayer white balancing."),
+    common::describedRow(common::FG_SCALINGFACTOR_RED, "Red gain of the Bayer white balancing."),
+    common::describedRow(common::FG_SCALINGFACTOR_BLUE, "Blue gain of the Bayer white balancing."),
 };
 
 // clang-format off
@@ -46,22 +46,11 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
 };
 // clang-format on
 
-const area::TableSpan<area::EnumNameRow> enumNames[] = {area::areaEnumNames};
+constexpr common::AppletNames names{"Velmora"};
 
-// Three colour tables, 14 bits in and out.
-common::LutShape lutShape() {
-    common::LutShape lut{};
-    lut.routines = &common::colourLutRoutines();
-    lut.channels = 3;
-    lut.inBits = 14;
-    lut.outBits = 14;
-    lut.gainMaximum = 16384.0;
-    lut.processingNeedsEnable = false;
-    lut.designs[0] = DesignParam::Device1_Process0_LookupTable_R_LUTcontent;
-    lut.designs[1] = DesignParam::Device1_Process0_LookupTable_G_LUTcontent;
-    lut.designs[2] = DesignParam::Device1_Process0_LookupTable_B_LUTcontent;
-    return lut;
-}
+// The formats at start: BayerGR8 in, FG_COL24 out.
+constexpr std::int32_t startPixelFormat = 785;
+constexpr std::int32_t startFormat = 2;
 
 // Start-up defaults and the configuration section: the setter calls in order and the keys in file
 // order; loading applies the trigger's mode, state and rate after the pulse-form generators whose
@@ -69,10 +58,10 @@ common::LutShape lutShape() {
 constexpr area::DefaultStep defaultHead[] = {
     area::startValue(common::FG_TIMEOUT),
     area::startValue(common::FG_DEBUGFILE),
-    {common::FG_PIXELFORMAT, 785},  // BayerGR8
+    {common::FG_PIXELFORMAT, startPixelFormat},
     area::startValue(common::FG_CXP_TRIGGER_PACKET_MODE),
 };
-const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, 2}};  // FG_COL24
+const area::DefaultStep defaultFormat[] = {{common::FG_FORMAT, startFormat}};
 
 // clang-format off
 const area::TableSpan<area::DefaultStep> defaults[] = {
@@ -103,17 +92,14 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
 // clang-format on
 
 common::CoreProfile core() {
-    common::CoreProfile c{};
-    c.appletName = "Velmora";
-    c.loggerName = "orbi.wrapper.Velmora";
-    c.hapFileName = "Velmora.hap";
+    common::CoreProfile c = common::namedProfile(names);
     c.designRanges = area::spanOf(designList);
     c.sdkParameters = area::spanOf(sdkParameters);
-    c.ownRows = {nullptr, 0};  // none of its own
-    c.lutShape = lutShape();
+    c.ownRows = area::bayerPixelFormatRows;
+    c.lutShape = common::colourLutShape(14, false);  // 14 bits out
     c.pixelDepth = 14;
-    c.defaultPixelFormat = 785;  // BayerGR8
-    c.defaultFormat = 2;         // FG_COL24
+    c.defaultPixelFormat = startPixelFormat;
+    c.defaultFormat = startFormat;
     return c;
 }
 
@@ -163,7 +149,7 @@ constexpr common::AppletCore::ImagePathConstants imagePath = [] {
 // An 8 ns trigger clock.
 constexpr area::TriggerProfile trigger = [] {
     area::TriggerProfile t{};
-    t.tickNs = 8.0;
+    t.tickNs = area::STANDARD_TICK_NS;
     t.minimumRate = 0.0291038304567337;
     t.maximumRate = 12500000.0;
     t.pulsePauseNs = 80;
@@ -174,11 +160,8 @@ constexpr area::TriggerProfile trigger = [] {
 
 const area::AreaAppletDefinition& definition() {
     static const area::AreaAppletDefinition velmora = [] {
-        area::AreaAppletDefinition d{};
-        d.core = core();
-        d.events = area::areaEventRows;
+        area::AreaAppletDefinition d = area::areaDefinition(core());
         d.infoTexts = infoTexts;
-        d.enumNames = area::spanOf(enumNames);
         d.infoColourCapability = 0;
         d.infoProcessingChannels = 10;
         d.appletImage = {velmora_image, velmora_image_size};
@@ -189,7 +172,6 @@ const area::AreaAppletDefinition& definition() {
         d.trigger = trigger;
         d.configLists.defaults = area::spanOf(defaults);
         d.configLists.saved = area::spanOf(savedKeys);
-        d.configLists.appliedAfter = {area::savedTriggerStart, area::savedTriggerTiming};
         return d;
     }();
     return velmora;

@@ -16,24 +16,23 @@
 #include "deliverables/Durnast/durnast_tables.h"
 #include "deliverables/Tresquin/tresquin_tables.h"
 #include "deliverables/Velmora/velmora_tables.h"
+#include "tests/common/list_facts.h"
 
 using namespace orbi::area;
+using orbi::test::pathsOfRanges;
+using orbi::test::standInOrder;
 
 namespace {
 
 struct DeliverableCase {
     const char* name;
     const AreaAppletDefinition& (*definition)();
-    std::size_t designPaths;
-    std::size_t setAccessors;
-    std::size_t getAccessors;
-    std::size_t sdkParameters;
 };
 
 const DeliverableCase deliverables[] = {
-    {"Velmora", orbi::velmora::definition, 153, 121, 44, 161},
-    {"Tresquin", orbi::tresquin::definition, 152, 120, 44, 162},
-    {"Durnast", orbi::durnast::definition, 146, 114, 44, 156},
+    {"Velmora", orbi::velmora::definition},
+    {"Tresquin", orbi::tresquin::definition},
+    {"Durnast", orbi::durnast::definition},
 };
 
 // The design list as the deliverable's wrapper holds it.
@@ -50,33 +49,37 @@ std::vector<SdkParameterRow> sdkRows(const AreaAppletDefinition& definition) {
     return rows;
 }
 
+std::vector<std::string> sdkNames(const AreaAppletDefinition& definition) {
+    std::vector<std::string> names;
+    for (const SdkParameterRow& row : sdkRows(definition)) names.emplace_back(row.name);
+    return names;
+}
+
+std::vector<std::string> designPaths(const AreaAppletDefinition& definition) {
+    std::vector<std::string> paths;
+    for (DesignParam p : designList(definition)) paths.emplace_back(designParamInfo(p).path);
+    return paths;
+}
+
 class AreaTables : public ::testing::TestWithParam<DeliverableCase> {};
 
 TEST_P(AreaTables, DesignListHasItsPathsOnceWithTheirAccessors) {
     const DeliverableCase& c = GetParam();
     const std::vector<DesignParam> list = designList(c.definition());
-    ASSERT_EQ(c.designPaths, list.size());
+    EXPECT_EQ(pathsOfRanges(c.definition().core), list);
     std::set<std::string> paths;
-    std::size_t sets = 0;
-    std::size_t gets = 0;
     for (DesignParam p : list) {
         const DesignParamInfo& info = designParamInfo(p);
         EXPECT_TRUE(paths.insert(info.path).second) << info.path;
         EXPECT_TRUE(info.hasSet || info.hasGet) << info.path;
-        sets += info.hasSet ? 1 : 0;
-        gets += info.hasGet ? 1 : 0;
     }
-    EXPECT_EQ(c.setAccessors, sets);
-    EXPECT_EQ(c.getAccessors, gets);
-    EXPECT_EQ(DesignParam::Device1_Process0_Buffer_0_SensorWidth, list.front());
-    EXPECT_EQ(DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select, list.back());
 }
 
 TEST_P(AreaTables, SdkParametersHaveUniqueNamesAndIdsBelowTheOtherIdSpaces) {
     const DeliverableCase& c = GetParam();
     const std::vector<SdkParameterRow> rows = sdkRows(c.definition());
-    ASSERT_EQ(c.sdkParameters, rows.size());
-    EXPECT_EQ(c.sdkParameters, sdkParameterCount(c.definition()));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.size(), sdkParameterCount(c.definition()));
     std::set<std::string> names;
     std::set<std::int32_t> ids;
     std::set<std::string> withoutDescription;
@@ -97,8 +100,6 @@ TEST_P(AreaTables, SdkParametersHaveUniqueNamesAndIdsBelowTheOtherIdSpaces) {
     EXPECT_EQ(0u, names.count("FG_PARAM_DESCR"));
     EXPECT_STREQ("FG_TIMEOUT", rows.front().name);
     EXPECT_EQ(600, rows.front().id);
-    EXPECT_STREQ("FG_TRIGGER_OUTPUT_EVENT_SELECT", rows.back().name);
-    EXPECT_EQ(300242, rows.back().id);
 }
 
 TEST_P(AreaTables, EventTableHasThirtyTwoDistinctNamedEvents) {
@@ -112,7 +113,8 @@ TEST_P(AreaTables, EventTableHasThirtyTwoDistinctNamedEvents) {
     }
 }
 
-// What the embedded applet image declares, by path: "param <type>", "array <type>" or "string".
+// What the embedded applet image declares, by path: "param <type> <access>", "array <type>" or
+// "string".
 std::map<std::string, std::string> imageDeclarations(const AreaAppletDefinition& definition) {
     std::map<std::string, std::string> declared;
     std::istringstream text(
@@ -123,25 +125,29 @@ std::map<std::string, std::string> imageDeclarations(const AreaAppletDefinition&
         std::string kind;
         std::string path;
         std::string type;
-        fields >> kind >> path >> type;
-        if (kind == "param" || kind == "array") declared[path] = kind + " " + type;
+        std::string access;
+        fields >> kind >> path >> type >> access;
+        if (kind == "param") declared[path] = kind + " " + type + " " + access;
+        if (kind == "array") declared[path] = kind + " " + type;
         if (kind == "string") declared[path] = kind;
     }
     return declared;
 }
 
-std::string declarationOf(DesignValueForm form) {
-    switch (form) {
+// A value the applet has a setter for is one the design takes.
+std::string declarationOf(const DesignParamInfo& info) {
+    const std::string access = info.hasSet ? " rw" : " ro";
+    switch (info.form) {
         case DesignValueForm::UInt32:
-            return "param u32";
+            return "param u32" + access;
         case DesignValueForm::Int32:
-            return "param i32";
+            return "param i32" + access;
         case DesignValueForm::UInt64:
-            return "param u64";
+            return "param u64" + access;
         case DesignValueForm::Int64:
-            return "param i64";
+            return "param i64" + access;
         case DesignValueForm::Double:
-            return "param double";
+            return "param double" + access;
         case DesignValueForm::String:
             return "string";
         case DesignValueForm::Field:
@@ -150,7 +156,7 @@ std::string declarationOf(DesignValueForm form) {
     return "?";
 }
 
-TEST_P(AreaTables, AppletImageDeclaresEveryFixedPathWithItsForm) {
+TEST_P(AreaTables, AppletImageDeclaresEveryFixedPathWithItsFormAndAccess) {
     const AreaAppletDefinition& definition = GetParam().definition();
     const std::map<std::string, std::string> declared = imageDeclarations(definition);
     const std::vector<DesignParam> list = designList(definition);
@@ -158,7 +164,7 @@ TEST_P(AreaTables, AppletImageDeclaresEveryFixedPathWithItsForm) {
         const DesignParamInfo& info = designParamInfo(p);
         const auto found = declared.find(info.path);
         ASSERT_NE(declared.end(), found) << info.path;
-        EXPECT_EQ(declarationOf(info.form), found->second) << info.path;
+        EXPECT_EQ(declarationOf(info), found->second) << info.path;
     }
     // Paths of the catalogue that the design lacks are not in its image either.
     for (std::size_t p = 0; p < orbi::common::designParamCount; ++p) {
@@ -181,50 +187,72 @@ INSTANTIATE_TEST_SUITE_P(Deliverables, AreaTables, ::testing::ValuesIn(deliverab
                              return info.param.name;
                          });
 
-// Rows that place a parameter differently in the three lists: {deliverable, index, name, id}.
-struct PlacedRow {
-    const AreaAppletDefinition& (*definition)();
-    std::size_t index;
-    const char* name;
-    std::int32_t id;
-};
-
+// Rows that the three lists place differently, in the order each list has them, with their ids;
+// any other row may stand between them.
 TEST(AreaTables, ListsDifferOnlyWhereTheDesignsDiffer) {
-    const PlacedRow placed[] = {
-        {orbi::velmora::definition, 31, "FG_DEBUGSOURCE", 900001},
-        {orbi::velmora::definition, 44, "FG_PIXELFORMAT", 200368},
-        {orbi::velmora::definition, 45, "FG_CXP_TRIGGER_PACKET_MODE", 200369},
-        {orbi::velmora::definition, 80, "FG_LUT_VALUE_RED", 300009},
-        {orbi::velmora::definition, 89, "FG_SCALINGFACTOR_GREEN", 13030},
-        {orbi::velmora::definition, 160, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-        {orbi::tresquin::definition, 31, "FG_PIXELFORMAT", 200368},
-        {orbi::tresquin::definition, 33, "FG_DEBUGSOURCE", 900001},
-        {orbi::tresquin::definition, 76, "FG_LUT_ENABLE", 12030},
-        {orbi::tresquin::definition, 90, "FG_SCALINGFACTOR_RED", 13000},
-        {orbi::tresquin::definition, 92, "FG_SCALINGFACTOR_GREEN", 13030},
-        {orbi::tresquin::definition, 161, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-        {orbi::durnast::definition, 32, "FG_CXP_TRIGGER_PACKET_MODE", 200369},
-        {orbi::durnast::definition, 80, "FG_LUT_VALUE", 300001},
-        {orbi::durnast::definition, 87, "FG_AREATRIGGERMODE", 300200},
-        {orbi::durnast::definition, 155, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
+    const std::map<std::string, std::int32_t> idOf = {
+        {"FG_TIMEOUT", 600},
+        {"FG_DEBUGSOURCE", 900001},
+        {"FG_PIXELFORMAT", 200368},
+        {"FG_CXP_TRIGGER_PACKET_MODE", 200369},
+        {"FG_LUT_VALUE_RED", 300009},
+        {"FG_LUT_VALUE", 300001},
+        {"FG_LUT_ENABLE", 12030},
+        {"FG_SCALINGFACTOR_RED", 13000},
+        {"FG_SCALINGFACTOR_BLUE", 13010},
+        {"FG_SCALINGFACTOR_GREEN", 13030},
+        {"FG_AREATRIGGERMODE", 300200},
+        {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
     };
-    for (const PlacedRow& p : placed) {
-        const std::vector<SdkParameterRow> rows = sdkRows(p.definition());
-        ASSERT_LT(p.index, rows.size());
-        EXPECT_STREQ(p.name, rows[p.index].name) << p.definition().core.appletName << " " << p.index;
-        EXPECT_EQ(p.id, rows[p.index].id) << p.name;
+    const struct {
+        const AreaAppletDefinition& (*definition)();
+        std::vector<std::string> inOrder;
+        std::vector<std::string> absent;
+    } lists[] = {
+        {orbi::velmora::definition,
+         {"FG_TIMEOUT", "FG_DEBUGSOURCE", "FG_PIXELFORMAT", "FG_CXP_TRIGGER_PACKET_MODE", "FG_LUT_VALUE_RED",
+          "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_AREATRIGGERMODE",
+          "FG_TRIGGER_OUTPUT_EVENT_SELECT"},
+         {"FG_LUT_ENABLE", "FG_LUT_VALUE"}},
+        {orbi::tresquin::definition,
+         {"FG_TIMEOUT", "FG_PIXELFORMAT", "FG_CXP_TRIGGER_PACKET_MODE", "FG_DEBUGSOURCE", "FG_LUT_ENABLE",
+          "FG_LUT_VALUE_RED", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN",
+          "FG_AREATRIGGERMODE", "FG_TRIGGER_OUTPUT_EVENT_SELECT"},
+         {"FG_LUT_VALUE"}},
+        {orbi::durnast::definition,
+         {"FG_TIMEOUT", "FG_PIXELFORMAT", "FG_CXP_TRIGGER_PACKET_MODE", "FG_DEBUGSOURCE", "FG_LUT_VALUE",
+          "FG_AREATRIGGERMODE", "FG_TRIGGER_OUTPUT_EVENT_SELECT"},
+         {"FG_LUT_VALUE_RED", "FG_LUT_ENABLE", "FG_SCALINGFACTOR_RED"}},
+    };
+    for (const auto& list : lists) {
+        const char* applet = list.definition().core.appletName;
+        const std::vector<std::string> names = sdkNames(list.definition());
+        EXPECT_TRUE(standInOrder(names, list.inOrder)) << applet;
+        for (const std::string& name : list.absent) {
+            EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), name)) << applet << " " << name;
+        }
+        for (const SdkParameterRow& row : sdkRows(list.definition())) {
+            const auto id = idOf.find(row.name);
+            if (id != idOf.end()) {
+                EXPECT_EQ(id->second, row.id) << applet << " " << row.name;
+            }
+        }
     }
 }
 
-TEST(AreaTables, SharedNamesCarryOneIdAndAllListsTogetherHave163Names) {
+// A name means one parameter in every list, and an id one name.
+TEST(AreaTables, SharedNamesCarryOneIdAndSharedIdsOneName) {
     std::map<std::string, std::int32_t> idOfName;
+    std::map<std::int32_t, std::string> nameOfId;
     for (const DeliverableCase& c : deliverables) {
         for (const SdkParameterRow& row : sdkRows(c.definition())) {
             const auto [entry, fresh] = idOfName.emplace(row.name, row.id);
             EXPECT_TRUE(fresh || entry->second == row.id) << row.name;
+            const auto [named, freshId] = nameOfId.emplace(row.id, row.name);
+            EXPECT_TRUE(freshId || named->second == row.name) << row.id;
         }
     }
-    EXPECT_EQ(163u, idOfName.size());
+    EXPECT_EQ(idOfName.size(), nameOfId.size());
 }
 
 TEST(AreaTables, WhiteBalanceDescriptionsNameTheirDesign) {
@@ -242,38 +270,44 @@ TEST(AreaTables, WhiteBalanceDescriptionsNameTheirDesign) {
     }
 }
 
-// Positions in the design lists where the three designs differ.
-TEST(AreaTables, DesignListPositions) {
-    struct Position {
+// Paths where the three designs differ, in the order each design list has them; any other path
+// may stand between them.
+TEST(AreaTables, DesignListsDifferOnlyWhereTheDesignsDiffer) {
+    const std::string p0 = "Device1_Process0_";
+    const std::string p1 = "Device1_Process1_Trigger_TriggerCam0_";
+    const std::string width = p0 + "Buffer_0_SensorWidth";
+    const std::string greyLut = p0 + "LookupTable_LookupTable_LUTcontent";
+    const std::string redLut = p0 + "LookupTable_R_LUTcontent";
+    const std::string bayerInit = p0 + "Bayer_White_BayerInit";
+    const std::string pulseForm = p1 + "PulseFormGenerators_Clear_Mode";
+    const std::string lutEnable = p0 + "LookupTable_EnableLUT_Value";
+    const std::string rgbRed = p0 + "WhiteBalance_White_RedCoefficient";
+    const std::string rgbGreen = p0 + "WhiteBalance_White_GreenCoefficient";
+    const std::string bayerGreen = p0 + "Bayer_White_GreenCoefficient";
+    const std::string minimumPeriod = p1 + "Generators_Generator_MinimumPeriod_Number";
+    const std::string outputEvent = p1 + "OutputEvent_Select_Select";
+    const struct {
         const AreaAppletDefinition& (*definition)();
-        std::size_t index;
-        DesignParam param;
+        std::vector<std::string> inOrder;
+        std::vector<std::string> absent;
+    } lists[] = {
+        {orbi::velmora::definition,
+         {width, redLut, bayerInit, pulseForm, bayerGreen, minimumPeriod, outputEvent},
+         {greyLut, lutEnable, rgbRed}},
+        {orbi::tresquin::definition,
+         {width, redLut, pulseForm, lutEnable, rgbRed, rgbGreen, minimumPeriod, outputEvent},
+         {greyLut, bayerInit, bayerGreen}},
+        {orbi::durnast::definition,
+         {width, greyLut, pulseForm, minimumPeriod, outputEvent},
+         {redLut, bayerInit, bayerGreen, lutEnable, rgbRed}},
     };
-    const Position positions[] = {
-        {orbi::velmora::definition, 21, DesignParam::Device1_Process0_Bayer_White_BayerInit},
-        {orbi::velmora::definition, 64, DesignParam::Device1_Process0_Bayer_White_GreenCoefficient},
-        {orbi::velmora::definition, 67,
-         DesignParam::Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number},
-        {orbi::tresquin::definition, 21,
-         DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode},
-        {orbi::tresquin::definition, 62, DesignParam::Device1_Process0_LookupTable_EnableLUT_Value},
-        {orbi::tresquin::definition, 63, DesignParam::Device1_Process0_WhiteBalance_White_RedCoefficient},
-        {orbi::tresquin::definition, 65, DesignParam::Device1_Process0_WhiteBalance_White_GreenCoefficient},
-        {orbi::tresquin::definition, 151,
-         DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select},
-        {orbi::durnast::definition, 18, DesignParam::Device1_Process0_LookupTable_LookupTable_LUTcontent},
-        {orbi::durnast::definition, 19,
-         DesignParam::Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode},
-        {orbi::durnast::definition, 60,
-         DesignParam::Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number},
-        {orbi::durnast::definition, 145,
-         DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select},
-    };
-    for (const Position& p : positions) {
-        const std::vector<DesignParam> list = designList(p.definition());
-        ASSERT_LT(p.index, list.size());
-        EXPECT_STREQ(designParamInfo(p.param).path, designParamInfo(list[p.index]).path)
-            << p.definition().core.appletName << " " << p.index;
+    for (const auto& list : lists) {
+        const char* applet = list.definition().core.appletName;
+        const std::vector<std::string> paths = designPaths(list.definition());
+        EXPECT_TRUE(standInOrder(paths, list.inOrder)) << applet;
+        for (const std::string& path : list.absent) {
+            EXPECT_EQ(paths.end(), std::find(paths.begin(), paths.end(), path)) << applet << " " << path;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "deliverables/Tresquin/tresquin_tables.h"
 #include "deliverables/Velmora/velmora_tables.h"
 #include "framework/error_codes.h"
+#include "tests/common/list_facts.h"
 #include "tests/common/scoped_env.h"
 #include "tests/common/typed_value.h"
 
@@ -30,13 +31,12 @@ struct ConstructionCase {
     const AreaAppletDefinition& (*definition)();
     std::int32_t pixelFormat;
     std::int32_t format;
-    std::size_t designPaths;
 };
 
 const ConstructionCase constructionCases[] = {
-    {"Velmora", orbi::velmora::definition, 785, 2, 153},
-    {"Tresquin", orbi::tresquin::definition, 1025, 2, 152},
-    {"Durnast", orbi::durnast::definition, 257, 3, 146},
+    {"Velmora", orbi::velmora::definition, 785, 2},
+    {"Tresquin", orbi::tresquin::definition, 1025, 2},
+    {"Durnast", orbi::durnast::definition, 257, 3},
 };
 
 class AreaConstruction : public ::testing::TestWithParam<ConstructionCase> {};
@@ -59,7 +59,7 @@ TEST_P(AreaConstruction, IdentityAndDefaults) {
                             [](std::int32_t v) { return v == 0; }));
     EXPECT_TRUE(std::all_of(std::begin(wrapper->designParameterIds), std::end(wrapper->designParameterIds),
                             [](std::int32_t v) { return v == 0; }));
-    EXPECT_EQ(c.designPaths, wrapper->designListSize());
+    EXPECT_EQ(orbi::test::pathsOfRanges(c.definition().core).size(), wrapper->designListSize());
     EXPECT_EQ(0, wrapper->getNrOfParameter());
     // The start values, as the typed access answers them once the registry is there; the trigger
     // generator's getters read the design, which is not there yet.
@@ -88,10 +88,13 @@ TEST_P(AreaConstruction, DesignListIndexFollowsTheDeliverablesList) {
     for (std::size_t k = 0; k < wrapper->designListSize(); ++k) {
         EXPECT_EQ(static_cast<std::int32_t>(k), wrapper->designListIndex(wrapper->designListEntry(k)));
     }
-    EXPECT_EQ(0, wrapper->designListIndex(DesignParam::Device1_Process0_Buffer_0_SensorWidth));
-    EXPECT_EQ(c.designPaths - 1,
-              static_cast<std::size_t>(wrapper->designListIndex(
-                  DesignParam::Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select)));
+    // Each path of the deliverable's ranges at its place in the list, whatever the ranges hold.
+    const std::vector<DesignParam> paths = orbi::test::pathsOfRanges(c.definition().core);
+    ASSERT_EQ(paths.size(), wrapper->designListSize());
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        EXPECT_EQ(static_cast<std::int32_t>(k), wrapper->designListIndex(paths[k]))
+            << orbi::common::designParamInfo(paths[k]).path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, AreaConstruction, ::testing::ValuesIn(constructionCases),

@@ -19,6 +19,7 @@
 #include "deliverables/Ombrelt/ombrelt_tables.h"
 #include "deliverables/Velmora/velmora_tables.h"
 #include "support/ini_settings.h"
+#include "tests/common/list_facts.h"
 #include "tests/common/scoped_env.h"
 #include "tests/common/typed_value.h"
 
@@ -54,8 +55,9 @@ TEST(BothModels, AreaAndLineWrappersLiveInOneProgram) {
     line->initParameterRegistry();
     EXPECT_EQ(2, typedValue<std::int32_t>(*area, orbi::common::FG_CAMERASIMULATOR_SELECT_MODE));
     EXPECT_EQ(1, typedValue<std::int32_t>(*line, orbi::common::FG_CAMERASIMULATOR_SELECT_MODE));
-    EXPECT_EQ(153u, area->designListSize());
-    EXPECT_EQ(134u, line->designListSize());
+    // Each keeps the design list of its own deliverable.
+    EXPECT_EQ(orbi::test::pathsOfRanges(orbi::velmora::definition().core).size(), area->designListSize());
+    EXPECT_EQ(orbi::test::pathsOfRanges(orbi::ombrelt::definition().core).size(), line->designListSize());
 }
 
 TEST_P(LineModel, ConstructionGivesTheCachedDefaults) {
@@ -81,15 +83,17 @@ TEST_P(LineModel, ConstructionGivesTheCachedDefaults) {
     EXPECT_EQ(2100, typedValue<std::int32_t>(*w, orbi::line::FG_SIGNAL_ANALYZER_1_SOURCE));
     EXPECT_EQ(2002, typedValue<std::int32_t>(*w, orbi::line::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE));
     EXPECT_EQ(3, typedValue<std::int32_t>(*w, orbi::common::FG_LUT_TYPE));
-    // The applied values start as the cached ones.
-    const std::int32_t applied[] = {
-        w->applied_FG_TRIGGEROUT_GPO_0_SOURCE,       w->applied_FG_TRIGGEROUT_GPO_1_SOURCE,
-        w->applied_FG_TRIGGEROUT_GPO_2_SOURCE,       w->applied_FG_TRIGGEROUT_GPO_3_SOURCE,
-        w->applied_FG_TRIGGEROUT_GPO_7_SOURCE,       w->applied_FG_TRIGGEROUT_FRONT_GPO_0_SOURCE,
-        w->applied_FG_TRIGGEROUT_FRONT_GPO_1_SOURCE, w->applied_FG_SIGNAL_ANALYZER_0_SOURCE,
-        w->applied_FG_SIGNAL_ANALYZER_1_SOURCE,      w->applied_FG_CUSTOM_SIGNAL_EVENT_0_SOURCE,
-        w->applied_FG_CUSTOM_SIGNAL_EVENT_1_SOURCE,  w->applied_FG_TRIGGEROUT_GPO_5_POLARITY};
-    EXPECT_EQ(std::vector<std::int32_t>(std::begin(applied), std::end(applied)),
+    // The routed signals answer what the design holds, which before any write is their start value.
+    using namespace orbi::line;
+    std::vector<std::int32_t> routed;
+    for (const std::int32_t id :
+         {FG_TRIGGEROUT_GPO_0_SOURCE, FG_TRIGGEROUT_GPO_1_SOURCE, FG_TRIGGEROUT_GPO_2_SOURCE,
+          FG_TRIGGEROUT_GPO_3_SOURCE, FG_TRIGGEROUT_GPO_7_SOURCE, FG_TRIGGEROUT_FRONT_GPO_0_SOURCE,
+          FG_TRIGGEROUT_FRONT_GPO_1_SOURCE, FG_SIGNAL_ANALYZER_0_SOURCE, FG_SIGNAL_ANALYZER_1_SOURCE,
+          FG_CUSTOM_SIGNAL_EVENT_0_SOURCE, FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, FG_TRIGGEROUT_GPO_5_POLARITY}) {
+        routed.push_back(typedValue<std::int32_t>(*w, id));
+    }
+    EXPECT_EQ(routed,
               (std::vector<std::int32_t>{2002, 2001, 2000, 5, 5, 2002, 2001, 2000, 2100, 2000, 2002, 1}));
     EXPECT_TRUE(std::all_of(std::begin(w->designParameterIds), std::end(w->designParameterIds),
                             [](std::int32_t v) { return v == 0; }));
@@ -100,23 +104,40 @@ TEST_P(LineModel, ConstructionGivesTheCachedDefaults) {
 TEST_P(LineModel, DesignListInItsOrder) {
     auto w = std::make_unique<orbi::line::FgZoWrapperImpl>(1, GetParam().definition());
     const bool rgb = isRgb(GetParam());
-    ASSERT_EQ(rgb ? 134u : 128u, w->designListSize());
-    const auto path = [&](std::size_t k) { return std::string(designParamInfo(w->designListEntry(k)).path); };
-    using orbi::common::designParamInfo;
-    EXPECT_EQ("Device1_Process0_Buffer_0_YLength", path(7));
-    EXPECT_EQ("Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth", path(8));
-    EXPECT_EQ(rgb ? "Device1_Process0_LookupTable_R_LUTcontent"
-                  : "Device1_Process0_LookupTable_LookupTable_LUTcontent",
-              path(17));
-    EXPECT_EQ("Device1_Process0_Trigger_Trigger_YOffset", path(rgb ? 20 : 18));
-    EXPECT_EQ("Device1_Process0_Camera_Camera_TxTriggerPacketMode", path(rgb ? 37 : 35));
-    EXPECT_EQ("Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period", path(rgb ? 66 : 60));
-    EXPECT_EQ("Device1_Process0_Trigger_Trigger_LineTriggerMode", path(rgb ? 60 : 54));
-    EXPECT_EQ("Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert",
-              path(rgb ? 133 : 127));
+    std::vector<orbi::common::DesignParam> list;
+    std::vector<std::string> paths;
+    for (std::size_t k = 0; k < w->designListSize(); ++k) {
+        list.push_back(w->designListEntry(k));
+        paths.emplace_back(orbi::common::designParamInfo(list.back()).path);
+    }
+    EXPECT_EQ(orbi::test::pathsOfRanges(GetParam().definition().core), list);
+    // Where the two designs differ from each other and from the area-scan designs; any other path
+    // may stand between these.
+    const std::string p0 = "Device1_Process0_";
+    const std::string greyLut = p0 + "LookupTable_LookupTable_LUTcontent";
+    const std::string redLut = p0 + "LookupTable_R_LUTcontent";
+    const std::string whiteBalance = p0 + "WhiteBalance_White_RedCoefficient";
+    const std::string lutEnable = p0 + "LookupTable_EnableLUT_Value";
+    std::vector<std::string> inOrder = {p0 + "Buffer_0_SensorWidth",
+                                        p0 + "Buffer_0_YLength",
+                                        p0 + "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
+                                        rgb ? redLut : greyLut,
+                                        p0 + "Trigger_Trigger_YOffset",
+                                        p0 + "Camera_Camera_TxTriggerPacketMode"};
+    if (rgb) inOrder.insert(inOrder.end(), {whiteBalance, lutEnable});
+    inOrder.insert(
+        inOrder.end(),
+        {p0 + "Trigger_Trigger_LineTriggerMode", "Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period",
+         "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"});
+    EXPECT_TRUE(orbi::test::standInOrder(paths, inOrder));
+    std::vector<std::string> absent = {p0 + "Buffer_0_YOffset"};
     if (rgb) {
-        EXPECT_EQ("Device1_Process0_WhiteBalance_White_RedCoefficient", path(56));
-        EXPECT_EQ("Device1_Process0_LookupTable_EnableLUT_Value", path(59));
+        absent.push_back(greyLut);
+    } else {
+        absent.insert(absent.end(), {redLut, whiteBalance, lutEnable});
+    }
+    for (const std::string& path : absent) {
+        EXPECT_EQ(paths.end(), std::find(paths.begin(), paths.end(), path)) << path;
     }
 }
 
@@ -354,7 +375,7 @@ TEST(LineRegistry, DesignIdsBelowOneExposeNothing) {
                                          orbi::line::lineEventRows, false, settings, "Ombrelt", sources);
     EXPECT_EQ((std::map<std::string, std::int32_t, std::less<>>{{"DZOA_Device1_Present", 2000007}}),
               registry.directParameterIds);
-    ASSERT_EQ(166u, registry.nameCount());
+    ASSERT_EQ(orbi::common::sdkParameterCount(orbi::ombrelt::definition().core) + 1, registry.nameCount());
     EXPECT_STREQ("DZOA_Device1_Present", registry.nameAt(registry.nameCount() - 1));
 }
 

@@ -81,7 +81,7 @@ TEST_P(LineStartup, StdEntryReturnsAStartedWrapperWithoutDefaults) {
               orbi::test::typedValue<std::int32_t>(*started, orbi::common::FG_PIXELFORMAT));
     EXPECT_EQ(rgb() ? 2 : 3, orbi::test::typedValue<std::int32_t>(*started, orbi::common::FG_FORMAT));
     EXPECT_EQ(200.0, orbi::test::typedValue<double>(*started, orbi::line::FG_LINEPERIODE));
-    EXPECT_EQ(5, w.applied_FG_TRIGGEROUT_GPO_3_SOURCE);
+    EXPECT_EQ(5, orbi::test::typedValue<std::int32_t>(*started, orbi::line::FG_TRIGGEROUT_GPO_3_SOURCE));
     // The design knows every fixed path.
     for (std::size_t k = 0; k < w.designListSize(); ++k) EXPECT_GE(w.designParameterIds[k], 1) << k;
     // The design information: its records and the simulator's start values.

@@ -95,17 +95,13 @@ protected:
 };
 
 TEST_F(AreaRegistry, ListsTheFixedParametersInTableOrderWithIdsAndDescriptions) {
-    struct Case {
-        const AreaAppletDefinition& (*definition)();
-        std::size_t count;
-    };
-    for (const Case& c : {Case{orbi::velmora::definition, 161}, Case{orbi::tresquin::definition, 162},
-                          Case{orbi::durnast::definition, 156}}) {
-        const AreaAppletDefinition& definition = c.definition();
+    for (const auto definitionOf :
+         {orbi::velmora::definition, orbi::tresquin::definition, orbi::durnast::definition}) {
+        const AreaAppletDefinition& definition = definitionOf();
         sources.events = tableEvents(definition);
         const ParameterRegistry registry = build(definition);
         const std::vector<std::string> names = listed(registry);
-        ASSERT_EQ(c.count, names.size()) << definition.core.appletName;
+        ASSERT_EQ(sdkParameterCount(definition), names.size()) << definition.core.appletName;
         std::size_t index = 0;
         forEachSdkParameter(definition, [&](const SdkParameterRow& row) {
             EXPECT_EQ(row.name, names[index++]);
@@ -113,7 +109,7 @@ TEST_F(AreaRegistry, ListsTheFixedParametersInTableOrderWithIdsAndDescriptions) 
             ASSERT_NE(nullptr, registry.descriptionOf(row.name));
             EXPECT_STREQ(row.description, registry.descriptionOf(row.name));
         });
-        EXPECT_EQ(c.count, std::set<std::string>(names.begin(), names.end()).size());
+        EXPECT_EQ(names.size(), std::set<std::string>(names.begin(), names.end()).size());
         EXPECT_TRUE(registry.directParameterIds.empty());
         EXPECT_EQ((std::map<std::int32_t, std::int32_t>{{0, 0}}), registry.dmaIndexTable);
         EXPECT_STREQ("", registry.descriptionOf("FG_NR_OF_DMAS"));
@@ -137,15 +133,16 @@ TEST_F(AreaRegistry, DirectRegisterAccessListsTheRegistersAfterTheFixedParameter
         {"CxpLinkStatus", 3}, {"", 5}, {"LedControl", 12}, {"", 20}, {"TriggerPulseCounter", 40}};
     const ParameterRegistry withRegisters = build(orbi::velmora::definition(), true);
     const std::vector<std::string> names = listed(withRegisters);
-    ASSERT_EQ(164u, names.size());
-    EXPECT_EQ("DRA_CxpLinkStatus", names[161]);
-    EXPECT_EQ("DRA_LedControl", names[162]);
-    EXPECT_EQ("DRA_TriggerPulseCounter", names[163]);
+    const std::size_t fixed = sdkParameterCount(orbi::velmora::definition());
+    ASSERT_EQ(fixed + 3, names.size());
+    EXPECT_EQ("DRA_CxpLinkStatus", names[fixed]);
+    EXPECT_EQ("DRA_LedControl", names[fixed + 1]);
+    EXPECT_EQ("DRA_TriggerPulseCounter", names[fixed + 2]);
     EXPECT_EQ(1000012, idOf(withRegisters, "DRA_LedControl"));
     EXPECT_EQ(-1, idOf(withRegisters, "DRA_"));
 
     const ParameterRegistry without = build(orbi::velmora::definition(), false);
-    EXPECT_EQ(161u, without.nameCount());
+    EXPECT_EQ(fixed, without.nameCount());
     EXPECT_EQ(-1, idOf(without, "DRA_LedControl"));
 }
 
@@ -155,9 +152,10 @@ TEST_F(AreaRegistry, RegistersOutsideTheRegisterIdSpaceAreNotListed) {
     sources.registers = {{"Zero", 0}, {"First", 1}, {"Unknown", -1}, {"Last", 1000000}, {"Beyond", 1000001}};
     const ParameterRegistry registry = build(orbi::velmora::definition(), true);
     const std::vector<std::string> names = listed(registry);
-    ASSERT_EQ(163u, names.size());
-    EXPECT_EQ("DRA_First", names[161]);
-    EXPECT_EQ("DRA_Last", names[162]);
+    const std::size_t fixed = sdkParameterCount(orbi::velmora::definition());
+    ASSERT_EQ(fixed + 2, names.size());
+    EXPECT_EQ("DRA_First", names[fixed]);
+    EXPECT_EQ("DRA_Last", names[fixed + 1]);
     EXPECT_EQ(1000001, idOf(registry, "DRA_First"));
     EXPECT_EQ(2000000, idOf(registry, "DRA_Last"));
     for (const char* name : {"DRA_Zero", "DRA_Unknown", "DRA_Beyond"}) {
@@ -187,7 +185,8 @@ TEST_F(AreaRegistry, SwitchedOnSettingsExposeKnownDesignPathsInByteOrder) {
 
     const ParameterRegistry registry = build(orbi::velmora::definition(), true);
     const std::vector<std::string> names = listed(registry);
-    const std::vector<std::string> tail(names.begin() + 161, names.end());
+    const auto fixed = static_cast<std::ptrdiff_t>(sdkParameterCount(orbi::velmora::definition()));
+    const std::vector<std::string> tail(names.begin() + fixed, names.end());
     EXPECT_EQ((std::vector<std::string>{"DRA_CxpLinkStatus", "DZOA_Z_Path", "DZOA_a_Path", "DZOA_b_Path",
                                         "DZOA_c_Path"}),
               tail);
@@ -267,7 +266,7 @@ TEST_F(AreaRegistry, EnableDzoaMarksEveryDesignValueOfTheSdkTree) {
                 ? std::set<std::string>{"P_double", "P_enum", "P_i32", "P_i64", "P_string", "P_u32", "P_u64"}
                 : std::set<std::string>{};
         EXPECT_EQ(expected, fresh.keysOfSection("Velmora")) << "'" << c.value << "'";
-        EXPECT_EQ(161 + expected.size(), registry.nameCount());
+        EXPECT_EQ(sdkParameterCount(orbi::velmora::definition()) + expected.size(), registry.nameCount());
     }
 
     // A root that is no category marks nothing, whatever follows it.

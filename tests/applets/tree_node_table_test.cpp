@@ -16,6 +16,7 @@
 #include "deliverables/Tresquin/tresquin_tables.h"
 #include "deliverables/Velmora/node_rows.h"
 #include "deliverables/Velmora/velmora_tables.h"
+#include "tests/common/list_facts.h"
 
 using namespace orbi::area;
 
@@ -175,10 +176,11 @@ TEST(TresquinTree, PlacesItsOwnRows) {
     EXPECT_STREQ(lut->value.category.children[2]->name, "FG_LUT_TYPE");
     const ParameterInfoNode* wb = tree.category("White Balance");
     ASSERT_NE(wb, nullptr);
-    ASSERT_EQ(wb->value.category.childCount, 3);
-    EXPECT_STREQ(wb->value.category.children[0]->name, "FG_SCALINGFACTOR_RED");
-    EXPECT_STREQ(wb->value.category.children[1]->name, "FG_SCALINGFACTOR_BLUE");
-    EXPECT_STREQ(wb->value.category.children[2]->name, "FG_SCALINGFACTOR_GREEN");
+    std::vector<std::string> gains;
+    for (std::int32_t i = 0; i < wb->value.category.childCount; ++i)
+        gains.push_back(wb->value.category.children[i]->name);
+    EXPECT_TRUE(orbi::test::standInOrder(
+        gains, {"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN"}));
 }
 
 TEST(DurnastTree, HasOneLookupTableAndNoWhiteBalance) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "applets/area/area_tables.h"
+#include "applets/area/parameter_registry.h"
 #include "deliverables/Durnast/durnast_tables.h"
 #include "deliverables/Tresquin/tresquin_tables.h"
 #include "deliverables/Velmora/velmora_tables.h"
@@ -26,13 +27,17 @@ namespace orbi::test {
 struct DeliverableCase {
     const char* name;
     const area::AreaAppletDefinition& (*definition)();
-    std::int32_t fixedParameters;
+
+    // The parameters of the deliverable's own list, which the exports give before any others.
+    std::int32_t fixedParameters() const {
+        return static_cast<std::int32_t>(area::sdkParameterCount(definition()));
+    }
 };
 
 inline const DeliverableCase areaDeliverables[] = {
-    {"Velmora", velmora::definition, 161},
-    {"Tresquin", tresquin::definition, 162},
-    {"Durnast", durnast::definition, 156},
+    {"Velmora", velmora::definition},
+    {"Tresquin", tresquin::definition},
+    {"Durnast", durnast::definition},
 };
 
 inline void PrintTo(const DeliverableCase& c, std::ostream* out) {

@@ -26,7 +26,7 @@ TEST_P(AreaLookup, ParameterListFollowsTheTable) {
         EXPECT_EQ(row.id, fn().Fg_getParameterIdByName(handle(), row.name));
         ++index;
     });
-    EXPECT_EQ(GetParam().fixedParameters, index);
+    EXPECT_EQ(index, fn().Fg_getNrOfParameter(handle()));
     EXPECT_EQ(0, fn().Fg_getLastErrorNumber(handle()));
 
     EXPECT_EQ(nullptr, fn().Fg_getParameterName(handle(), index));

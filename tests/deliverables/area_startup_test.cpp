@@ -21,7 +21,7 @@ TEST_P(AreaStartup, EveryFixedDesignPathAndEventResolvesWithoutAMessage) {
     ASSERT_NE(nullptr, board);
     const Dispatcher& dispatcher = Dispatcher::instance();
     EXPECT_EQ(std::vector<std::string>{}, dispatcher.linesOf(loggerOf(GetParam()), "cannot retrieve"));
-    EXPECT_EQ(GetParam().fixedParameters, board->fn().Fg_getNrOfParameter(board->handle()));
+    EXPECT_EQ(GetParam().fixedParameters(), board->fn().Fg_getNrOfParameter(board->handle()));
     EXPECT_EQ(0, board->close());
 }
 
@@ -119,7 +119,7 @@ TEST_P(AreaStartup, DirectRegisterAccessListsTheDesignRegisters) {
     auto board = startBoard(libraryOf(GetParam()));
     ASSERT_NE(nullptr, board);
     const auto& fn = board->fn();
-    const std::int32_t n = GetParam().fixedParameters;
+    const std::int32_t n = GetParam().fixedParameters();
     const struct {
         const char* name;
         std::int32_t id;
@@ -204,7 +204,7 @@ TEST_P(AreaStartup, AboveLevel4NoMissingLineIsLoggedAndTheTablesAreTheSame) {
     EXPECT_EQ(std::vector<std::string>{}, quiet.lines);
     EXPECT_FALSE(logged.designAccesses.empty());
     EXPECT_EQ(logged.designAccesses, quiet.designAccesses);
-    EXPECT_EQ(c.fixedParameters, static_cast<std::int32_t>(logged.names.size()));
+    EXPECT_EQ(c.fixedParameters(), static_cast<std::int32_t>(logged.names.size()));
     EXPECT_EQ(logged.names, quiet.names);
     EXPECT_EQ(logged.ids, quiet.ids);
     EXPECT_EQ(logged.masks, quiet.masks);
@@ -224,7 +224,7 @@ TEST_P(AreaStartup, InspectConfExposesSwitchedOnDesignPathsInByteOrder) {
     auto board = startBoard(copy.path());
     ASSERT_NE(nullptr, board);
     const auto& fn = board->fn();
-    const std::int32_t n = c.fixedParameters;
+    const std::int32_t n = c.fixedParameters();
     ASSERT_EQ(n + 3, fn.Fg_getNrOfParameter(board->handle()));
     const char* expected[] = {"DZOA_Device1_Process0_AppletProperties_BuildTime",
                               "DZOA_Device1_Process0_Buffer_0_XLength",
@@ -286,9 +286,9 @@ TEST_P(AreaStartup, EnableDzoaExposesEveryDesignParameterOfTheSdkTree) {
     ASSERT_NE(nullptr, board);
     const auto& fn = board->fn();
     const std::int32_t count = fn.Fg_getNrOfParameter(board->handle());
-    ASSERT_GT(count, c.fixedParameters);
+    ASSERT_GT(count, c.fixedParameters());
     std::vector<std::string> names;
-    for (std::int32_t i = c.fixedParameters; i < count; ++i)
+    for (std::int32_t i = c.fixedParameters(); i < count; ++i)
         names.push_back(fn.Fg_getParameterName(board->handle(), i));
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     for (const std::string& name : names) EXPECT_EQ(0u, name.rfind("DZOA_Device1_", 0)) << name;

@@ -18,3 +18,9 @@ orbi_add_test(value_width_e2e_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/short_string_test.cpp
   LIBS sim_host tavrin5 morvik orbi_hw)
 add_dependencies(value_width_e2e_tests ${config_deliverables})
+
+# Fixed node limits against the setters' checks.
+orbi_add_test(fixed_limits_e2e_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fixed_limits_test.cpp
+  LIBS sim_host tavrin5 morvik orbi_hw)
+add_dependencies(fixed_limits_e2e_tests ${config_deliverables})
