@@ -60,6 +60,11 @@ static_assert(sizeof(categories) / sizeof(categories[0]) == static_cast<std::siz
         ORBI_NODE(doubleRow, PulseFormGenerator##g, FG_TRIGGER_PULSEFORMGEN##g##_WIDTH, "Signal Width",    \
                   FULL, 1, MIN_PULSE_FORM_WIDTH_US, MAX_PULSE_FORM_WIDTH_US, STANDARD_TICK_US, MICROSECONDS)
 
+// The mapping of the camera's GPO n.
+#define CAMERA_GPO_MAPPING(n)                                                                                \
+    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO##n, "Camera GPO" #n " Mapping", FULL, 1, \
+              signalSourceTable)
+
 // The shared parameters' nodes, from their lists.
 #define ORBI_AREA_OR_LINE(area, line) area
 
@@ -121,22 +126,14 @@ const NodeRow rows[] = {
 
     ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_OUT_SELECT, "Camera Trigger Out Mapping",
               FULL, 1, signalSourceTable),
-    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO0, "Camera GPO0 Mapping", FULL, 1,
-              signalSourceTable),
-    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO1, "Camera GPO1 Mapping", FULL, 1,
-              signalSourceTable),
-    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO2, "Camera GPO2 Mapping", FULL, 1,
-              signalSourceTable),
-    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO3, "Camera GPO3 Mapping", FULL, 1,
-              signalSourceTable),
-    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO4, "Camera GPO4 Mapping", FULL, 1,
-              signalSourceTable),
-    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO5, "Camera GPO5 Mapping", FULL, 1,
-              signalSourceTable),
-    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO6, "Camera GPO6 Mapping", FULL, 1,
-              signalSourceTable),
-    ORBI_NODE(enumRow, CameraOutSignalMapping, FG_TRIGGERCAMERA_GPO7, "Camera GPO7 Mapping", FULL, 1,
-              signalSourceTable),
+    CAMERA_GPO_MAPPING(0),
+    CAMERA_GPO_MAPPING(1),
+    CAMERA_GPO_MAPPING(2),
+    CAMERA_GPO_MAPPING(3),
+    CAMERA_GPO_MAPPING(4),
+    CAMERA_GPO_MAPPING(5),
+    CAMERA_GPO_MAPPING(6),
+    CAMERA_GPO_MAPPING(7),
 
     ORBI_NODE(enumRow, OutputStatistics, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, "Trigger Exceeded Period Limits",
               R, 1, yesNoTable),
@@ -177,14 +174,7 @@ const NodeRow rows[] = {
     ORBI_NODE(doubleRow, Trigger, FG_TRIGGER_FRAMESPERSECOND, "Frames/Sec", FULL, 2, 0.0291038304567337,
               12500000.0, EPS, "Hz"),
 
-    ORBI_SHARED_OVERFLOW_NODES(ORBI_NODE),
-    ORBI_SHARED_IMAGE_SELECTOR_NODES(ORBI_NODE),
-    ORBI_SHARED_LOOKUP_TABLE_NODES(ORBI_NODE),
-    ORBI_SHARED_PROCESSING_NODES(ORBI_NODE),
-    ORBI_SHARED_OUTPUT_FORMAT_NODES(ORBI_NODE),
-    ORBI_SHARED_CAMERA_SIMULATOR_NODES(ORBI_NODE),
-    ORBI_SHARED_DEBUG_NODES(ORBI_NODE),
-    ORBI_SHARED_MISCELLANEOUS_NODES(ORBI_NODE),
+    ORBI_SHARED_CLOSING_NODES(ORBI_NODE),
 };
 
 const NodeRow optionalRows[] = {ORBI_SHARED_OPTIONAL_NODES(ORBI_NODE)};
@@ -192,6 +182,7 @@ const NodeRow optionalRows[] = {ORBI_SHARED_OPTIONAL_NODES(ORBI_NODE)};
 const common::TreeModel<Category> model{spanOf(rows), spanOf(optionalRows)};
 
 #undef PULSE_FORM_GENERATOR
+#undef CAMERA_GPO_MAPPING
 #undef ORBI_AREA_OR_LINE
 
 }  // namespace

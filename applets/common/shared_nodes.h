@@ -151,6 +151,12 @@
       100000.0, 0.0, "V"), \
     N(uint32ArrayRow, Miscellaneous, FG_SYSTEMMONITOR_CHANNEL_STATE, "Channel State", R, 1, 1, 0, 100000, 1)
 
+// The categories that close both models' trees, after the model's own trigger rows, in tree order.
+#define ORBI_SHARED_CLOSING_NODES(N) \
+    ORBI_SHARED_OVERFLOW_NODES(N), ORBI_SHARED_IMAGE_SELECTOR_NODES(N), ORBI_SHARED_LOOKUP_TABLE_NODES(N), \
+    ORBI_SHARED_PROCESSING_NODES(N), ORBI_SHARED_OUTPUT_FORMAT_NODES(N), ORBI_SHARED_CAMERA_SIMULATOR_NODES(N), \
+    ORBI_SHARED_DEBUG_NODES(N), ORBI_SHARED_MISCELLANEOUS_NODES(N)
+
 // Nodes of shared parameters that only some deliverables build; a deliverable places them with its
 // overlay. The white-balance gains stand in registry order.
 #define ORBI_SHARED_OPTIONAL_NODES(N) \
