@@ -44,20 +44,27 @@ constexpr bool oneOf(T value, std::initializer_list<T> accepted) {
     return false;
 }
 
-// Stores value in cached and runs write(); on a thrown code the previous value is put back and the
-// code raised again with throwOnError, else returned.
-template <typename T, typename Write>
-std::int32_t commit(T& cached, T value, bool throwOnError, Write&& write) {
+// Stores value in cached and runs write(); on a thrown code the previous value is put back, then
+// undo() runs, and the code is raised again with throwOnError, else returned.
+template <typename T, typename Write, typename Undo>
+std::int32_t commitOrUndo(T& cached, T value, bool throwOnError, Write&& write, Undo&& undo) {
     T previous = std::move(cached);
     cached = std::move(value);
     try {
         write();
     } catch (...) {
         cached = std::move(previous);
+        undo();
         if (throwOnError) throw;
         return errorCodeOfCurrentException();
     }
     return 0;
+}
+
+// The setter skeleton for a set whose writes leave nothing to put back.
+template <typename T, typename Write>
+std::int32_t commit(T& cached, T value, bool throwOnError, Write&& write) {
+    return commitOrUndo(cached, std::move(value), throwOnError, std::forward<Write>(write), [] {});
 }
 
 // commit for a set that writes more than one design parameter: on a thrown code, once the old value
@@ -68,17 +75,8 @@ template <typename T, typename Write, typename PutBack>
 std::int32_t commit(DesignPort& design, T& cached, T value, bool throwOnError, Write&& write,
                     PutBack&& putBack) {
     DesignPort::Writes writes(design);
-    T previous = std::move(cached);
-    cached = std::move(value);
-    try {
-        write();
-    } catch (...) {
-        cached = std::move(previous);
-        writes.putBack(putBack);
-        if (throwOnError) throw;
-        return errorCodeOfCurrentException();
-    }
-    return 0;
+    return commitOrUndo(cached, std::move(value), throwOnError, std::forward<Write>(write),
+                        [&] { writes.putBack(putBack); });
 }
 
 // A getter's out pointer: null is refused before anything is read.

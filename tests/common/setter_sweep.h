@@ -62,35 +62,33 @@ inline void visitNodes(const ParameterInfoNode* node,
     }
 }
 
+// The limits and step of a scalar node's range, whatever its value type.
+template <typename Range>
+void takeRange(Parameter& p, const Range& r) {
+    p.min = static_cast<double>(r.min);
+    p.max = static_cast<double>(r.max);
+    p.inc = static_cast<double>(r.inc);
+}
+
 inline Parameter describe(const ParameterInfoNode& n) {
     Parameter p;
     p.kind = n.kind;
     p.access = n.access;
     switch (n.kind) {
         case tavrin5::NODE_UINT32:
-            p.min = n.value.uint32Range.min;
-            p.max = n.value.uint32Range.max;
-            p.inc = n.value.uint32Range.inc;
+            takeRange(p, n.value.uint32Range);
             break;
         case tavrin5::NODE_INT32:
-            p.min = n.value.int32Range.min;
-            p.max = n.value.int32Range.max;
-            p.inc = n.value.int32Range.inc;
+            takeRange(p, n.value.int32Range);
             break;
         case tavrin5::NODE_UINT64:
-            p.min = static_cast<double>(n.value.uint64Range.min);
-            p.max = static_cast<double>(n.value.uint64Range.max);
-            p.inc = static_cast<double>(n.value.uint64Range.inc);
+            takeRange(p, n.value.uint64Range);
             break;
         case tavrin5::NODE_INT64:
-            p.min = static_cast<double>(n.value.int64Range.min);
-            p.max = static_cast<double>(n.value.int64Range.max);
-            p.inc = static_cast<double>(n.value.int64Range.inc);
+            takeRange(p, n.value.int64Range);
             break;
         case tavrin5::NODE_DOUBLE:
-            p.min = n.value.doubleRange.min;
-            p.max = n.value.doubleRange.max;
-            p.inc = n.value.doubleRange.inc;
+            takeRange(p, n.value.doubleRange);
             break;
         case tavrin5::NODE_ENUMERATION:
             p.entries.assign(n.value.enumeration.entryValues,
@@ -477,5 +475,18 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
         }
     }
 }
+
+// The fixture of a sweep over a deliverable's setters: a failure left set is cleared before the
+// board closes.
+template <typename Case>
+class FailedSetTest : public ::testing::TestWithParam<Case> {
+protected:
+    void TearDown() override {
+        tavrin5_sim_clearFailures();
+        board.reset();
+    }
+
+    std::unique_ptr<tavrin5::host::Board> board;
+};
 
 }  // namespace orbi::test

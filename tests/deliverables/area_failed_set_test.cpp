@@ -8,15 +8,7 @@ using namespace orbi::test;
 
 namespace {
 
-class FailedSet : public ::testing::TestWithParam<DeliverableCase> {
-protected:
-    void TearDown() override {
-        tavrin5_sim_clearFailures();
-        board.reset();
-    }
-
-    std::unique_ptr<tavrin5::host::Board> board;
-};
+class FailedSet : public FailedSetTest<DeliverableCase> {};
 
 TEST_P(FailedSet, EverySetterPutsBackWhatItWrote) {
     expectEveryFailedSetPutBack(board, [&] { return startBoardWithDefaults(libraryOf(GetParam())); });

@@ -10,15 +10,7 @@
 namespace orbi::test {
 namespace {
 
-class FailedSet : public ::testing::TestWithParam<LineCase> {
-protected:
-    void TearDown() override {
-        tavrin5_sim_clearFailures();
-        board.reset();
-    }
-
-    std::unique_ptr<tavrin5::host::Board> board;
-};
+class FailedSet : public FailedSetTest<LineCase> {};
 
 TEST_P(FailedSet, EverySetterPutsBackWhatItWrote) {
     const std::string path =
