@@ -2,7 +2,8 @@
 # Installs what is missing (as root), then configures, builds and tests every configuration:
 # default, asan, tsan, win32 (under Wine) and the fuzzers. Exits non-zero on any failure.
 # Where the kernel cannot start 32-bit programs, win32 is built and its tests run as the win64
-# configuration (the same sources, 64-bit Windows under Wine) instead.
+# configuration (the same sources, 64-bit Windows under Wine) instead. The Windows fgsim that runs
+# must answer exactly as the Linux one (scripts/windows_matches_linux.sh).
 # Usage: ./check.sh [preset...]     (no argument: all of them)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -92,6 +93,15 @@ report_time() {
     $((cpu / 60)) $((cpu % 60))
 }
 
+# windows_matches_linux <preset> <loader> <prefix>: the preset's fgsim under Wine against the Linux
+# fgsim of the default preset, on every deliverable.
+windows_matches_linux() {
+  local preset=$1 loader=$2 prefix=$3
+  build_preset default orbi_product
+  echo "--- the $preset fgsim ($preset under Wine) against the Linux fgsim"
+  WINEPREFIX=$prefix scripts/windows_matches_linux.sh build/default/out "build/$preset/out" "$loader"
+}
+
 # A heavily loaded Wine now and then fails a test process that passes on a rerun (seen only with
 # many test processes at once); a failed test is run once more, and a second failure counts.
 test_under_wine() {
@@ -109,18 +119,21 @@ for preset in "${PRESETS[@]}"; do
       if runs_32_bit; then
         build_preset win32
         test_under_wine win32
+        windows_matches_linux win32 wine "$WINE32_PREFIX"
       else
         echo "--- 32-bit programs cannot start on this machine: the win32 libraries and fgsim are built," \
-             "the tests run as win64"
+             "the tests and the comparison with Linux run as win64"
         start_wine "$WINE64_PREFIX" /usr/lib/wine/wine64
         build_preset win64
         test_under_wine win64
+        windows_matches_linux win64 /usr/lib/wine/wine64 "$WINE64_PREFIX"
       fi
       ;;
     win64)
       start_wine "$WINE64_PREFIX" /usr/lib/wine/wine64
       build_preset win64
       test_under_wine win64
+      windows_matches_linux win64 /usr/lib/wine/wine64 "$WINE64_PREFIX"
       ;;
     fuzz)
       build_preset fuzz

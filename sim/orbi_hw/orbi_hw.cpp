@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "sim/orbi_hw/orbi_hw_sim.h"
+#include "support/platform/double_precision.h"
 
 namespace {
 

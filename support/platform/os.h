@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "support/platform/double_precision.h"
+
 namespace orbi::os {
 
 // Recursive at the OS level, like a Win32 critical section.
