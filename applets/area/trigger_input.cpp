@@ -21,6 +21,18 @@ namespace {
 constexpr std::uint32_t UNLIMITED_PERIOD = 10;
 constexpr std::uint32_t SINGLE_PULSE = 1;
 
+// The queue switch with the minimum period and queue depth that go with it.
+void writeTriggerQueue(FgZoWrapperImpl& w, bool on) {
+    if (on) {
+        w.reapplyTriggerRate();
+        w.writeDesignUInt32(QueueFullValue, QUEUE_CAPACITY);
+    } else {
+        w.writeDesignUInt32(MinimumPeriod, UNLIMITED_PERIOD);
+        w.writeDesignUInt32(QueueFullValue, SINGLE_PULSE);
+    }
+    w.writeDesignUInt32(QueueEnabled, on ? 1 : 0);
+}
+
 }  // namespace
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_SRC(std::int32_t value, bool throwOnError) {
@@ -122,14 +134,7 @@ void FgZoWrapperImpl::get_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t* out) {
 
 void FgZoWrapperImpl::applyTriggerQueue() {
     const bool on = cached_FG_TRIGGERQUEUE_MODE == FG_ON;
-    if (on) {
-        reapplyTriggerRate();
-        writeDesignUInt32(QueueFullValue, QUEUE_CAPACITY);
-    } else {
-        writeDesignUInt32(MinimumPeriod, UNLIMITED_PERIOD);
-        writeDesignUInt32(QueueFullValue, SINGLE_PULSE);
-    }
-    writeDesignUInt32(QueueEnabled, on ? 1 : 0);
+    writeTriggerQueue(*this, on);
     designTriggerQueueOn = on;
 }
 
@@ -142,9 +147,14 @@ void FgZoWrapperImpl::applyTriggerQueueMissingFromDesign() {
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERQUEUE_MODE(std::int32_t value, bool throwOnError) {
     if (!onOffTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     // The generator mode has no queue; leaving it writes the switch the design lacks (step Q).
-    const std::int32_t result = commit(cached_FG_TRIGGERQUEUE_MODE, value, throwOnError, [&] {
-        if (cached_FG_AREATRIGGERMODE != ATM_GENERATOR) applyTriggerQueue();
-    });
+    // A switch failing half-way writes back the queue the design held.
+    const bool designWasOn = designTriggerQueueOn;
+    const std::int32_t result = commit(
+        *this, cached_FG_TRIGGERQUEUE_MODE, value, throwOnError,
+        [&] {
+            if (cached_FG_AREATRIGGERMODE != ATM_GENERATOR) applyTriggerQueue();
+        },
+        [&] { writeTriggerQueue(*this, designWasOn); });
     if (result == 0) refreshRange_FG_SENDSOFTWARETRIGGER();
     return result;
 }

@@ -346,6 +346,9 @@ struct SweepStart {
     std::string name;
     std::function<void(Board&)> prepare;
     std::function<bool(const std::string&)> sweeps;
+    // Leaves out a set that writes here what the same set writes from start-up, onto the same design
+    // values: its failures meet what the start-up sweep already made fail.
+    bool onlyWhereWritesDiffer = false;
 };
 
 inline void setByName(Board& board, const std::string& name, std::int32_t value) {
@@ -376,6 +379,16 @@ struct ChosenValue {
     std::vector<tavrin5::sim::JournalEntry> writes;
 };
 
+// A set as the sweep made it fail: the value, each write, and what the design held before at
+// each path written.
+inline std::vector<std::string> setAndWrites(std::uint32_t boardIndex, const ChosenValue& chosen) {
+    std::vector<std::string> lines{chosen.value->text};
+    for (const tavrin5::sim::JournalEntry& e : chosen.writes) {
+        lines.push_back(e.name + "=" + e.value + " over " + designText(boardIndex, e.name));
+    }
+    return lines;
+}
+
 // Values tried beyond the first taken one, each on a board started afresh.
 constexpr std::size_t MORE_VALUES_TRIED = 3;
 
@@ -383,10 +396,11 @@ constexpr std::size_t MORE_VALUES_TRIED = 3;
 
 // Sweeps every setter of the board's deliverable from its start-up state, and the setters whose
 // writes depend on a state from that state: the lookup-table type and file once a LUT file is
-// named or loaded, the camera simulator's size and timing in each select mode. `start` starts the
-// deliverable afresh with its start-up defaults.
+// named or loaded, the camera simulator's size and timing in each select mode; then from the
+// model's own `moreStarts`. `start` starts the deliverable afresh with its start-up defaults.
 inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& board,
-                                        const std::function<std::unique_ptr<tavrin5::host::Board>()>& start) {
+                                        const std::function<std::unique_ptr<tavrin5::host::Board>()>& start,
+                                        const std::vector<setter_sweep::SweepStart>& moreStarts = {}) {
     using namespace setter_sweep;
     // A change of trigger mode or state runs the steps of its transition: commands to the trigger
     // (hold, clear, restart) whose earlier contents the applet does not keep. A transition that
@@ -418,8 +432,12 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
                           [mode](Board& b) { setByName(b, "FG_CAMERASIMULATOR_SELECT_MODE", mode); },
                           startingWith("FG_CAMERASIMULATOR_")});
     }
+    starts.insert(starts.end(), moreStarts.begin(), moreStarts.end());
 
+    // Each set as made to fail from start-up, by parameter.
+    std::map<std::string, std::vector<std::string>> fromStartUp;
     for (const SweepStart& s : starts) {
+        const bool isStartUp = &s == &starts.front();
         SCOPED_TRACE(s.name);
         bool changed = true;
         const auto restart = [&] {
@@ -436,6 +454,7 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
             SCOPED_TRACE(p.name);
             const std::vector<Candidate> values = candidates(*board, p, strings, dir.path());
             ChosenValue chosen;
+            std::vector<std::string> chosenSet;
             std::size_t leastUnchanged = 0;
             std::size_t tried = 0;
             for (const Candidate& c : values) {
@@ -458,10 +477,16 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
                 if (chosen.value == nullptr || unchanged < leastUnchanged) {
                     chosen = {&c, std::move(writes)};
                     leastUnchanged = unchanged;
+                    chosenSet = setAndWrites(board->boardIndex(), chosen);
                 }
                 if (unchanged == 0 || ++tried > MORE_VALUES_TRIED) break;
             }
             if (chosen.value == nullptr) continue;
+            if (isStartUp) fromStartUp[p.name] = chosenSet;
+            if (s.onlyWhereWritesDiffer) {
+                const auto seen = fromStartUp.find(p.name);
+                if (seen != fromStartUp.end() && seen->second == chosenSet) continue;
+            }
             SCOPED_TRACE("set to " + chosen.value->text);
             std::set<std::string> paths;
             if (transitions.count(p.name) == 0) {

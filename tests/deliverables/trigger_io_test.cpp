@@ -3,6 +3,7 @@
 // nothing.
 #include <limits>
 
+#include "applets/area/trigger_design.h"
 #include "tests/deliverables/trigger_fixture.h"
 
 using namespace orbi::test;
@@ -143,6 +144,45 @@ TEST(TriggerInput, QueueModeReachesTheDesignOnlyOutsideTheGeneratorMode) {
                                         "TriggerCam0_Generators_Queue_QueueEnabled_Select=0"}),
               TriggerBoard::writesSince(mark));
     EXPECT_EQ(1.0, t.node(FG_SENDSOFTWARETRIGGER).maximum);
+}
+
+struct FailedQueueSwitch {
+    std::int32_t mode;
+    std::int32_t from, to;
+    const char* failingPath;
+};
+
+// A queue switch failing half-way writes back what it wrote, and the design's queue stays what the
+// next change of mode expects: leaving the generator mode again writes no queue switch.
+TEST(TriggerInput, AFailedQueueSwitchWritesBackWhatItWrote) {
+    const std::string period = "TriggerCam0_Generators_Generator_MinimumPeriod_Number";
+    const std::string full = "TriggerCam0_Generators_Queue_QueueFullValue_Number";
+    const std::string enabled = "TriggerCam0_Generators_Queue_QueueEnabled_Select";
+    const FailedQueueSwitch cases[] = {
+        {trigger::ATM_EXTERNAL, 0, 1, "TriggerCam0_Generators_Queue_QueueEnabled_Select"},
+        {trigger::ATM_EXTERNAL, 1, 0, "TriggerCam0_Generators_Queue_QueueFullValue_Number"},
+        {trigger::ATM_SOFTWARE, 1, 0, "TriggerCam0_Generators_Queue_QueueFullValue_Number"},
+        {trigger::ATM_SOFTWARE, 0, 1, "TriggerCam0_Generators_Queue_QueueEnabled_Select"},
+    };
+    for (const FailedQueueSwitch& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + ": " + std::to_string(c.from) + " to " + std::to_string(c.to) +
+                     ", " + c.failingPath);
+        TriggerBoard t(velmora());
+        ASSERT_TRUE(t.started());
+        ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.mode));
+        ASSERT_EQ(0, t.set(FG_TRIGGERQUEUE_MODE, c.from));
+        const std::vector<std::string> before = {t.design(period), t.design(full), t.design(enabled)};
+        ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath(c.failingPath).c_str(), TAVRIN5_SIM_WRITE,
+                                            TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 1));
+        EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_TRIGGERQUEUE_MODE, c.to));
+        tavrin5_sim_clearFailures();
+        EXPECT_EQ(c.from, t.getInt(FG_TRIGGERQUEUE_MODE));
+        EXPECT_EQ(before, (std::vector<std::string>{t.design(period), t.design(full), t.design(enabled)}));
+        ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, trigger::ATM_GENERATOR));
+        const std::uint64_t mark = tavrin5::sim::mark();
+        ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.mode));
+        EXPECT_EQ(std::vector<std::string>{}, TriggerBoard::writesSince(mark));
+    }
 }
 
 TEST(TriggerInput, FillLevelAndStatusFlags) {
