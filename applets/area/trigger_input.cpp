@@ -57,8 +57,8 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_POLARITY(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_DEBOUNCE(double value, bool throwOnError) {
     if (!within(value, MIN_DEBOUNCE_US, MAX_DEBOUNCE_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     return commit(cached_FG_TRIGGERIN_DEBOUNCE, value, throwOnError, [&] {
-        writeDesignUInt32(Debounce,
-                          static_cast<std::uint32_t>(debounceUnits(value, definition().trigger.tickNs)));
+        writeDesignUInt32(Debounce, static_cast<std::uint32_t>(
+                                        debounceUnits(value, definition().trigger.tickNs, MAX_DEBOUNCE_US)));
     });
 }
 

@@ -20,8 +20,12 @@ double ticksToMicroseconds(std::uint64_t ticks, double tickNs) {
     return static_cast<double>(ticks) * tickNs / 1000.0;
 }
 
-std::uint64_t debounceUnits(double microseconds, double tickNs) {
-    return static_cast<std::uint64_t>(std::llround(microseconds * 1000.0 / (tickNs * DEBOUNCE_TICKS)));
+std::uint64_t debounceUnits(double microseconds, double tickNs, double maximumMicroseconds) {
+    const auto units =
+        static_cast<std::uint64_t>(std::llround(microseconds * 1000.0 / (tickNs * DEBOUNCE_TICKS)));
+    // The nearest unit lies less than half a unit above the maximum, so the one below is within it.
+    if (units > 0 && debounceMicroseconds(units, tickNs) > maximumMicroseconds) return units - 1;
+    return units;
 }
 
 double debounceMicroseconds(std::uint64_t units, double tickNs) {

@@ -44,8 +44,10 @@ double rateRoundTrip(double rate, double tickNs);
 std::uint64_t microsecondsToTicks(double microseconds, double tickNs);
 double ticksToMicroseconds(std::uint64_t ticks, double tickNs);
 
-// The debounce time to the nearest unit of three ticks, and back.
-std::uint64_t debounceUnits(double microseconds, double tickNs);
+// The debounce time to the nearest unit of three ticks, and back. A time whose nearest unit would
+// read back above the maximum takes the largest unit within it, so that the getter and a saved
+// file stay within the limits the setter checks.
+std::uint64_t debounceUnits(double microseconds, double tickNs, double maximumMicroseconds);
 double debounceMicroseconds(std::uint64_t units, double tickNs);
 
 // A measured period in ticks as a frequency in hertz; no period measured (0) reads 0 Hz.

@@ -53,6 +53,11 @@ TEST(TriggerConversions, FromHertzAndMicrosecondsToTicksAndBack) {
         {velmora, FG_TRIGGERIN_DEBOUNCE, 0.06, debounce, "3", 0.072},
         {durnast, FG_TRIGGERIN_DEBOUNCE, 0.048, debounce, "3", 0.05625},
         {durnast, FG_TRIGGERIN_DEBOUNCE, 0.065625, debounce, "4", 0.075},
+        // Near Durnast's maximum the nearest unit (81, 1.51875) lies above it: the largest unit within
+        // it is taken. Just below, the nearest unit is that one already.
+        {durnast, FG_TRIGGERIN_DEBOUNCE, 1.512, debounce, "80", 1.5},
+        {durnast, FG_TRIGGERIN_DEBOUNCE, 1.509375, debounce, "80", 1.5},
+        {durnast, FG_TRIGGERIN_DEBOUNCE, 1.509, debounce, "80", 1.5},
     };
     for (const Conversion& c : cases) {
         SCOPED_TRACE(std::string(c.deliverable().name) + " " + std::to_string(c.id) + " " +

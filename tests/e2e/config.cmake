@@ -3,6 +3,7 @@
 set(config_deliverables Velmora Tresquin Durnast Ombrelt Kivvel)
 orbi_add_test(config_e2e_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/config_save_test.cpp ${CMAKE_CURRENT_LIST_DIR}/config_load_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/config_round_trip_test.cpp
   LIBS sim_host tavrin5 morvik orbi_hw)
 add_dependencies(config_e2e_tests ${config_deliverables} travenne)
 

@@ -3,7 +3,6 @@
 // with the value from before the load.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "sim/tavrin5/sim_control.h"
 #include "tests/common/kept_library.h"
 #include "tests/common/temp_dir.h"
+#include "tests/e2e/config_lines.h"
 
 namespace orbi::test {
 namespace {
@@ -37,28 +37,6 @@ std::string withLine(const std::string& file, const std::string& key, const std:
     if (at == std::string::npos) return file;
     const std::size_t end = file.find("\r\n", at + 2);
     return file.substr(0, at + 2) + line + file.substr(end);
-}
-
-// The lines of a file that differ from another's, as "was -> is"; empty when the files are the same.
-std::string changedLines(const std::string& was, const std::string& is) {
-    const auto lines = [](const std::string& file) {
-        std::vector<std::string> out;
-        for (std::size_t at = 0; at < file.size();) {
-            const std::size_t end = std::min(file.find("\r\n", at), file.size());
-            out.push_back(file.substr(at, end - at));
-            at = end + 2;
-        }
-        return out;
-    };
-    const std::vector<std::string> a = lines(was);
-    const std::vector<std::string> b = lines(is);
-    std::string changes;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "";
-        const std::string y = i < b.size() ? b[i] : "";
-        if (x != y) changes += x + " -> " + y + "\n";
-    }
-    return changes;
 }
 
 std::string withKey(const std::string& file, const std::string& key, const std::string& value) {
