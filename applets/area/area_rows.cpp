@@ -10,7 +10,11 @@ using RowHandlers = FgZoWrapperImpl;
 
 const common::DispatchRow areaRows[] = {ORBI_AREA_PARAMETERS(ORBI_DISPATCH_ROW)};
 
-const common::DispatchRow bayerRows[] = {ORBI_ROW_RW(FG_PIXELFORMAT, Int32, FgZoWrapperImpl)};
+constexpr common::DispatchRow bayerRows[] = {ORBI_ROW_RW(FG_PIXELFORMAT, Int32, FgZoWrapperImpl)};
+// A deliverable links these with the shared rows and the model's.
+static_assert(common::ownIdsStandApart(common::spanOf(bayerRows),
+                                       {spanOf(common::registry_rows::rows), spanOf(areaRegistryRows)}),
+              "two parameters with one id");
 
 }  // namespace
 

@@ -4,13 +4,9 @@
 
 namespace orbi::area {
 
-namespace {
+static_assert(common::idsStandApart(spanOf(areaRegistryRows), {spanOf(common::registry_rows::rows)}),
+              "two parameters with one id");
 
-constexpr SdkParameterRow rows[] = {ORBI_AREA_PARAMETERS(ORBI_REGISTRY_ROW)};
-static_assert(common::idsStandAlone(spanOf(rows)), "a model's own parameter with the id of another");
-
-}  // namespace
-
-const TableSpan<SdkParameterRow> sdkRowsTrigger = spanOf(rows);
+const TableSpan<SdkParameterRow> sdkRowsTrigger = spanOf(areaRegistryRows);
 
 }  // namespace orbi::area

@@ -84,6 +84,9 @@ using common::sdkRowsLut;
 using common::sdkRowsOutputAndSimulator;
 using common::sdkRowsProcessing;
 extern const TableSpan<SdkParameterRow> sdkRowsTrigger;
+// The registry rows of sdkRowsTrigger, seen here so that a deliverable's own rows are checked
+// against them.
+inline constexpr SdkParameterRow areaRegistryRows[] = {ORBI_AREA_PARAMETERS(ORBI_REGISTRY_ROW)};
 
 // The 32 named internal events of every area-scan design (area_events.cpp).
 extern const TableSpan<EventRow> areaEventRows;

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
+#include <string_view>
 
 #include "applets/common/parameter_expansion.h"
 #include "applets/common/sdk_ids.h"
@@ -68,18 +70,49 @@ constexpr SdkParameterRow describedRow(SdkParameterId id, const char* descriptio
     return SdkParameterRow{row.name, row.id, description};
 }
 
-// True when no two of a model's own rows share an id and none takes the id of a shared row, so that
-// the dispatch row found by an id is that parameter's own.
-constexpr bool idsStandAlone(TableSpan<SdkParameterRow> own) {
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        for (std::size_t j = i + 1; j < own.size(); ++j) {
-            if (own[i].id == own[j].id) return false;
+// Reached when two rows that one deliverable links share an id, of which the dispatcher would route
+// only one. The order of two unrelated names is no constant, so the constant evaluation stops here
+// and the compiler's message shows both names.
+constexpr bool twoParametersWithOneId(const char* first, const char* second) {
+    return first < second;
+}
+
+// The other lists of registry rows that a deliverable links with the rows being checked.
+using LinkedRows = std::initializer_list<TableSpan<SdkParameterRow>>;
+
+namespace registry_rows {
+
+template <typename Row>
+constexpr bool idsApart(TableSpan<Row> rows, LinkedRows linked, bool standIns) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            if (rows[i].id == rows[j].id) return twoParametersWithOneId(rows[i].name, rows[j].name);
         }
-        for (const SdkParameterRow& shared : registry_rows::rows) {
-            if (own[i].id == shared.id) return false;
+        for (const TableSpan<SdkParameterRow>& list : linked) {
+            for (const SdkParameterRow& other : list) {
+                if (other.id != rows[i].id) continue;
+                if (standIns && std::string_view(other.name) == rows[i].name) continue;
+                return twoParametersWithOneId(other.name, rows[i].name);
+            }
         }
     }
     return true;
+}
+
+}  // namespace registry_rows
+
+// True when no two of the rows share an id and none takes the id of a row in the lists linked with
+// them, so that the dispatch row found by an id is that parameter's own.
+template <typename Row>
+constexpr bool idsStandApart(TableSpan<Row> rows, LinkedRows linked = {}) {
+    return registry_rows::idsApart(rows, linked, false);
+}
+
+// The same for a deliverable's own rows, except that each may take the id of the row of its own
+// name, which it stands in for.
+template <typename Row>
+constexpr bool ownIdsStandApart(TableSpan<Row> own, LinkedRows linked) {
+    return registry_rows::idsApart(own, linked, true);
 }
 
 inline constexpr TableSpan<SdkParameterRow> sdkRowsBase = registry_rows::group(RegistryGroup::Base);

@@ -1,6 +1,7 @@
 // Dispatch rows of the SDK parameters that the area-scan and line-scan models share, one per row of
 // shared_parameters.h; the handlers are AppletCore's.
 #include "applets/common/applet_core.h"
+#include "applets/common/sdk_parameter_rows.h"
 
 namespace orbi::common {
 
@@ -9,6 +10,8 @@ namespace {
 using RowHandlers = AppletCore;
 
 const DispatchRow sharedRows[] = {ORBI_SHARED_PARAMETERS(ORBI_DISPATCH_ROW)};
+// Checked on the registry rows, which the same rows give with the same names and ids.
+static_assert(idsStandApart(spanOf(registry_rows::rows)), "two shared parameters with one id");
 
 }  // namespace
 

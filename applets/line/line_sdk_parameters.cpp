@@ -7,7 +7,8 @@ namespace orbi::line {
 namespace {
 
 constexpr SdkParameterRow rows[] = {ORBI_LINE_PARAMETERS(ORBI_REGISTRY_ROW)};
-static_assert(common::idsStandAlone(spanOf(rows)), "a model's own parameter with the id of another");
+static_assert(common::idsStandApart(spanOf(rows), {spanOf(common::registry_rows::rows)}),
+              "two parameters with one id");
 
 }  // namespace
 

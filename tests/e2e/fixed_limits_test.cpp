@@ -1,27 +1,39 @@
-// A parameter with fixed limits takes every value its node shows and refuses the values just
-// beyond: the node's range and the setter's check agree in every deliverable.
+// A writable number parameter refuses the values just beyond the limits its node shows, and takes
+// the limits themselves, which the design takes too: node, setter and design agree on the range in
+// every deliverable. The parameters come from each deliverable's own list and tree, so that a
+// parameter added later is covered as it comes. A range that other parameters move is checked as
+// its node shows it at the time.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
+#include <limits>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/parameter_node.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/common/kept_library.h"
+#include "tests/common/setter_sweep.h"
 
 namespace orbi::test {
 namespace {
 
-constexpr std::int32_t ERR_OUT_OF_RANGE = -6000;
+using setter_sweep::Parameter;
+using tavrin5::ParameterInfoNode;
 
-struct Limits {
-    double minimum;
-    double maximum;
-};
+constexpr std::int32_t ERR_OUT_OF_RANGE = -6000;
+constexpr std::int32_t ACCESS_WRITE = 2;
+
+bool hasRange(std::int32_t kind) {
+    return kind == tavrin5::NODE_UINT32 || kind == tavrin5::NODE_INT32 || kind == tavrin5::NODE_UINT64 ||
+           kind == tavrin5::NODE_INT64 || kind == tavrin5::NODE_DOUBLE;
+}
+
+// How a parameter takes its node's limits: as they are; rounded, so that the getter answers
+// another value; or only with other values than those at start-up, the node holding the widest range.
+enum class Taken { Exactly, Rounded, WithOthers };
 
 class FixedLimits : public ::testing::TestWithParam<const char*> {
 protected:
@@ -36,71 +48,85 @@ protected:
     }
     void TearDown() override { board.reset(); }
 
-    // The limits the parameter information shows for a number node; none for an id not in the tree.
-    std::optional<Limits> nodeLimits(std::int32_t id) {
-        std::optional<Limits> found;
-        const std::function<void(const tavrin5::ParameterInfoNode&)> visit =
-            [&](const tavrin5::ParameterInfoNode& n) {
-                if (n.kind == tavrin5::NODE_CATEGORY) {
-                    for (std::int32_t i = 0; i < n.value.category.childCount; ++i)
-                        visit(*n.value.category.children[i]);
-                } else if (n.id == id && n.kind == tavrin5::NODE_UINT32) {
-                    found = Limits{double(n.value.uint32Range.min), double(n.value.uint32Range.max)};
-                } else if (n.id == id && n.kind == tavrin5::NODE_DOUBLE) {
-                    found = Limits{n.value.doubleRange.min, n.value.doubleRange.max};
-                }
-            };
-        for (const auto* top = board->fn().Fg_getParameterInfo(board->handle(), 0); top != nullptr;
+    // The node of a parameter as it is now: an earlier set may have moved its limits.
+    const ParameterInfoNode* node(std::int32_t id) {
+        const ParameterInfoNode* found = nullptr;
+        for (const ParameterInfoNode* top = board->parameterInfo(0); top != nullptr;
              top = top->nextTopLevel) {
-            visit(*top);
+            setter_sweep::visitNodes(top, [&](const ParameterInfoNode& n) {
+                if (n.id == id && found == nullptr) found = &n;
+            });
         }
         return found;
+    }
+
+    // Values travel in the type of their node, with the node's limits as it keeps them (a double
+    // does not carry every 64-bit limit). An integer limit at the end of its type has nothing
+    // beyond it to refuse.
+    template <typename T, typename Range>
+    void expectRange(std::int32_t id, const Range& range, Taken taken, T beyond) {
+        const T low = range.min;
+        const T high = range.max;
+        if (low > std::numeric_limits<T>::lowest()) {
+            EXPECT_EQ(ERR_OUT_OF_RANGE, board->set(id, T(low - beyond))) << "below " << +low;
+        }
+        if (high < std::numeric_limits<T>::max()) {
+            EXPECT_EQ(ERR_OUT_OF_RANGE, board->set(id, T(high + beyond))) << "above " << +high;
+        }
+        if (taken == Taken::WithOthers) return;
+        EXPECT_EQ(0, board->set(id, low)) << "minimum " << +low;
+        EXPECT_EQ(0, board->set(id, high)) << "maximum " << +high;
+        if (taken == Taken::Rounded) return;
+        T value{};
+        EXPECT_EQ(0, board->get(id, &value));
+        EXPECT_EQ(high, value);
+    }
+
+    void expectNodeRange(const ParameterInfoNode& n, Taken taken) {
+        switch (n.kind) {
+            case tavrin5::NODE_UINT32:
+                return expectRange<std::uint32_t>(n.id, n.value.uint32Range, taken, 1);
+            case tavrin5::NODE_INT32:
+                return expectRange<std::int32_t>(n.id, n.value.int32Range, taken, 1);
+            case tavrin5::NODE_UINT64:
+                return expectRange<std::uint64_t>(n.id, n.value.uint64Range, taken, 1);
+            case tavrin5::NODE_INT64:
+                return expectRange<std::int64_t>(n.id, n.value.int64Range, taken, 1);
+            default:
+                return expectRange<double>(n.id, n.value.doubleRange, taken, 1e-6);
+        }
     }
 
     std::unique_ptr<tavrin5::host::Board> board;
 };
 
 TEST_P(FixedLimits, SettersTakeTheNodeRangeAndRefuseBeyondIt) {
-    // Integer parameters step by one, doubles by a small amount beyond their limits. The image-select
-    // period comes before the phase, which must stay below it.
-    struct Case {
-        const char* name;
-        bool integer;
+    std::map<std::string, Taken> taken = {
+        // Rounded up to the simulator's granularity and to the trigger clock.
+        {"FG_CAMERASIMULATOR_WIDTH", Taken::Rounded},
+        {"FG_CAMERASIMULATOR_LINERATE", Taken::Rounded},
+        {"FG_TRIGGERIN_DEBOUNCE", Taken::Rounded},
+        // Only as many sources as the design announces.
+        {"FG_DEBUGSOURCE", Taken::WithOthers},
+        // Only in the software trigger mode.
+        {"FG_SENDSOFTWARETRIGGER", Taken::WithOthers},
+        // The trigger period bounds the pulse forms, and they bound it.
+        {"FG_TRIGGER_FRAMESPERSECOND", Taken::WithOthers},
     };
-    const Case cases[] = {
-        {"FG_TIMEOUT", true},
-        {"FG_CAMERASIMULATOR_PATTERN_OFFSET", true},
-        {"FG_IMG_SELECT_PERIOD", true},
-        {"FG_IMG_SELECT", true},
-        {"FG_PROCESSING_OFFSET", false},
-        {"FG_PROCESSING_GAIN", false},
-        {"FG_PROCESSING_GAMMA", false},
-        {"FG_SCALINGFACTOR_RED", false},
-        {"FG_SCALINGFACTOR_GREEN", false},
-        {"FG_SCALINGFACTOR_BLUE", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::int32_t id = board->id(c.name);
-        if (id <= 0) continue;  // a parameter this deliverable does not have
-        const std::optional<Limits> limits = nodeLimits(id);
-        ASSERT_TRUE(limits.has_value());
-        if (c.integer) {
-            const auto low = static_cast<std::int32_t>(limits->minimum);
-            const auto high = static_cast<std::int32_t>(limits->maximum);
-            EXPECT_EQ(ERR_OUT_OF_RANGE, board->set(id, low - 1));
-            EXPECT_EQ(ERR_OUT_OF_RANGE, board->set(id, high + 1));
-            EXPECT_EQ(0, board->set(id, low));
-            EXPECT_EQ(0, board->set(id, high));
-            EXPECT_EQ(high, board->getInt(id));
-        } else {
-            const double beyond = 1e-6;
-            EXPECT_EQ(ERR_OUT_OF_RANGE, board->set(id, limits->minimum - beyond));
-            EXPECT_EQ(ERR_OUT_OF_RANGE, board->set(id, limits->maximum + beyond));
-            EXPECT_EQ(0, board->set(id, limits->minimum));
-            EXPECT_EQ(0, board->set(id, limits->maximum));
-            EXPECT_EQ(limits->maximum, board->getDouble(id));
-        }
+    for (int g = 0; g < 4; ++g) {
+        const std::string generator = "FG_TRIGGER_PULSEFORMGEN" + std::to_string(g);
+        taken[generator + "_DELAY"] = Taken::WithOthers;
+        taken[generator + "_WIDTH"] = Taken::WithOthers;
+    }
+    // In list order on one board, each left at its maximum: the image-select period comes before
+    // the phase, which must stay below it.
+    for (const Parameter& p : setter_sweep::listedParameters(*board)) {
+        if (!hasRange(p.kind)) continue;
+        const ParameterInfoNode* n = node(p.id);
+        if (n == nullptr || (n->access & ACCESS_WRITE) == 0) continue;
+        SCOPED_TRACE(p.name);
+        const auto special = taken.find(p.name);
+        expectNodeRange(*n, special != taken.end() ? special->second : Taken::Exactly);
     }
 }
 
