@@ -72,9 +72,10 @@ constexpr SdkParameterRow describedRow(SdkParameterId id, const char* descriptio
 
 // Reached when two rows that one deliverable links share an id, of which the dispatcher would route
 // only one. The order of two unrelated names is no constant, so the constant evaluation stops here
-// and the compiler's message shows both names.
+// and the compiler's message shows both names; a compiler that took the order all the same still
+// gets false.
 constexpr bool twoParametersWithOneId(const char* first, const char* second) {
-    return first < second;
+    return first < second && false;
 }
 
 // The other lists of registry rows that a deliverable links with the rows being checked.
