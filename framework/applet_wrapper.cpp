@@ -123,25 +123,22 @@ std::size_t registerValueWidth(const DesignRegister* designRegister, std::int32_
 bool registerBits(const void* value, std::int32_t valueType, std::uint64_t* bits) {
     switch (valueType) {
         case VALUE_TYPE_INT32: {
-            std::int32_t v = 0;
-            std::memcpy(&v, value, sizeof v);
+            const auto v = loadValue<std::int32_t>(value);
             *bits = static_cast<std::uint64_t>(v);
             return v >= 0;
         }
         case VALUE_TYPE_UINT32: {
-            std::uint32_t v = 0;
-            std::memcpy(&v, value, sizeof v);
+            const auto v = loadValue<std::uint32_t>(value);
             *bits = v;
             return true;
         }
         case VALUE_TYPE_INT64: {
-            std::int64_t v = 0;
-            std::memcpy(&v, value, sizeof v);
+            const auto v = loadValue<std::int64_t>(value);
             *bits = static_cast<std::uint64_t>(v);
             return v >= 0;
         }
         default:
-            std::memcpy(bits, value, sizeof *bits);
+            *bits = loadValue<std::uint64_t>(value);
             return true;
     }
 }
@@ -181,9 +178,9 @@ std::int32_t AppletWrapper::readRegister(std::int32_t id, void* value, std::int3
     }
     const std::uint32_t low = static_cast<std::uint32_t>(buffer);
     const std::uint32_t high = static_cast<std::uint32_t>(buffer >> 32);
-    std::memcpy(value, &low, 4);
+    storeValue(value, low);
     if (width == 8) {
-        std::memcpy(static_cast<unsigned char*>(value) + 4, &high, 4);
+        storeValue(static_cast<unsigned char*>(value) + 4, high);
     }
     return 0;
 }
@@ -222,7 +219,7 @@ std::int32_t AppletWrapper::processOfDmaIndex(std::uint32_t dmaIndex) const {
 
 void AppletWrapper::handOutString(const char* text, void* callerPointer) {
     char* copy = handedOutStrings.handOut(text);
-    std::memcpy(callerPointer, &copy, sizeof copy);
+    storeValue(callerPointer, copy);
 }
 
 std::int32_t AppletWrapper::getParameterIdByName(const char* name) {

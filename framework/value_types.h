@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 enum ValueType : std::int32_t {
     VALUE_TYPE_INT32 = 1,
@@ -34,6 +36,21 @@ struct LutElement {
     std::uint32_t value;
     std::uint32_t index;
 };
+
+// A T in a caller's bytes, which need not be aligned for T: a string (value type 6) promises no
+// alignment, so its bytes are never read or written as a T in place.
+template <typename T>
+T loadValue(const void* bytes) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+template <typename T>
+void storeValue(void* bytes, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(bytes, &value, sizeof value);
+}
 
 // Bytes that a value of a scalar type occupies (4 or 8); 0 for the string, block and element types.
 std::size_t scalarValueWidth(std::int32_t valueType);

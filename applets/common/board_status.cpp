@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "applets/common/applet_core.h"
 #include "applets/common/setter.h"
@@ -123,34 +124,45 @@ std::string channelPath(Channel channel, std::uint32_t port) {
     return path;
 }
 
-// Reads one port's value; any failure of the look-up or the read is ERR_INTERNAL.
-void readChannel(AppletCore& core, Channel channel, std::uint32_t port, void* value) {
+// One port's value: a double for current and voltage, a 32-bit integer for the state. Any failure
+// of the look-up or the read is ERR_INTERNAL.
+template <typename T>
+T readChannel(AppletCore& core, Channel channel, std::uint32_t port) {
     const std::int32_t id = core.sdkGetParameterIdByName(channelPath(channel, port).c_str());
-    const std::int32_t valueType = channel == Channel::State ? VALUE_TYPE_UINT32 : VALUE_TYPE_DOUBLE;
-    if (!designIdFound(id) || core.sdkGetParameterWithType(id, value, 0, valueType) != 0) {
+    const std::int32_t valueType = std::is_same_v<T, double> ? VALUE_TYPE_DOUBLE : VALUE_TYPE_UINT32;
+    T value{};
+    if (!designIdFound(id) || core.sdkGetParameterWithType(id, &value, 0, valueType) != 0) {
         throwError(ERR_INTERNAL);
     }
-    if (channel == Channel::Current) *static_cast<double*>(value) /= 1000.0;
+    if constexpr (std::is_same_v<T, double>) {
+        if (channel == Channel::Current) value /= 1000.0;
+    }
+    return value;
 }
 
 template <typename Record>
 void readChannelRecord(AppletCore& core, Channel channel, Record* record) {
     if (record == nullptr || record->port >= PORT_COUNT) throwError(ERR_INVALID_ARGUMENT);
-    readChannel(core, channel, record->port, &record->value);
+    record->value = readChannel<decltype(Record::value)>(core, channel, record->port);
 }
 
 // A block of ports: first and count within the one port; the values are doubles for current and
-// voltage, 32-bit integers for the state.
+// voltage, 32-bit integers for the state. A block of 32-bit elements cannot carry a double and is
+// refused; any other element type takes doubles. The caller's array promises no alignment unless
+// its element type does, so its bytes are written as bytes.
 void readChannelBlock(AppletCore& core, Channel channel, ParameterArrayAccess* block) {
     if (block == nullptr || block->first >= PORT_COUNT || block->count > PORT_COUNT ||
-        block->first > PORT_COUNT - block->count || (block->count > 0 && block->values == nullptr)) {
+        block->first > PORT_COUNT - block->count || (block->count > 0 && block->values == nullptr) ||
+        (channel != Channel::State && scalarValueWidth(block->elementType) == sizeof(std::int32_t))) {
         throwError(ERR_INVALID_ARGUMENT);
     }
+    auto* bytes = static_cast<unsigned char*>(block->values);
     for (std::uint32_t k = 0; k < block->count; ++k) {
+        const std::uint32_t port = block->first + k;
         if (channel == Channel::State) {
-            readChannel(core, channel, block->first + k, static_cast<std::int32_t*>(block->values) + k);
+            storeValue(bytes + k * sizeof(std::int32_t), readChannel<std::int32_t>(core, channel, port));
         } else {
-            readChannel(core, channel, block->first + k, static_cast<double*>(block->values) + k);
+            storeValue(bytes + k * sizeof(double), readChannel<double>(core, channel, port));
         }
     }
 }

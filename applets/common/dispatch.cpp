@@ -124,8 +124,7 @@ void AppletCore::getSdkParameter(std::int32_t id, void* value, std::uint32_t dma
                                  std::int32_t valueType) {
     if (id == FG_NR_OF_PROCESSES) {
         checkValueType(ValueForm::ProcessCount, valueType);
-        const std::int32_t count = numberOfProcesses();
-        std::memcpy(value, &count, sizeof count);
+        storeValue(value, numberOfProcesses());
         return;
     }
     const std::int32_t process = processOfDmaIndex(dmaIndex);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -141,10 +140,26 @@ struct HandlerTraits<R (C::*)(A, bool)> {
     using Arg = A;
 };
 
+// The caller's bytes promise no alignment for the handler's type (a string of type 6 promises none),
+// so a handler that is not given text works on an aligned copy of them. A getter's copy goes back
+// whether it returns or throws, as a getter may have written before it threw.
 template <auto Method>
 void callGetter(AppletCore& core, void* out) {
     using T = HandlerTraits<decltype(Method)>;
-    (static_cast<typename T::Class&>(core).*Method)(static_cast<typename T::Arg>(out));
+    using Value = std::remove_pointer_t<typename T::Arg>;
+    auto& wrapper = static_cast<typename T::Class&>(core);
+    if constexpr (std::is_same_v<Value, char>) {
+        (wrapper.*Method)(static_cast<char*>(out));
+    } else {
+        Value copy = loadValue<Value>(out);
+        try {
+            (wrapper.*Method)(&copy);
+        } catch (...) {
+            storeValue(out, copy);
+            throw;
+        }
+        storeValue(out, copy);
+    }
 }
 
 template <auto Method>
@@ -152,12 +167,13 @@ std::int32_t callSetter(AppletCore& core, const void* value, bool throwOnError) 
     using T = HandlerTraits<decltype(Method)>;
     using Arg = typename T::Arg;
     auto& wrapper = static_cast<typename T::Class&>(core);
-    if constexpr (std::is_pointer_v<Arg>) {
-        return (wrapper.*Method)(static_cast<Arg>(value), throwOnError);
+    if constexpr (std::is_same_v<Arg, const char*>) {
+        return (wrapper.*Method)(static_cast<const char*>(value), throwOnError);
+    } else if constexpr (std::is_pointer_v<Arg>) {
+        const auto copy = loadValue<std::remove_const_t<std::remove_pointer_t<Arg>>>(value);
+        return (wrapper.*Method)(&copy, throwOnError);
     } else {
-        Arg v;
-        std::memcpy(&v, value, sizeof v);
-        return (wrapper.*Method)(v, throwOnError);
+        return (wrapper.*Method)(loadValue<Arg>(value), throwOnError);
     }
 }
 

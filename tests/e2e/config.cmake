@@ -14,9 +14,10 @@ orbi_add_test(config_allocation_tests
   LIBS sim_host tavrin5 morvik orbi_hw)
 add_dependencies(config_allocation_tests ${config_deliverables})
 
-# Values handed to the setters in a value type of another width.
+# Values handed to the setters in a value type of another width, and what the exports touch of a
+# caller's value.
 orbi_add_test(value_width_e2e_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/short_string_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/short_string_test.cpp ${CMAKE_CURRENT_LIST_DIR}/caller_bytes_test.cpp
   LIBS sim_host tavrin5 morvik orbi_hw)
 add_dependencies(value_width_e2e_tests ${config_deliverables})
 
