@@ -9,6 +9,7 @@
 #include <string>
 
 #include "sim/tavrin5/host.h"
+#include "sim/tavrin5/sim_control.h"
 
 namespace orbi::test {
 
@@ -38,5 +39,23 @@ inline std::unique_ptr<tavrin5::host::Board> startedBoard(
     EXPECT_EQ(0, error) << path;
     return board;
 }
+
+// A deliverable, named by the test's parameter, started on board 0 of a fresh simulated board.
+class StartedDeliverable : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        tavrin5_sim_reset();
+        board = startedBoard(keptLibrary(tavrin5::host::libraryBeside(GetParam())), 0, 0);
+        ASSERT_NE(nullptr, board);
+    }
+    void TearDown() override { board.reset(); }
+
+    // The red or the only lookup table of the deliverable.
+    std::string lutValues() const {
+        return board->id("FG_LUT_VALUE_RED") > 0 ? "FG_LUT_VALUE_RED" : "FG_LUT_VALUE";
+    }
+
+    std::unique_ptr<tavrin5::host::Board> board;
+};
 
 }  // namespace orbi::test

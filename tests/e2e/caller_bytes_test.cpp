@@ -106,18 +106,8 @@ Bytes recordBytes(const Bytes& value, std::size_t keyOffset, std::uint32_t key) 
     return out;
 }
 
-class CallerBytes : public ::testing::TestWithParam<const char*> {
+class CallerBytes : public StartedDeliverable {
 protected:
-    void SetUp() override {
-        tavrin5_sim_reset();
-        board = startedBoard(keptLibrary(tavrin5::host::libraryBeside(GetParam())), 0, 0);
-        ASSERT_NE(nullptr, board);
-    }
-    void TearDown() override { board.reset(); }
-
-    std::string lutValues() {
-        return board->id("FG_LUT_VALUE_RED") > 0 ? "FG_LUT_VALUE_RED" : "FG_LUT_VALUE";
-    }
     // A record get at an aligned address, the reference for the other forms.
     template <typename Record>
     Record record(const std::string& name, Record in) {
@@ -134,8 +124,6 @@ protected:
         EXPECT_EQ(0, board->getRaw(name, value, ownType)) << name;
         return {value, value + width};
     }
-
-    std::unique_ptr<tavrin5::host::Board> board;
 };
 
 TEST_P(CallerBytes, APowerChannelBlockWritesNoElementWiderThanItsType) {

@@ -26,19 +26,8 @@ struct LutElement {
     std::uint32_t index;
 };
 
-class ShortString : public ::testing::TestWithParam<const char*> {
+class ShortString : public StartedDeliverable {
 protected:
-    void SetUp() override {
-        tavrin5_sim_reset();
-        board = startedBoard(keptLibrary(tavrin5::host::libraryBeside(GetParam())), 0, 0);
-        ASSERT_NE(nullptr, board);
-    }
-    void TearDown() override { board.reset(); }
-
-    // The red or the only lookup table of the deliverable.
-    std::string lutValues() {
-        return board->id("FG_LUT_VALUE_RED") > 0 ? "FG_LUT_VALUE_RED" : "FG_LUT_VALUE";
-    }
     std::uint32_t lutElement(std::uint32_t index) {
         LutElement element{0, index};
         EXPECT_EQ(0, board->getRaw(lutValues(), &element, VALUE_TYPE_FIELD_ELEMENT));
@@ -50,8 +39,6 @@ protected:
         EXPECT_EQ(0, board->getRaw(name, bytes, valueType)) << name;
         return {bytes, bytes + sizeof bytes};
     }
-
-    std::unique_ptr<tavrin5::host::Board> board;
 };
 
 // The bytes behind each string are what a reader past its zero would take as the value: one the
