@@ -35,18 +35,16 @@ bool hasRange(std::int32_t kind) {
 // another value; or only with other values than those at start-up, the node holding the widest range.
 enum class Taken { Exactly, Rounded, WithOthers };
 
-class FixedLimits : public ::testing::TestWithParam<const char*> {
+class FixedLimits : public StartedDeliverable {
 protected:
     void SetUp() override {
-        tavrin5_sim_reset();
-        board = startedBoard(keptLibrary(tavrin5::host::libraryBeside(GetParam())), 0, 0);
-        ASSERT_NE(nullptr, board);
+        StartedDeliverable::SetUp();
+        if (HasFatalFailure()) return;
         // The processing parameters of some designs are writable only with the tables switched on.
         if (board->id("FG_LUT_ENABLE") > 0) {
             ASSERT_EQ(0, board->set("FG_LUT_ENABLE", std::int32_t{1}));
         }
     }
-    void TearDown() override { board.reset(); }
 
     // The node of a parameter as it is now: an earlier set may have moved its limits.
     const ParameterInfoNode* node(std::int32_t id) {
@@ -96,8 +94,6 @@ protected:
                 return expectRange<double>(n.id, n.value.doubleRange, taken, 1e-6);
         }
     }
-
-    std::unique_ptr<tavrin5::host::Board> board;
 };
 
 TEST_P(FixedLimits, SettersTakeTheNodeRangeAndRefuseBeyondIt) {
