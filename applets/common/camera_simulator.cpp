@@ -28,6 +28,7 @@ constexpr std::int32_t MODE_FRAME_RATE = 2;
 constexpr std::uint32_t CYCLE_PIXELS = 8;        // pixels carried by one active cycle
 constexpr std::uint32_t SEQUENCE_CYCLES = 2000;  // cycles of a pixel-frequency sequence
 constexpr std::uint64_t HEIGHT_CAP = 0x10000;    // height plus frame gap
+constexpr double MINIMUM_RATE = 0.1;             // Hz, of the line and the frame rate
 
 // A bound lowered by a candidate from the timing; a negative, non-finite or huge candidate never
 // lowers it.
@@ -45,6 +46,27 @@ double quotient(double numerator, double divisor) {
 // Cycles of a period, to the nearest whole cycle (halves up); the periods here are positive.
 std::uint32_t nearestCycles(double cycles) {
     return static_cast<std::uint32_t>(std::floor(cycles + 0.5));
+}
+
+// The rates that a sequence of cycles gives, as the getters report them.
+double lineRateOf(std::uint32_t sequence, double clockPeriod) {
+    return quotient(1.0, sequence * clockPeriod);
+}
+double frameRateOf(std::uint64_t height, std::uint32_t sequence, double clockPeriod) {
+    return quotient(1.0, static_cast<double>(height) * sequence * clockPeriod);
+}
+
+// The sequence of a rate between the lowest rate and high: the nearest whole cycles, unless the
+// rate they give (rateOf) lies below the lowest rate; then the one below, so that the getter and a
+// saved file stay within what the setter takes. The lowest rate is no whole sequence, so its nearest
+// can lie up to half a cycle beyond it; the highest is the shortest whole sequence, which no rate
+// below it rounds past.
+template <typename RateOf>
+std::uint32_t sequenceWithin(double cycles, double high, RateOf&& rateOf) {
+    const std::uint32_t nearest = nearestCycles(cycles);
+    if (nearest < 2 || !(rateOf(nearest) < MINIMUM_RATE)) return nearest;
+    const std::uint32_t below = nearest - 1;
+    return rateOf(below) <= high ? below : nearest;
 }
 
 std::uint64_t roundUpToCycle(std::uint32_t pixels) {
@@ -182,7 +204,7 @@ std::optional<bool> CameraSimulator::acceptsStored(SdkParameterId id, double val
             return activeCycles(value, constants_.simulatorClockPeriod) != 0;
         case FG_CAMERASIMULATOR_LINERATE:
         case FG_CAMERASIMULATOR_FRAMERATE:
-            return within(value, 0.1, maxPixelRate_);
+            return within(value, MINIMUM_RATE, maxPixelRate_);
         default:
             return std::nullopt;
     }
@@ -472,10 +494,8 @@ double AppletCore::simulatorLineRate(std::int32_t mode) {
         case MODE_PIXEL_FREQUENCY:
             return quotient(simulatorPixelFrequency(MODE_PIXEL_FREQUENCY) * 1000000.0,
                             static_cast<double>(width + gap));
-        case MODE_LINE_RATE: {
-            const std::uint32_t sequence = simulator_.readTiming(SEQUENCE_LENGTH);
-            return quotient(1.0, sequence * period);
-        }
+        case MODE_LINE_RATE:
+            return lineRateOf(simulator_.readTiming(SEQUENCE_LENGTH), period);
         case MODE_FRAME_RATE:
             return quotient(static_cast<double>(CYCLE_PIXELS), static_cast<double>(width) * period);
         default:
@@ -496,10 +516,8 @@ double AppletCore::simulatorFrameRate(std::int32_t mode) {
                             static_cast<double>(width + lineGap) * static_cast<double>(height + frameGap));
         case MODE_LINE_RATE:
             return quotient(simulatorLineRate(MODE_LINE_RATE), static_cast<double>(height + frameGap));
-        case MODE_FRAME_RATE: {
-            const std::uint32_t sequence = simulator_.readTiming(SEQUENCE_LENGTH);
-            return quotient(1.0, static_cast<double>(height) * sequence * period);
-        }
+        case MODE_FRAME_RATE:
+            return frameRateOf(height, simulator_.readTiming(SEQUENCE_LENGTH), period);
         default:
             throwError(ERR_NOT_SUPPORTED);
     }
@@ -533,8 +551,10 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINERATE(double value, bool thro
     } catch (...) {
         return refuseCurrent(throwOnError);
     }
-    if (!within(value, 0.1, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod));
+    if (!within(value, MINIMUM_RATE, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    const double period = imagePathConstants().simulatorClockPeriod;
+    const auto sequence =
+        sequenceWithin(1.0 / (value * period), bound, [&](std::uint32_t n) { return lineRateOf(n, period); });
     const std::int32_t result = commit(
         *this, cached_FG_CAMERASIMULATOR_LINERATE, value, throwOnError,
         [&] {
@@ -566,9 +586,10 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool thr
     } catch (...) {
         return refuseCurrent(throwOnError);
     }
-    if (!within(value, 0.1, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const auto sequence = nearestCycles(1.0 / (value * imagePathConstants().simulatorClockPeriod) /
-                                        static_cast<double>(height));
+    if (!within(value, MINIMUM_RATE, bound)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
+    const double period = imagePathConstants().simulatorClockPeriod;
+    const auto sequence = sequenceWithin(1.0 / (value * period) / static_cast<double>(height), bound,
+                                         [&](std::uint32_t n) { return frameRateOf(height, n, period); });
     const std::int32_t result = commit(
         *this, cached_FG_CAMERASIMULATOR_FRAMERATE, value, throwOnError,
         [&] {

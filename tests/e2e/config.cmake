@@ -21,8 +21,8 @@ orbi_add_test(value_width_e2e_tests
   LIBS sim_host tavrin5 morvik orbi_hw)
 add_dependencies(value_width_e2e_tests ${config_deliverables})
 
-# Fixed node limits against the setters' checks.
+# Node limits against the setters' checks and what the getters and saved files answer near them.
 orbi_add_test(fixed_limits_e2e_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fixed_limits_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fixed_limits_test.cpp ${CMAKE_CURRENT_LIST_DIR}/near_limits_test.cpp
   LIBS sim_host tavrin5 morvik orbi_hw)
 add_dependencies(fixed_limits_e2e_tests ${config_deliverables})

@@ -10,12 +10,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/parameter_node.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/common/kept_library.h"
 #include "tests/common/setter_sweep.h"
+#include "tests/e2e/node_ranges.h"
 
 namespace orbi::test {
 namespace {
@@ -25,11 +27,6 @@ using tavrin5::ParameterInfoNode;
 
 constexpr std::int32_t ERR_OUT_OF_RANGE = -6000;
 constexpr std::int32_t ACCESS_WRITE = 2;
-
-bool hasRange(std::int32_t kind) {
-    return kind == tavrin5::NODE_UINT32 || kind == tavrin5::NODE_INT32 || kind == tavrin5::NODE_UINT64 ||
-           kind == tavrin5::NODE_INT64 || kind == tavrin5::NODE_DOUBLE;
-}
 
 // How a parameter takes its node's limits: as they are; rounded, so that the getter answers
 // another value; or only with other values than those at start-up, the node holding the widest range.
@@ -44,18 +41,6 @@ protected:
         if (board->id("FG_LUT_ENABLE") > 0) {
             ASSERT_EQ(0, board->set("FG_LUT_ENABLE", std::int32_t{1}));
         }
-    }
-
-    // The node of a parameter as it is now: an earlier set may have moved its limits.
-    const ParameterInfoNode* node(std::int32_t id) {
-        const ParameterInfoNode* found = nullptr;
-        for (const ParameterInfoNode* top = board->parameterInfo(0); top != nullptr;
-             top = top->nextTopLevel) {
-            setter_sweep::visitNodes(top, [&](const ParameterInfoNode& n) {
-                if (n.id == id && found == nullptr) found = &n;
-            });
-        }
-        return found;
     }
 
     // Values travel in the type of their node, with the node's limits as it keeps them (a double
@@ -81,18 +66,10 @@ protected:
     }
 
     void expectNodeRange(const ParameterInfoNode& n, Taken taken) {
-        switch (n.kind) {
-            case tavrin5::NODE_UINT32:
-                return expectRange<std::uint32_t>(n.id, n.value.uint32Range, taken, 1);
-            case tavrin5::NODE_INT32:
-                return expectRange<std::int32_t>(n.id, n.value.int32Range, taken, 1);
-            case tavrin5::NODE_UINT64:
-                return expectRange<std::uint64_t>(n.id, n.value.uint64Range, taken, 1);
-            case tavrin5::NODE_INT64:
-                return expectRange<std::int64_t>(n.id, n.value.int64Range, taken, 1);
-            default:
-                return expectRange<double>(n.id, n.value.doubleRange, taken, 1e-6);
-        }
+        withRange(n, [&](const auto& range) {
+            using T = std::remove_cv_t<decltype(range.min)>;
+            expectRange<T>(n.id, range, taken, std::is_floating_point_v<T> ? T(1e-6) : T(1));
+        });
     }
 };
 
@@ -118,7 +95,7 @@ TEST_P(FixedLimits, SettersTakeTheNodeRangeAndRefuseBeyondIt) {
     // the phase, which must stay below it.
     for (const Parameter& p : setter_sweep::listedParameters(*board)) {
         if (!hasRange(p.kind)) continue;
-        const ParameterInfoNode* n = node(p.id);
+        const ParameterInfoNode* n = currentNode(*board, p.id);
         if (n == nullptr || (n->access & ACCESS_WRITE) == 0) continue;
         SCOPED_TRACE(p.name);
         const auto special = taken.find(p.name);
