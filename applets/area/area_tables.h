@@ -83,10 +83,9 @@ using common::sdkRowsImageWindow;
 using common::sdkRowsLut;
 using common::sdkRowsOutputAndSimulator;
 using common::sdkRowsProcessing;
-extern const TableSpan<SdkParameterRow> sdkRowsTrigger;
-// The registry rows of sdkRowsTrigger, seen here so that a deliverable's own rows are checked
-// against them.
+// Seen as constants, so that a deliverable's registry list and own rows are checked against them.
 inline constexpr SdkParameterRow areaRegistryRows[] = {ORBI_AREA_PARAMETERS(ORBI_REGISTRY_ROW)};
+inline constexpr TableSpan<SdkParameterRow> sdkRowsTrigger = spanOf(areaRegistryRows);
 
 // The 32 named internal events of every area-scan design (area_events.cpp).
 extern const TableSpan<EventRow> areaEventRows;

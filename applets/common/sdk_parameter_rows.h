@@ -70,13 +70,24 @@ constexpr SdkParameterRow describedRow(SdkParameterId id, const char* descriptio
     return SdkParameterRow{row.name, row.id, description};
 }
 
+namespace registry_rows {
+
+// Objects that no name is ordered against in a constant expression.
+inline constexpr char firstWithOneId = 0;
+inline constexpr char secondWithOneId = 0;
+
+}  // namespace registry_rows
+
 // Reached when two rows that one deliverable links share an id, of which the dispatcher would route
-// only one. The order of two unrelated names is no constant, so the constant evaluation stops here
-// and the compiler's message shows both names; a compiler that took the order all the same still
-// gets false.
+// only one. A name is never ordered against another object, so the constant evaluation stops here,
+// also where both rows carry one name: g++ shows the expression with both names (hence | and not
+// ||), clang this call with its arguments. A compiler that took the order all the same gets false.
 constexpr bool twoParametersWithOneId(const char* first, const char* second) {
-    return first < second && false;
+    return ((first < &registry_rows::firstWithOneId) | (second < &registry_rows::secondWithOneId)) && false;
 }
+
+// Lists of registry rows, such as a deliverable's registry list as a sequence of groups.
+using RowLists = TableSpan<TableSpan<SdkParameterRow>>;
 
 // The other lists of registry rows that a deliverable links with the rows being checked.
 using LinkedRows = std::initializer_list<TableSpan<SdkParameterRow>>;
@@ -84,7 +95,7 @@ using LinkedRows = std::initializer_list<TableSpan<SdkParameterRow>>;
 namespace registry_rows {
 
 template <typename Row>
-constexpr bool idsApart(TableSpan<Row> rows, LinkedRows linked, bool standIns) {
+constexpr bool idsApart(TableSpan<Row> rows, RowLists linked, bool standIns) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
             if (rows[i].id == rows[j].id) return twoParametersWithOneId(rows[i].name, rows[j].name);
@@ -93,11 +104,15 @@ constexpr bool idsApart(TableSpan<Row> rows, LinkedRows linked, bool standIns) {
             for (const SdkParameterRow& other : list) {
                 if (other.id != rows[i].id) continue;
                 if (standIns && std::string_view(other.name) == rows[i].name) continue;
-                return twoParametersWithOneId(other.name, rows[i].name);
+                return twoParametersWithOneId(rows[i].name, other.name);
             }
         }
     }
     return true;
+}
+
+constexpr RowLists listsOf(LinkedRows linked) {
+    return RowLists{linked.begin(), linked.size()};
 }
 
 }  // namespace registry_rows
@@ -106,14 +121,24 @@ constexpr bool idsApart(TableSpan<Row> rows, LinkedRows linked, bool standIns) {
 // them, so that the dispatch row found by an id is that parameter's own.
 template <typename Row>
 constexpr bool idsStandApart(TableSpan<Row> rows, LinkedRows linked = {}) {
-    return registry_rows::idsApart(rows, linked, false);
+    return registry_rows::idsApart(rows, registry_rows::listsOf(linked), false);
 }
 
 // The same for a deliverable's own rows, except that each may take the id of the row of its own
 // name, which it stands in for.
 template <typename Row>
 constexpr bool ownIdsStandApart(TableSpan<Row> own, LinkedRows linked) {
-    return registry_rows::idsApart(own, linked, true);
+    return registry_rows::idsApart(own, registry_rows::listsOf(linked), true);
+}
+
+// True when no two rows of the registry list that a deliverable composes of groups share an id, so
+// that the SDK library finds each id once: each group against itself and the groups after it.
+constexpr bool registryIdsStandApart(RowLists groups) {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const RowLists later{groups.begin() + g + 1, groups.size() - g - 1};
+        if (!registry_rows::idsApart(groups[g], later, false)) return false;
+    }
+    return true;
 }
 
 inline constexpr TableSpan<SdkParameterRow> sdkRowsBase = registry_rows::group(RegistryGroup::Base);

@@ -67,8 +67,10 @@ constexpr const char* lineShortVersion = "2.1.2.5";
 constexpr double lineSimulatorMaxPixelRate = 999999999.9999999;  // pixels per second
 constexpr double linePixelFrequencyMaximum = 999.9999999999999;  // MHz
 
-// Rows only the line-scan applets have (line_parameters.h).
-extern const TableSpan<SdkParameterRow> sdkRowsLineTrigger;
+// Rows only the line-scan applets have (line_parameters.h), seen as constants, so that a
+// deliverable's registry list is checked against them.
+inline constexpr SdkParameterRow lineRegistryRows[] = {ORBI_LINE_PARAMETERS(ORBI_REGISTRY_ROW)};
+inline constexpr TableSpan<SdkParameterRow> sdkRowsLineTrigger = spanOf(lineRegistryRows);
 
 // The 31 named internal events of both line-scan designs (line_events.cpp).
 extern const TableSpan<EventRow> lineEventRows;

@@ -30,12 +30,13 @@ constexpr area::DesignRange designList[] = {
 };
 
 // clang-format off
-const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
+constexpr area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::sdkRowsBase,  area::sdkRowsCamera,  area::sdkRowsDebug,
     area::sdkRowsImageWindow, area::sdkRowsOutputAndSimulator, area::sdkRowsLut,     common::sdkRowsGreyLutValue,
     area::sdkRowsProcessing, area::sdkRowsTrigger,
 };
 // clang-format on
+static_assert(common::registryIdsStandApart(area::spanOf(sdkParameters)), "two parameters with one id");
 
 constexpr common::AppletNames names{"Durnast"};
 

@@ -33,15 +33,15 @@ constexpr line::DesignRange designList[] = {
 
 // The debug parameters follow the camera link parameters directly.
 // clang-format off
-const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
+constexpr line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
     common::sdkRowsBase,       common::sdkRowsCamera,
     common::sdkRowsDebug,      common::sdkRowsImageWindow,
     common::sdkRowsOutputAndSimulator, common::sdkRowsLut,
     common::sdkRowsGreyLutValue, common::sdkRowsProcessing,
     line::sdkRowsLineTrigger,
 };
-
 // clang-format on
+static_assert(common::registryIdsStandApart(line::spanOf(sdkParameters)), "two parameters with one id");
 
 constexpr common::AppletNames names{"Kivvel"};
 

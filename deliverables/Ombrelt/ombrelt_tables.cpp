@@ -33,7 +33,7 @@ constexpr line::DesignRange designList[] = {
 };
 
 // clang-format off
-const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
+constexpr line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
     common::sdkRowsBase,       common::sdkRowsCamera,
     common::sdkRowsImageWindow, common::sdkRowsDebug,
     common::sdkRowsOutputAndSimulator, common::sdkRowsRgbWhiteBalance,
@@ -42,6 +42,7 @@ const line::TableSpan<line::SdkParameterRow> sdkParameters[] = {
     line::sdkRowsLineTrigger,
 };
 // clang-format on
+static_assert(common::registryIdsStandApart(line::spanOf(sdkParameters)), "two parameters with one id");
 
 constexpr common::AppletNames names{"Ombrelt"};
 

@@ -28,7 +28,7 @@ constexpr area::DesignRange designList[] = {
 };
 
 // clang-format off
-const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
+constexpr area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::sdkRowsBase,    area::sdkRowsCamera,
     area::sdkRowsDebug,   area::sdkRowsImageWindow, area::sdkRowsOutputAndSimulator,
     common::sdkRowsLutEnable,        area::sdkRowsLut,
@@ -36,6 +36,7 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     common::sdkRowsRgbWhiteBalance,     area::sdkRowsTrigger,
 };
 // clang-format on
+static_assert(common::registryIdsStandApart(area::spanOf(sdkParameters)), "two parameters with one id");
 
 constexpr common::AppletNames names{"Tresquin"};
 

@@ -37,7 +37,7 @@ constexpr area::SdkParameterRow whiteBalanceRows[] = {
 };
 
 // clang-format off
-const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
+constexpr area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::sdkRowsBase,    area::sdkRowsDebug,
     area::sdkRowsCamera,  area::sdkRowsImageWindow, area::sdkRowsOutputAndSimulator,
     area::sdkRowsLut,     area::sdkRowsColourLutValues,
@@ -45,6 +45,7 @@ const area::TableSpan<area::SdkParameterRow> sdkParameters[] = {
     area::sdkRowsTrigger,
 };
 // clang-format on
+static_assert(common::registryIdsStandApart(area::spanOf(sdkParameters)), "two parameters with one id");
 
 constexpr common::AppletNames names{"Velmora"};
 
