@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "applets/area/area_tables.h"
+#include "applets/area/trigger_design.h"
 #include "applets/common/model_core.h"
 
 namespace orbi::area {
@@ -89,8 +90,8 @@ public:
     // simulated hardware work between pulses.
     SoftwareTriggerPause softwareTriggerPause = preciseSoftwareTriggerPause();
 
-    // The queue switch the design holds (QueueEnabled as last written); off in a design just loaded.
-    bool designTriggerQueueOn = false;
+    // The queue switch, minimum period and queue depth the design holds.
+    trigger::HeldTriggerQueue designTriggerQueue;
 
     // Filled by readDesignInfo.
     std::int32_t bayerOrder = 0;

@@ -19,18 +19,32 @@ namespace {
 
 // Queue switched off: the generator passes every pulse (no minimum period) one at a time.
 constexpr std::uint32_t UNLIMITED_PERIOD = 10;
-constexpr std::uint32_t SINGLE_PULSE = 1;
 
-// The queue switch with the minimum period and queue depth that go with it.
+// The queue switch with the minimum period and queue depth that go with it; each value the design
+// took is held from then on.
 void writeTriggerQueue(FgZoWrapperImpl& w, bool on) {
+    HeldTriggerQueue& held = w.designTriggerQueue;
     if (on) {
         w.reapplyTriggerRate();
         w.writeDesignUInt32(QueueFullValue, QUEUE_CAPACITY);
+        held.fullValue = QUEUE_CAPACITY;
     } else {
         w.writeDesignUInt32(MinimumPeriod, UNLIMITED_PERIOD);
+        held.minimumPeriod = UNLIMITED_PERIOD;
         w.writeDesignUInt32(QueueFullValue, SINGLE_PULSE);
+        held.fullValue = SINGLE_PULSE;
     }
     w.writeDesignUInt32(QueueEnabled, on ? 1 : 0);
+    held.on = on;
+}
+
+// The queue as the design held it before a switch; of these writes, only those of values the
+// switch wrote go out (commit).
+void writeBackTriggerQueue(FgZoWrapperImpl& w, const HeldTriggerQueue& held) {
+    w.writeDesignUInt32(MinimumPeriod, held.minimumPeriod);
+    w.writeDesignUInt32(QueueFullValue, held.fullValue);
+    w.writeDesignUInt32(QueueEnabled, held.on ? 1 : 0);
+    w.designTriggerQueue = held;
 }
 
 }  // namespace
@@ -133,28 +147,25 @@ void FgZoWrapperImpl::get_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t* out) {
 }
 
 void FgZoWrapperImpl::applyTriggerQueue() {
-    const bool on = cached_FG_TRIGGERQUEUE_MODE == FG_ON;
-    writeTriggerQueue(*this, on);
-    designTriggerQueueOn = on;
+    writeTriggerQueue(*this, cached_FG_TRIGGERQUEUE_MODE == FG_ON);
 }
 
 // A queue mode changed in the generator mode never reached the design; one that did not change
 // leaves the design's queue as the other modes expect it.
 void FgZoWrapperImpl::applyTriggerQueueMissingFromDesign() {
-    if ((cached_FG_TRIGGERQUEUE_MODE == FG_ON) != designTriggerQueueOn) applyTriggerQueue();
+    if ((cached_FG_TRIGGERQUEUE_MODE == FG_ON) != designTriggerQueue.on) applyTriggerQueue();
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERQUEUE_MODE(std::int32_t value, bool throwOnError) {
     if (!onOffTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     // The generator mode has no queue; leaving it writes the switch the design lacks (step Q).
     // A switch failing half-way writes back the queue the design held.
-    const bool designWasOn = designTriggerQueueOn;
     const std::int32_t result = commit(
         *this, cached_FG_TRIGGERQUEUE_MODE, value, throwOnError,
         [&] {
             if (cached_FG_AREATRIGGERMODE != ATM_GENERATOR) applyTriggerQueue();
         },
-        [&] { writeTriggerQueue(*this, designWasOn); });
+        [&, held = designTriggerQueue] { writeBackTriggerQueue(*this, held); });
     if (result == 0) refreshRange_FG_SENDSOFTWARETRIGGER();
     return result;
 }

@@ -161,7 +161,9 @@ std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_FRAMESPERSECOND(double value, bool 
             largest = std::max(largest, PulseFormAccess(*this, g).currentDemand());
         }
         if (!(periodMicroseconds(value) > largest)) throwError(ERR_TIMING_CONFLICT);
-        writeDesignUInt32(MinimumPeriod, static_cast<std::uint32_t>(ticks - GENERATOR_PERIOD_OFFSET));
+        const auto period = static_cast<std::uint32_t>(ticks - GENERATOR_PERIOD_OFFSET);
+        writeDesignUInt32(MinimumPeriod, period);
+        designTriggerQueue.minimumPeriod = period;
     });
 }
 

@@ -120,7 +120,7 @@ std::int32_t typedCall(std::int32_t kind, void* handle, std::int32_t id, std::ui
         if (board == nullptr) {
         } else if (p == nullptr) {
             result = TAVRIN5_SIM_ERR_UNKNOWN_PARAMETER;
-        } else if (const std::optional<std::int32_t> injected = s.injectedFailure(name, kind)) {
+        } else if (const std::optional<std::int32_t> injected = s.injectedFailure(name, kind, !p->own)) {
             access(s, *board, *p, false, &shown);
             result = *injected;
         } else if (p->own && dmaIndex != 0) {

@@ -68,7 +68,8 @@ TAVRIN5_SIM_API std::int32_t tavrin5_sim_journalRead(std::uint64_t fromSequence,
 
 // Makes reads (TAVRIN5_SIM_READ) or writes (TAVRIN5_SIM_WRITE) of a parameter fail with code: the
 // first afterSuccesses accesses succeed, then failures accesses fail (0: every later one). name is a
-// design path or an own parameter's name. Accesses of any board count. Returns 0, or
+// design path or an own parameter's name, or "*" for every design parameter (their accesses count
+// together). Accesses of any board count. Returns 0, or
 // TAVRIN5_SIM_ERR_BAD_VALUE for a null name or another kind.
 TAVRIN5_SIM_API std::int32_t tavrin5_sim_failAccess(const char* name, std::int32_t kind, std::int32_t code,
                                                     std::uint32_t afterSuccesses, std::uint32_t failures);

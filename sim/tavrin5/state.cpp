@@ -53,9 +53,11 @@ void State::record(std::int32_t kind, const Board* board, const std::string& nam
     }
 }
 
-std::optional<std::int32_t> State::injectedFailure(const std::string& name, std::int32_t kind) {
+std::optional<std::int32_t> State::injectedFailure(const std::string& name, std::int32_t kind,
+                                                   bool designParameter) {
     for (auto it = failures.begin(); it != failures.end(); ++it) {
-        if (it->kind != kind || it->name != name) {
+        const bool named = it->name == name || (designParameter && it->name == kAnyDesignParameter);
+        if (it->kind != kind || !named) {
             continue;
         }
         if (it->afterSuccesses > 0) {

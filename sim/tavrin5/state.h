@@ -54,7 +54,8 @@ struct State {
     void record(std::int32_t kind, const Board* board, const std::string& name, std::int32_t valueType,
                 std::uint32_t dmaIndex, std::int32_t result, const std::string& value);
     // The injected failure code for this access, if a rule matches and is due.
-    std::optional<std::int32_t> injectedFailure(const std::string& name, std::int32_t kind);
+    std::optional<std::int32_t> injectedFailure(const std::string& name, std::int32_t kind,
+                                                bool designParameter);
     char* handOut(const Board* board, std::int32_t id, const std::string& text);
     void freeStrings();
 };
@@ -62,5 +63,8 @@ struct State {
 State& state();
 
 constexpr std::size_t kJournalCapacity = 200000;
+
+// The name of a failure rule that every design parameter matches.
+constexpr const char* kAnyDesignParameter = "*";
 
 }  // namespace tavrin5

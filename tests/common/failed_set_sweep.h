@@ -1,7 +1,7 @@
-// A set made to fail at each of its design accesses in turn: the set reports the failure and leaves
-// what the caller's snapshot looks at (values, design, nodes, saved file) as it was. The core runs
-// any set; the camera simulator's select-mode switch is swept with it here, and every setter of a
-// deliverable in setter_sweep.h.
+// A set made to fail at each of its design accesses in turn, a write also with every design read
+// after it: the set reports the failure and leaves what the caller's snapshot looks at (values,
+// design, nodes, saved file) as it was. The core runs any set; the camera simulator's select-mode
+// switch is swept with it here, and every setter of a deliverable in setter_sweep.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -64,12 +64,16 @@ struct FailedSetRun {
     // Handlers that write design paths outside the fixed list (looked up by name) answer any
     // failure of theirs with ERR_INTERNAL.
     bool mayAnswerInternal = false;
+    // Whether the set's reads fail in turn as well; else only its writes do.
+    bool failReads = true;
 };
 
-// Fails each of the accesses that the set made when it succeeded from the same start, one per run:
-// a write always fails the set, which answers the simulated SDK's code; a read may belong to the
-// range refreshes after the set took effect, which swallow its failure. The board starts again
-// only after a set that took effect or left something changed, so that one fault is reported once.
+// Fails each of the accesses that the set made when it succeeded from the same start, one per run
+// (the reads unless the run leaves them out): a write always fails the set, which answers the
+// simulated SDK's code; a read may belong to the range refreshes after the set took effect, which
+// swallow its failure. A write fails with every design read after it failing as well, so that a
+// put-back that needs a read shows, and then alone. The board starts again only after a set that
+// took effect or left something changed, so that one fault is reported once.
 inline void expectEachFailedAccessPutBack(const FailedSetRun& run,
                                           const std::vector<tavrin5::sim::JournalEntry>& accesses) {
     constexpr std::int32_t code = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
@@ -78,19 +82,19 @@ inline void expectEachFailedAccessPutBack(const FailedSetRun& run,
         run.start();
         before = run.snapshot();
     };
-    ASSERT_NO_FATAL_FAILURE(startAfresh());
-    // Accesses of one kind and path that succeed before the one that fails.
-    std::map<std::pair<std::int32_t, std::string>, std::uint32_t> earlier;
-    for (const tavrin5::sim::JournalEntry& access : accesses) {
-        const bool write = access.kind == TAVRIN5_SIM_WRITE;
-        const std::uint32_t successes = earlier[{access.kind, access.name}]++;
-        SCOPED_TRACE((write ? "write " : "read ") + access.name + " (" + std::to_string(successes + 1) + ")");
-        ASSERT_EQ(0, tavrin5_sim_failAccess(access.name.c_str(), access.kind, code, successes, 1));
+    // One run of the set with its failures set up (only a failing read may let it take effect), and
+    // whether a design read failed in it.
+    const auto failedSet = [&](bool write, bool& readFailed) {
+        const std::uint64_t mark = tavrin5::sim::mark();
         const std::int32_t result = run.set();
         tavrin5_sim_clearFailures();
+        const std::vector<tavrin5::sim::JournalEntry> made = designAccessesSince(mark);
+        readFailed = std::any_of(made.begin(), made.end(), [&](const tavrin5::sim::JournalEntry& e) {
+            return e.kind == TAVRIN5_SIM_READ && e.result == code;
+        });
         if (!write && result == 0) {
             ASSERT_NO_FATAL_FAILURE(startAfresh());
-            continue;
+            return;
         }
         EXPECT_TRUE(result == code || (run.mayAnswerInternal && result == ERR_INTERNAL))
             << "answered " << result;
@@ -99,6 +103,38 @@ inline void expectEachFailedAccessPutBack(const FailedSetRun& run,
         EXPECT_TRUE(changed.empty()) << "left changed:" << changed;
         if (result == 0 || !changed.empty()) {
             ASSERT_NO_FATAL_FAILURE(startAfresh());
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(startAfresh());
+    // Accesses of one kind and path that succeed before the one that fails, and design reads.
+    std::map<std::pair<std::int32_t, std::string>, std::uint32_t> earlier;
+    std::uint32_t readsBefore = 0;
+    for (const tavrin5::sim::JournalEntry& access : accesses) {
+        const bool write = access.kind == TAVRIN5_SIM_WRITE;
+        const std::uint32_t successes = earlier[{access.kind, access.name}]++;
+        const std::string failing =
+            (write ? "write " : "read ") + access.name + " (" + std::to_string(successes + 1) + ")";
+        bool readFailed = false;
+        if (!write) {
+            if (run.failReads) {
+                SCOPED_TRACE(failing);
+                ASSERT_EQ(0, tavrin5_sim_failAccess(access.name.c_str(), access.kind, code, successes, 1));
+                ASSERT_NO_FATAL_FAILURE(failedSet(write, readFailed));
+            }
+            ++readsBefore;
+            continue;
+        }
+        {
+            SCOPED_TRACE(failing + ", then every design read");
+            ASSERT_EQ(0, tavrin5_sim_failAccess(access.name.c_str(), access.kind, code, successes, 1));
+            ASSERT_EQ(0, tavrin5_sim_failAccess("*", TAVRIN5_SIM_READ, code, readsBefore, 0));
+            ASSERT_NO_FATAL_FAILURE(failedSet(write, readFailed));
+        }
+        // A set that made no read after the write ran as it runs with the write failing alone.
+        if (readFailed) {
+            SCOPED_TRACE(failing);
+            ASSERT_EQ(0, tavrin5_sim_failAccess(access.name.c_str(), access.kind, code, successes, 1));
+            ASSERT_NO_FATAL_FAILURE(failedSet(write, readFailed));
         }
     }
 }

@@ -371,11 +371,12 @@ inline std::string oneEntryLutFile(const TempDir& dir, const std::string& name, 
     return dir.write(name, text);
 }
 
-// A value for the set that the setter takes and that writes to the design, and its writes: of the
-// first values taken, the one whose writes change the most design values, so that a write left
-// behind shows.
+// A value for the set that the setter takes and that writes to the design, its design accesses and
+// of these its writes: of the first values taken, the one whose writes change the most design
+// values, so that a write left behind shows.
 struct ChosenValue {
     const Candidate* value = nullptr;
+    std::vector<tavrin5::sim::JournalEntry> accesses;
     std::vector<tavrin5::sim::JournalEntry> writes;
 };
 
@@ -464,10 +465,10 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
                 const std::uint64_t mark = tavrin5::sim::mark();
                 if (c.set(*board) != 0) continue;  // refused: nothing changed
                 changed = true;
+                std::vector<tavrin5::sim::JournalEntry> accesses = designAccessesSince(mark);
                 std::vector<tavrin5::sim::JournalEntry> writes;
-                for (tavrin5::sim::JournalEntry& e : designAccessesSince(mark)) {
-                    if (e.kind == TAVRIN5_SIM_WRITE) writes.push_back(std::move(e));
-                }
+                std::copy_if(accesses.begin(), accesses.end(), std::back_inserter(writes),
+                             [](const tavrin5::sim::JournalEntry& e) { return e.kind == TAVRIN5_SIM_WRITE; });
                 if (writes.empty()) continue;
                 ASSERT_NO_FATAL_FAILURE(restart());
                 const auto unchanged = static_cast<std::size_t>(
@@ -475,7 +476,7 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
                         return holdsAlready(board->boardIndex(), e);
                     }));
                 if (chosen.value == nullptr || unchanged < leastUnchanged) {
-                    chosen = {&c, std::move(writes)};
+                    chosen = {&c, std::move(accesses), std::move(writes)};
                     leastUnchanged = unchanged;
                     chosenSet = setAndWrites(board->boardIndex(), chosen);
                 }
@@ -494,8 +495,8 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
             }
             const std::vector<std::string> written(paths.begin(), paths.end());
             expectEachFailedAccessPutBack({restart, [&] { return chosen.value->set(*board); },
-                                           [&] { return boardState(*board, written, saved); }, true},
-                                          chosen.writes);
+                                           [&] { return boardState(*board, written, saved); }, true, false},
+                                          chosen.accesses);
             changed = true;
         }
     }

@@ -77,13 +77,16 @@ void viewNodes(const Node* newest, std::map<std::int32_t, NodeView>& views) {
 
 class TriggerBoard {
 public:
-    // Where the board is started: through the library's exports, or as a wrapper built in this
-    // program and started in the same steps, whose seams a test may replace.
-    enum class Start { Library, InProgram };
+    // Where the board is started: through the library's exports (without or with the start-up
+    // defaults), or as a wrapper built in this program and started in the same steps, whose seams a
+    // test may replace.
+    enum class Start { Library, LibraryWithDefaults, InProgram };
 
     explicit TriggerBoard(const DeliverableCase& c, Start start = Start::Library) : case_(c) {
         if (start == Start::Library) {
             board_ = startBoard(libraryOf(c));
+        } else if (start == Start::LibraryWithDefaults) {
+            board_ = startBoardWithDefaults(libraryOf(c));
         } else {
             local_ = std::make_unique<StartedWrapper<area::FgZoWrapperImpl>>(c.definition(), boardIndex(), 1);
             EXPECT_EQ(0, local_->error());

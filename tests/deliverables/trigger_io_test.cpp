@@ -146,42 +146,69 @@ TEST(TriggerInput, QueueModeReachesTheDesignOnlyOutsideTheGeneratorMode) {
     EXPECT_EQ(1.0, t.node(FG_SENDSOFTWARETRIGGER).maximum);
 }
 
+// The queue as start-up leaves it: off, with the generator's minimum period still in the design.
+constexpr std::int32_t QUEUE_AS_AT_START_UP = -1;
+
 struct FailedQueueSwitch {
     std::int32_t mode;
     std::int32_t from, to;
-    const char* failingPath;
+    const char* failingWrite;  // fails once
+    const char* failingReads;  // fails at every read, or null
 };
 
-// A queue switch failing half-way writes back what it wrote, and the design's queue stays what the
-// next change of mode expects: leaving the generator mode again writes no queue switch.
-TEST(TriggerInput, AFailedQueueSwitchWritesBackWhatItWrote) {
+// A queue switch failing half-way writes back what the design held before it, without reading, and
+// the design's queue stays what the next change of mode expects: leaving the generator mode again
+// writes no queue switch. Without the start-up defaults the design holds the image's own values.
+TEST(TriggerInput, AFailedQueueSwitchWritesBackWhatTheDesignHeld) {
     const std::string period = "TriggerCam0_Generators_Generator_MinimumPeriod_Number";
     const std::string full = "TriggerCam0_Generators_Queue_QueueFullValue_Number";
     const std::string enabled = "TriggerCam0_Generators_Queue_QueueEnabled_Select";
+    const char* width0 = "TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width";
     const FailedQueueSwitch cases[] = {
-        {trigger::ATM_EXTERNAL, 0, 1, "TriggerCam0_Generators_Queue_QueueEnabled_Select"},
-        {trigger::ATM_EXTERNAL, 1, 0, "TriggerCam0_Generators_Queue_QueueFullValue_Number"},
-        {trigger::ATM_SOFTWARE, 1, 0, "TriggerCam0_Generators_Queue_QueueFullValue_Number"},
-        {trigger::ATM_SOFTWARE, 0, 1, "TriggerCam0_Generators_Queue_QueueEnabled_Select"},
+        {trigger::ATM_EXTERNAL, 0, 1, enabled.c_str(), nullptr},
+        {trigger::ATM_EXTERNAL, 1, 0, full.c_str(), nullptr},
+        {trigger::ATM_SOFTWARE, 1, 0, full.c_str(), nullptr},
+        {trigger::ATM_SOFTWARE, 0, 1, enabled.c_str(), nullptr},
+        // The design still holds the generator's minimum period, not the one of a queue switched off.
+        {trigger::ATM_EXTERNAL, QUEUE_AS_AT_START_UP, 1, enabled.c_str(), nullptr},
+        {trigger::ATM_SOFTWARE, QUEUE_AS_AT_START_UP, 1, full.c_str(), nullptr},
+        // Re-applying the trigger rate would read the pulse forms.
+        {trigger::ATM_EXTERNAL, 1, 0, enabled.c_str(), width0},
+        {trigger::ATM_SOFTWARE, 1, 0, full.c_str(), width0},
     };
-    for (const FailedQueueSwitch& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode) + ": " + std::to_string(c.from) + " to " + std::to_string(c.to) +
-                     ", " + c.failingPath);
-        TriggerBoard t(velmora());
-        ASSERT_TRUE(t.started());
-        ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.mode));
-        ASSERT_EQ(0, t.set(FG_TRIGGERQUEUE_MODE, c.from));
-        const std::vector<std::string> before = {t.design(period), t.design(full), t.design(enabled)};
-        ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath(c.failingPath).c_str(), TAVRIN5_SIM_WRITE,
-                                            TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 1));
-        EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_TRIGGERQUEUE_MODE, c.to));
-        tavrin5_sim_clearFailures();
-        EXPECT_EQ(c.from, t.getInt(FG_TRIGGERQUEUE_MODE));
-        EXPECT_EQ(before, (std::vector<std::string>{t.design(period), t.design(full), t.design(enabled)}));
-        ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, trigger::ATM_GENERATOR));
-        const std::uint64_t mark = tavrin5::sim::mark();
-        ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.mode));
-        EXPECT_EQ(std::vector<std::string>{}, TriggerBoard::writesSince(mark));
+    for (const auto& [start, startName] : {std::pair{TriggerBoard::Start::LibraryWithDefaults, "defaults"},
+                                           std::pair{TriggerBoard::Start::Library, "no defaults"}}) {
+        for (const DeliverableCase& d : areaDeliverables) {
+            for (const FailedQueueSwitch& c : cases) {
+                SCOPED_TRACE(std::string(d.name) + ", " + startName + ", mode " + std::to_string(c.mode) +
+                             ": " + std::to_string(c.from) + " to " + std::to_string(c.to) + ", " +
+                             c.failingWrite +
+                             (c.failingReads != nullptr ? std::string(", reads of ") + c.failingReads : ""));
+                TriggerBoard t(d, start);
+                ASSERT_TRUE(t.started());
+                ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.mode));
+                if (c.from != QUEUE_AS_AT_START_UP) {
+                    ASSERT_EQ(0, t.set(FG_TRIGGERQUEUE_MODE, c.from));
+                }
+                const std::int32_t queueBefore = t.getInt(FG_TRIGGERQUEUE_MODE);
+                const std::vector<std::string> before = {t.design(period), t.design(full), t.design(enabled)};
+                ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath(c.failingWrite).c_str(), TAVRIN5_SIM_WRITE,
+                                                    TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 1));
+                if (c.failingReads != nullptr) {
+                    ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath(c.failingReads).c_str(), TAVRIN5_SIM_READ,
+                                                        TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 0));
+                }
+                EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_TRIGGERQUEUE_MODE, c.to));
+                tavrin5_sim_clearFailures();
+                EXPECT_EQ(queueBefore, t.getInt(FG_TRIGGERQUEUE_MODE));
+                EXPECT_EQ(before,
+                          (std::vector<std::string>{t.design(period), t.design(full), t.design(enabled)}));
+                ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, trigger::ATM_GENERATOR));
+                const std::uint64_t mark = tavrin5::sim::mark();
+                ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.mode));
+                EXPECT_EQ(std::vector<std::string>{}, TriggerBoard::writesSince(mark));
+            }
+        }
     }
 }
 

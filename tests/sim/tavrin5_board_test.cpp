@@ -105,6 +105,19 @@ TEST_F(BoardLife, InjectedFailuresHitAfterTheGivenSuccesses) {
     EXPECT_EQ(tavrin5_sim_failAccess("X", TAVRIN5_SIM_CALL, -7, 0, 0), TAVRIN5_SIM_ERR_BAD_VALUE);
 }
 
+// "*" stands for every design parameter, counted together; the own parameters keep their names.
+TEST_F(BoardLife, InjectedFailuresOfEveryDesignParameterCountTheirAccessesTogether) {
+    ASSERT_EQ(tavrin5_sim_failAccess("*", TAVRIN5_SIM_READ, -42, 1, 0), 0);
+    std::uint32_t value = 0;
+    EXPECT_EQ(get("Device1_Process0_Width", &value, 2), 0);
+    EXPECT_EQ(get("Flat", &value, 2), -42);
+    EXPECT_EQ(get("Device1_Process0_Width", &value, 2), -42);
+    EXPECT_EQ(Fg_getParameterWithType(board, 24092, &value, 0, 2), 0);
+    EXPECT_EQ(set("Device1_Process0_Width", std::uint32_t{512}, 2), 0);
+    tavrin5_sim_clearFailures();
+    EXPECT_EQ(get("Flat", &value, 2), 0);
+}
+
 TEST_F(BoardLife, HardwareValuesAreSetPastReadOnlyAndLimits) {
     EXPECT_EQ(tavrin5_sim_setValue(0, "FG_DMASTATUS", "3"), 0);
     std::uint32_t status = 0;
