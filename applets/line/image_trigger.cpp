@@ -210,14 +210,23 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERDEBOUNCING(double* out) {
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t value, bool throwOnError) {
     const auto v = static_cast<std::uint32_t>(value);
     if (v - 1 > maximumAsyncHeight - 1) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_IMGTRIGGER_ASYNC_HEIGHT, value, throwOnError, [&] {
-        // Outside the multi-buffer trigger the height waits for that mode.
-        if (cached_FG_IMGTRIGGERMODE != ASYNC_TRIGGER_MULTIFRAME) return;
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, 0);
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YLength, v);
-        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset,
-                          static_cast<std::uint32_t>(cached_FG_YOFFSET));
-    });
+    // The multi-buffer trigger's window as the design holds it: the height last written there, at
+    // the vertical offset.
+    const auto heldLength = static_cast<std::uint32_t>(cached_FG_IMGTRIGGER_ASYNC_HEIGHT);
+    const auto offset = static_cast<std::uint32_t>(cached_FG_YOFFSET);
+    return commit(
+        *this, cached_FG_IMGTRIGGER_ASYNC_HEIGHT, value, throwOnError,
+        [&] {
+            // Outside the multi-buffer trigger the height waits for that mode.
+            if (cached_FG_IMGTRIGGERMODE != ASYNC_TRIGGER_MULTIFRAME) return;
+            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, 0);
+            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YLength, v);
+            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, offset);
+        },
+        [&] {
+            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YLength, heldLength);
+            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, offset);
+        });
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t* out) {
