@@ -32,17 +32,8 @@ constexpr std::int32_t ACCESS_WRITE = 2;
 // another value; or only with other values than those at start-up, the node holding the widest range.
 enum class Taken { Exactly, Rounded, WithOthers };
 
-class FixedLimits : public StartedDeliverable {
+class FixedLimits : public DeliverableWithTablesOn {
 protected:
-    void SetUp() override {
-        StartedDeliverable::SetUp();
-        if (HasFatalFailure()) return;
-        // The processing parameters of some designs are writable only with the tables switched on.
-        if (board->id("FG_LUT_ENABLE") > 0) {
-            ASSERT_EQ(0, board->set("FG_LUT_ENABLE", std::int32_t{1}));
-        }
-    }
-
     // Values travel in the type of their node, with the node's limits as it keeps them (a double
     // does not carry every 64-bit limit). An integer limit at the end of its type has nothing
     // beyond it to refuse.

@@ -120,17 +120,8 @@ std::vector<T> valuesNear(const Range& range, Side side) {
     return values;
 }
 
-class NearLimits : public StartedDeliverable {
+class NearLimits : public DeliverableWithTablesOn {
 protected:
-    void SetUp() override {
-        StartedDeliverable::SetUp();
-        if (HasFatalFailure()) return;
-        // The processing parameters of some designs are writable only with the tables switched on.
-        if (board->id("FG_LUT_ENABLE") > 0) {
-            ASSERT_EQ(0, board->set("FG_LUT_ENABLE", std::int32_t{1}));
-        }
-    }
-
     // Sets each value near one limit; a value taken reads back within the limits its node lists
     // after the set.
     template <typename T>

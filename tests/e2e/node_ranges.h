@@ -1,11 +1,14 @@
-// The parameter-information node of a parameter as a board shows it now, and its range in the
-// node's own value type.
+// The parameter-information node of a parameter as a board shows it now, its range in the node's
+// own value type, and a deliverable started with every number range writable.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/parameter_node.h"
+#include "tests/common/kept_library.h"
 #include "tests/common/setter_sweep.h"
 
 namespace orbi::test {
@@ -44,5 +47,18 @@ void withRange(const tavrin5::ParameterInfoNode& n, F&& f) {
             return f(n.value.doubleRange);
     }
 }
+
+// A deliverable started as StartedDeliverable starts it, with its lookup tables switched on where it
+// can switch them: the processing parameters of some designs are writable only then.
+class DeliverableWithTablesOn : public StartedDeliverable {
+protected:
+    void SetUp() override {
+        StartedDeliverable::SetUp();
+        if (HasFatalFailure()) return;
+        if (board->id("FG_LUT_ENABLE") > 0) {
+            ASSERT_EQ(0, board->set("FG_LUT_ENABLE", std::int32_t{1}));
+        }
+    }
+};
 
 }  // namespace orbi::test
