@@ -20,6 +20,10 @@
 
 namespace orbi::test {
 
+inline bool isWrite(const tavrin5::sim::JournalEntry& e) {
+    return e.kind == TAVRIN5_SIM_WRITE;
+}
+
 inline std::vector<tavrin5::sim::JournalEntry> designAccessesSince(std::uint64_t mark) {
     std::vector<tavrin5::sim::JournalEntry> accesses;
     for (tavrin5::sim::JournalEntry& e : tavrin5::sim::journalSince(mark)) {
@@ -110,7 +114,7 @@ inline void expectEachFailedAccessPutBack(const FailedSetRun& run,
     std::map<std::pair<std::int32_t, std::string>, std::uint32_t> earlier;
     std::uint32_t readsBefore = 0;
     for (const tavrin5::sim::JournalEntry& access : accesses) {
-        const bool write = access.kind == TAVRIN5_SIM_WRITE;
+        const bool write = isWrite(access);
         const std::uint32_t successes = earlier[{access.kind, access.name}]++;
         const std::string failing =
             (write ? "write " : "read ") + access.name + " (" + std::to_string(successes + 1) + ")";

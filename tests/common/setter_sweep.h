@@ -371,21 +371,20 @@ inline std::string oneEntryLutFile(const TempDir& dir, const std::string& name, 
     return dir.write(name, text);
 }
 
-// A value for the set that the setter takes and that writes to the design, its design accesses and
-// of these its writes: of the first values taken, the one whose writes change the most design
-// values, so that a write left behind shows.
+// A value for the set that the setter takes and that writes to the design, and its design accesses:
+// of the first values taken, the one whose writes change the most design values, so that a write
+// left behind shows.
 struct ChosenValue {
     const Candidate* value = nullptr;
     std::vector<tavrin5::sim::JournalEntry> accesses;
-    std::vector<tavrin5::sim::JournalEntry> writes;
 };
 
 // A set as the sweep made it fail: the value, each write, and what the design held before at
 // each path written.
 inline std::vector<std::string> setAndWrites(std::uint32_t boardIndex, const ChosenValue& chosen) {
     std::vector<std::string> lines{chosen.value->text};
-    for (const tavrin5::sim::JournalEntry& e : chosen.writes) {
-        lines.push_back(e.name + "=" + e.value + " over " + designText(boardIndex, e.name));
+    for (const tavrin5::sim::JournalEntry& e : chosen.accesses) {
+        if (isWrite(e)) lines.push_back(e.name + "=" + e.value + " over " + designText(boardIndex, e.name));
     }
     return lines;
 }
@@ -466,17 +465,14 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
                 if (c.set(*board) != 0) continue;  // refused: nothing changed
                 changed = true;
                 std::vector<tavrin5::sim::JournalEntry> accesses = designAccessesSince(mark);
-                std::vector<tavrin5::sim::JournalEntry> writes;
-                std::copy_if(accesses.begin(), accesses.end(), std::back_inserter(writes),
-                             [](const tavrin5::sim::JournalEntry& e) { return e.kind == TAVRIN5_SIM_WRITE; });
-                if (writes.empty()) continue;
+                if (std::none_of(accesses.begin(), accesses.end(), isWrite)) continue;
                 ASSERT_NO_FATAL_FAILURE(restart());
                 const auto unchanged = static_cast<std::size_t>(
-                    std::count_if(writes.begin(), writes.end(), [&](const tavrin5::sim::JournalEntry& e) {
-                        return holdsAlready(board->boardIndex(), e);
+                    std::count_if(accesses.begin(), accesses.end(), [&](const tavrin5::sim::JournalEntry& e) {
+                        return isWrite(e) && holdsAlready(board->boardIndex(), e);
                     }));
                 if (chosen.value == nullptr || unchanged < leastUnchanged) {
-                    chosen = {&c, std::move(accesses), std::move(writes)};
+                    chosen = {&c, std::move(accesses)};
                     leastUnchanged = unchanged;
                     chosenSet = setAndWrites(board->boardIndex(), chosen);
                 }
@@ -491,7 +487,9 @@ inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& b
             SCOPED_TRACE("set to " + chosen.value->text);
             std::set<std::string> paths;
             if (transitions.count(p.name) == 0) {
-                for (const tavrin5::sim::JournalEntry& e : chosen.writes) paths.insert(e.name);
+                for (const tavrin5::sim::JournalEntry& e : chosen.accesses) {
+                    if (isWrite(e)) paths.insert(e.name);
+                }
             }
             const std::vector<std::string> written(paths.begin(), paths.end());
             expectEachFailedAccessPutBack({restart, [&] { return chosen.value->set(*board); },
