@@ -4,7 +4,11 @@
 The fixed design paths come from the catalogue in applets/common/design_catalogue.h, taken in the
 ranges of the deliverable's design list (designList in deliverables/<Name>/<name>_tables.cpp,
 whose named ranges stand there or in the catalogue); the debug sources, output-format inputs,
-registers and events are the design's own. The output depends on these sources alone.
+registers and events are the design's own. A writable fixed path starts at the value of the start
+tables that the deliverable's designStarts lists (tables named there or in
+applets/common/design_start_values.h, a later table's row taking precedence), at 0 where none lists
+it; the converters' discard flags start at converterDiscardStartValue of that header. The limits and
+the readings of the read-only paths stand here. The output depends on these sources alone.
 Usage: make_design.py                      every deliverable's deliverables/<Name>/<Name>.design
        make_design.py --into <folder>      every deliverable's <folder>/<Name>.design
        make_design.py <Name> <catalogue header> <output file>
@@ -42,7 +46,7 @@ DESIGNS = {
         "uid": "0e5b8c27-d493-4a1f-b6c0-7f21e9d48a3b", "build": "2018-07-18 12:55:48",
         "lineCap": 65536, "simulatorCycles": 16384,
         # Debounce counted in units of 18.75 ns.
-        "trigger": {"Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period": "53 min=3 max=81"},
+        "trigger": {"Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period": "min=3 max=81"},
     },
     "Ombrelt": {
         "lutLength": 16384, "lutMax": 65535, "maxBits": "16",
@@ -58,8 +62,9 @@ DESIGNS = {
     },
 }
 
-# Board readings with plausible values; every other read-only path starts at 0.
+# Readings of the read-only paths with plausible values; every other one reads 0.
 READINGS = {
+    "Device1_Process0_BoardStatus_FpgaDNA": "0x00a1b2c3d4e5f607",
     "Device1_Process0_BoardStatus_FpgaTemperature": "47.25",
     "Device1_Process0_BoardStatus_FpgaVccInt": "1.002",
     "Device1_Process0_BoardStatus_FpgaVccAux": "1.797",
@@ -70,6 +75,13 @@ READINGS = {
     "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth": "28",
     "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamDataWidth": "512",
     "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism": "8",
+    # The generator starts idle.
+    "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MaximumReached_Status": "1",
+    "Device1_Process1_Trigger_Inputs_InputStatus_Status": "5",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodCurrent": "200.008",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMax": "250.5",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMin": "150.25",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_PulseCountSignal_Status": "4711",
 }
 
 # Ranges of the image path as the design's registers hold them: the window within the line and frame
@@ -114,126 +126,115 @@ def limits(design, path):
     return table.get(path)
 
 
-# The pixel size starts at the smallest the buffer takes.
-READINGS["Device1_Process0_Buffer_0_PixelFormat"] = "8"
-
-# Limits (and start values inside them) of the trigger design's paths, after the prefix; a
-# design's own "trigger" entries take precedence. The generator starts idle (MaximumReached 1).
+# Limits of the trigger design's paths, after the prefix; a design's own "trigger" entries take
+# precedence.
 T = "Device1_Process1_Trigger_"
 TRIGGER_LIMITS = {
-    "TriggerCam0_PulseFormGenerators_Clear_Mode": "0 max=2",
-    "TriggerCam0_TriggerMode_SelectExternal_Select": "0 max=1",
-    "TriggerCam0_PulseFormGenerators_Enable_Select": "0 max=1",
-    "Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode": "0 max=2",
-    "TriggerCam0_Generators_ClearQueuePulse_Mode": "0 max=2",
-    "TriggerCam0_Generators_EnableQueue_Select": "0 max=1",
-    "TriggerCam0_Downscale_Clear_Mode": "0 max=2",
-    "TriggerCam0_Generators_ClearDownscale_Mode": "0 max=2",
-    "TriggerCam0_Generators_Generator_MinimumPeriod_Number": "1 min=1",
-    "Monitoring_ReadQueueStatus_Status": "0 max=7",
-    "Monitoring_ClearOverrideCam0_Mode": "0 max=2",
-    "TriggerInput_Debounce8_Prescale_Period": "42 min=2 max=63",
-    "TriggerInput_InputStatus_Status": "0 max=255",
-    "TriggerInput_InputStatusFrontGPI_Status": "0 max=15",
-    "TriggerCam0_InputSelect_Select_Value": "0 max=11",
-    "TriggerCam0_InputSelect_Polarity_Invert": "0 max=1",
-    "TriggerCam0_Downscale_Downscale_Downscale": "1 min=1 max=2147483647",
-    "TriggerCam0_Downscale_Downscale_SelectedPulse": "1 min=1 max=2147483647",
-    "TriggerCam0_TriggerMode_SoftwareTrigger_Mode": "0 max=2",
-    "TriggerCam0_Generators_Generator_MaximumReached_Status": "1 max=1",
-    "TriggerCam0_Generators_QueueValue_Status": "0 max=2040",
-    "TriggerCam0_StatisticsSelect_Select_Value": "0 max=11",
-    "TriggerCam0_StatisticsSelect_Polarity_Invert": "0 max=1",
-    "TriggerCam0_InputStatistics_ClearPulses_Mode": "0 max=2",
-    "TriggerCam0_InputStatistics_ClearMinMax_Value": "0 max=1",
-    "TriggerCam0_Generators_Sequence_Downscale": "1 min=1 max=65535",
-    "TriggerCam0_Generators_Sequence_SelectedPulse": "1 min=1 max=65535",
-    "TriggerCam0_Generators_Queue_QueueFullValue_Number": "1 min=1 max=2040",
-    "TriggerCam0_Generators_Queue_QueueEnabled_Select": "0 max=1",
-    "TriggerCam0_Hysteresis_OnLevel_Number": "2047 min=2 max=2047",
-    "TriggerCam0_Hysteresis_OffLevel_Number": "2 min=2 max=2047",
-    "TriggerCam0_OutputStatistics_Select_Select": "0 max=3",
-    "TriggerCam0_OutputStatistics_ClearPulses_Mode": "0 max=2",
-    "Monitoring_ClearMissingFrame_Cam0_Mode": "0 max=2",
-    "TriggerCam0_OutputEvent_Select_Select": "0 max=3",
+    "TriggerCam0_PulseFormGenerators_Clear_Mode": "max=2",
+    "TriggerCam0_TriggerMode_SelectExternal_Select": "max=1",
+    "TriggerCam0_PulseFormGenerators_Enable_Select": "max=1",
+    "Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode": "max=2",
+    "TriggerCam0_Generators_ClearQueuePulse_Mode": "max=2",
+    "TriggerCam0_Generators_EnableQueue_Select": "max=1",
+    "TriggerCam0_Downscale_Clear_Mode": "max=2",
+    "TriggerCam0_Generators_ClearDownscale_Mode": "max=2",
+    "TriggerCam0_Generators_Generator_MinimumPeriod_Number": "min=1",
+    "Monitoring_ReadQueueStatus_Status": "max=7",
+    "Monitoring_ClearOverrideCam0_Mode": "max=2",
+    "TriggerInput_Debounce8_Prescale_Period": "min=2 max=63",
+    "TriggerInput_InputStatus_Status": "max=255",
+    "TriggerInput_InputStatusFrontGPI_Status": "max=15",
+    "TriggerCam0_InputSelect_Select_Value": "max=11",
+    "TriggerCam0_InputSelect_Polarity_Invert": "max=1",
+    "TriggerCam0_Downscale_Downscale_Downscale": "min=1 max=2147483647",
+    "TriggerCam0_Downscale_Downscale_SelectedPulse": "min=1 max=2147483647",
+    "TriggerCam0_TriggerMode_SoftwareTrigger_Mode": "max=2",
+    "TriggerCam0_Generators_Generator_MaximumReached_Status": "max=1",
+    "TriggerCam0_Generators_QueueValue_Status": "max=2040",
+    "TriggerCam0_StatisticsSelect_Select_Value": "max=11",
+    "TriggerCam0_StatisticsSelect_Polarity_Invert": "max=1",
+    "TriggerCam0_InputStatistics_ClearPulses_Mode": "max=2",
+    "TriggerCam0_InputStatistics_ClearMinMax_Value": "max=1",
+    "TriggerCam0_Generators_Sequence_Downscale": "min=1 max=65535",
+    "TriggerCam0_Generators_Sequence_SelectedPulse": "min=1 max=65535",
+    "TriggerCam0_Generators_Queue_QueueFullValue_Number": "min=1 max=2040",
+    "TriggerCam0_Generators_Queue_QueueEnabled_Select": "max=1",
+    "TriggerCam0_Hysteresis_OnLevel_Number": "min=2 max=2047",
+    "TriggerCam0_Hysteresis_OffLevel_Number": "min=2 max=2047",
+    "TriggerCam0_OutputStatistics_Select_Select": "max=3",
+    "TriggerCam0_OutputStatistics_ClearPulses_Mode": "max=2",
+    "Monitoring_ClearMissingFrame_Cam0_Mode": "max=2",
+    "TriggerCam0_OutputEvent_Select_Select": "max=3",
 }
 for g in range(4):
     pfg = "TriggerCam0_PulseFormGenerators_PulseFormGenerator%d_" % g
-    TRIGGER_LIMITS[pfg + "Downscale_Downscale"] = "1 min=1 max=7"
-    TRIGGER_LIMITS[pfg + "Downscale_SelectedPulse"] = "1 min=1 max=7"
-    TRIGGER_LIMITS[pfg + "Delay_Delay_Width"] = "1 min=1"
+    TRIGGER_LIMITS[pfg + "Downscale_Downscale"] = "min=1 max=7"
+    TRIGGER_LIMITS[pfg + "Downscale_SelectedPulse"] = "min=1 max=7"
+    TRIGGER_LIMITS[pfg + "Delay_Delay_Width"] = "min=1"
 for output in ["CameraControl0_SelectTrigger"] + ["CameraControl0_Select%d" % n for n in range(8)] + \
         ["SelectOutput_Select%d" % n for n in range(8)] + ["SelectFrontOutput_Select%d" % n for n in range(2)]:
-    TRIGGER_LIMITS["TriggerOutput_%s_Select_Select_Value" % output] = "0 max=28"
-    TRIGGER_LIMITS["TriggerOutput_%s_Polarity_Invert" % output] = "0 max=1"
+    TRIGGER_LIMITS["TriggerOutput_%s_Select_Select_Value" % output] = "max=28"
+    TRIGGER_LIMITS["TriggerOutput_%s_Polarity_Invert" % output] = "max=1"
 TRIGGER_LIMITS = {T + path: limits for path, limits in TRIGGER_LIMITS.items()}
-TRIGGER_LIMITS["Device1_Process0_Camera_Camera_TxTriggerPacketMode"] = "0 max=1"
+TRIGGER_LIMITS["Device1_Process0_Camera_Camera_TxTriggerPacketMode"] = "max=1"
 
-# Limits (and start values inside them) of the line-scan designs' own paths and of their image
-# buffer: windows of up to 0x7fffff lines, the ExSync times in microseconds, the trigger inputs
+# Limits of the line-scan designs' own paths and of their image buffer: windows of up to 0x7fffff lines, the ExSync times in microseconds, the trigger inputs
 # 0 to 11, the signal selects 0 to 36.
 LT = "Device1_Process0_Trigger_Trigger_"
 LINE_LIMITS = {
-    "Device1_Process0_Buffer_0_SensorWidth": "1024 max=65536",
-    "Device1_Process0_Buffer_0_SensorHeight": "1 min=1 max=8388607",
-    "Device1_Process0_Buffer_0_XMirror": "0 max=1",
-    "Device1_Process0_Buffer_0_YMirror": "0 min=0 max=1",
-    "Device1_Process0_Buffer_0_PixelFormat": "8 min=8 max=16",
-    "Device1_Process0_Buffer_0_XLength": "1024 max=65536",
-    "Device1_Process0_Buffer_0_XOffset": "0 max=65535",
-    "Device1_Process0_Buffer_0_YLength": "1024 max=8388607",
-    LT + "YOffset": "0 max=8388607",
-    LT + "YLength": "1024 min=1 max=16777216",
-    "Device1_Process0_ImageHeight_ImageHeight": "1024 max=8388607",
-    LT + "LineTriggerMode": "0 max=3",
-    LT + "ExsyncEnable": "1 max=1",
-    LT + "LineTrgInSourceA": "0 max=1",
-    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select": "1 max=11",
-    LT + "LineTrgInPolarity": "0 max=1",
-    LT + "LineTrgDebouncingTime": "0.112 min=0.008 max=30",
-    "Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period": "5 max=1250",
-    LT + "LineTrgDownscaler": "1 min=1 max=255",
-    LT + "LineTrgPhase": "1 min=1 max=255",
-    LT + "EncoderABMode": "0 max=3",
-    LT + "LineTrgInSourceB": "1 max=1",
-    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select": "2 max=11",
-    LT + "EncoderABLead": "0 max=1",
-    LT + "EncoderCompensation": "1 max=1",
-    LT + "EncoderCompensationCount": "0 max=1048575",
-    LT + "ExsyncPeriod": "200 min=0.512 max=2097.144",
-    LT + "ExsyncExposure": "19 min=0.512 max=1048.568",
-    LT + "ExsyncPolarity": "0 max=1",
-    LT + "Exsync2Delay": "0 min=0 max=2097.144",
-    LT + "ImgTriggerMode": "0 max=2",
-    LT + "MaxGatedHeight": "0 max=1",
-    LT + "ImgTriggerEnable": "1 max=1",
-    LT + "FlashEnable": "1 max=1",
-    LT + "ImgTrgIsBusy": "0 max=1",
-    LT + "ImgTrgInSource": "2 min=2 max=4",
-    "Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select": "0 max=11",
-    LT + "ImgTrgInPolarity": "0 max=1",
-    LT + "ImgTrgDelay": "0 max=65535",
-    LT + "ImgTrgDebouncingTime": "0.112 min=0.008 max=30",
-    LT + "FlashPolarity": "0 max=1",
-    LT + "FlashDelay": "0 max=65535",
-    LT + "SoftwareTrgPulse": "0 max=1",
-    LT + "SoftwareTrgInput": "0 max=1",
-    "Device1_Process1_Trigger_Inputs_InputStatus_Status": "5 max=4095",
-    "Device1_Process1_Trigger_Analyzer_Difference_Status": "0",
-    "Device1_Process1_Trigger_Analyzer_Clear_Value": "0 max=1",
+    "Device1_Process0_Buffer_0_SensorWidth": "max=65536",
+    "Device1_Process0_Buffer_0_SensorHeight": "min=1 max=8388607",
+    "Device1_Process0_Buffer_0_XMirror": "max=1",
+    "Device1_Process0_Buffer_0_YMirror": "min=0 max=1",
+    "Device1_Process0_Buffer_0_PixelFormat": "min=8 max=16",
+    "Device1_Process0_Buffer_0_XLength": "max=65536",
+    "Device1_Process0_Buffer_0_XOffset": "max=65535",
+    "Device1_Process0_Buffer_0_YLength": "max=8388607",
+    LT + "YOffset": "max=8388607",
+    LT + "YLength": "min=1 max=16777216",
+    "Device1_Process0_ImageHeight_ImageHeight": "max=8388607",
+    LT + "LineTriggerMode": "max=3",
+    LT + "ExsyncEnable": "max=1",
+    LT + "LineTrgInSourceA": "max=1",
+    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select": "max=11",
+    LT + "LineTrgInPolarity": "max=1",
+    LT + "LineTrgDebouncingTime": "min=0.008 max=30",
+    "Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period": "max=1250",
+    LT + "LineTrgDownscaler": "min=1 max=255",
+    LT + "LineTrgPhase": "min=1 max=255",
+    LT + "EncoderABMode": "max=3",
+    LT + "LineTrgInSourceB": "max=1",
+    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select": "max=11",
+    LT + "EncoderABLead": "max=1",
+    LT + "EncoderCompensation": "max=1",
+    LT + "EncoderCompensationCount": "max=1048575",
+    LT + "ExsyncPeriod": "min=0.512 max=2097.144",
+    LT + "ExsyncExposure": "min=0.512 max=1048.568",
+    LT + "ExsyncPolarity": "max=1",
+    LT + "Exsync2Delay": "min=0 max=2097.144",
+    LT + "ImgTriggerMode": "max=2",
+    LT + "MaxGatedHeight": "max=1",
+    LT + "ImgTriggerEnable": "max=1",
+    LT + "FlashEnable": "max=1",
+    LT + "ImgTrgIsBusy": "max=1",
+    LT + "ImgTrgInSource": "min=2 max=4",
+    "Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select": "max=11",
+    LT + "ImgTrgInPolarity": "max=1",
+    LT + "ImgTrgDelay": "max=65535",
+    LT + "ImgTrgDebouncingTime": "min=0.008 max=30",
+    LT + "FlashPolarity": "max=1",
+    LT + "FlashDelay": "max=65535",
+    LT + "SoftwareTrgPulse": "max=1",
+    LT + "SoftwareTrgInput": "max=1",
+    "Device1_Process1_Trigger_Inputs_InputStatus_Status": "max=4095",
+    "Device1_Process1_Trigger_Analyzer_Clear_Value": "max=1",
 }
-for n in range(2):
-    a = "Device1_Process1_Trigger_Analyzer_Analyzer%d_" % n
-    LINE_LIMITS[a + "PeriodCurrent"] = "%s" % ("200.008" if n == 0 else "0")
-    LINE_LIMITS[a + "PeriodMax"] = "%s" % ("250.5" if n == 0 else "0")
-    LINE_LIMITS[a + "PeriodMin"] = "%s" % ("150.25" if n == 0 else "0")
-    LINE_LIMITS[a + "PulseCountSignal_Status"] = "%d" % (4711 if n == 0 else 0)
 for route in (["OutputMapping_CamTrigger0_SelectTrigger"] + ["OutputMapping_SelectGPO_Select%d" % n for n in range(8)] +
               ["OutputMapping_SelectFrontGPO_Select%d" % n for n in range(2)] +
               ["Analyzer_Analyzer%d_Select" % n for n in range(2)] +
               ["Events_SelectCustomSignalEvent%d" % n for n in range(2)]):
-    LINE_LIMITS["Device1_Process1_Trigger_%s_SelectSignal_Select" % route] = "0 max=36"
-    LINE_LIMITS["Device1_Process1_Trigger_%s_Polarity_Invert" % route] = "0 max=1"
+    LINE_LIMITS["Device1_Process1_Trigger_%s_SelectSignal_Select" % route] = "max=36"
+    LINE_LIMITS["Device1_Process1_Trigger_%s_Polarity_Invert" % route] = "max=1"
 
 DEBUG_SOURCES = [("Camera input", "Inject", "DebugCameraIn"), ("Output format", "InjectMonitor", "DebugOutputFormat")]
 CONVERT_FLAGS = ["1", "1", "0", "1", "0"]
@@ -299,6 +300,54 @@ def design_ranges(name, header):
     return ranges
 
 
+def start_header(header):
+    return os.path.join(os.path.dirname(header), "design_start_values.h")
+
+
+# A row of a start table: the path, and the value as the design description carries it.
+START = r"\{\s*(?:\w+::)*DesignParam::(\w+),\s*([^\s,{}]+)\s*\}"
+
+
+# The start tables of the sources, by name.
+def start_tables(*sources):
+    named = {}
+    for source in sources:
+        text = read(source)
+        for m in re.finditer(r"constexpr (?:\w+::)*DesignStartValue (\w+)\[\] = \{(.*?)\n\};", text, re.S):
+            table, body = m.group(1), re.sub(r"//[^\n]*", "", m.group(2))
+            rows = re.findall(START, body)
+            if len(rows) != body.count("{"):
+                sys.exit("make_design.py: a row of %s in %s is no {DesignParam::path, value}" % (table, source))
+            for path, literal in rows:
+                if not re.fullmatch(r"-?\d+(\.\d+)?", literal):
+                    sys.exit("make_design.py: the start value %s of %s is no plain decimal" % (literal, path))
+            named[table] = rows
+    return named
+
+
+# The start values of the deliverable's design, from the tables its designStarts lists, a later
+# table's row taking precedence.
+def design_starts(name, header):
+    tables = os.path.join(HERE, name, name.lower() + "_tables.cpp")
+    named = start_tables(start_header(header), tables)
+    found = re.search(r"DesignStartValue> designStarts\[\] = \{(.*?)\n\};", read(tables), re.S)
+    if found is None:
+        sys.exit("make_design.py: no designStarts in %s" % tables)
+    starts = {}
+    for table in re.findall(r"spanOf\((?:\w+::)*(\w+)\)", re.sub(r"//[^\n]*", "", found.group(1))):
+        if table not in named:
+            sys.exit("make_design.py: the start table %s of %s stands nowhere" % (table, tables))
+        starts.update(named[table])
+    return starts
+
+
+def converter_discard_start(header):
+    found = re.search(r"constexpr std::uint32_t converterDiscardStartValue = (\d+);", read(start_header(header)))
+    if found is None:
+        sys.exit("make_design.py: no converterDiscardStartValue in %s" % start_header(header))
+    return found.group(1)
+
+
 def design_list(rows, ranges):
     paths = [row[0] for row in rows]
     listed = []
@@ -309,7 +358,7 @@ def design_list(rows, ranges):
     return listed
 
 
-def param_line(design, row):
+def param_line(design, row, starts):
     path, has_set, _, form = row
     access = "rw" if has_set else "ro"
     if form == "Field":
@@ -318,14 +367,15 @@ def param_line(design, row):
         text = design["uid"] if path.endswith("AppletUid") else design["build"]
         return "string   %s ro %s" % (path, text)
     kind = {"UInt32": "u32", "Int32": "i32", "UInt64": "u64", "Int64": "i64", "Double": "double"}[form]
-    trigger = design.get("trigger", {}).get(path, TRIGGER_LIMITS.get(path))
-    if trigger is None and "events" in design:
-        trigger = LINE_LIMITS.get(path)
-    if trigger is not None:
-        return "param    %s %s %s %s" % (path, kind, access, trigger)
-    initial = READINGS.get(path, "0x00a1b2c3d4e5f607" if form == "UInt64" else ("1.0" if form == "Double" else "0"))
-    line = "param    %s %s %s %s" % (path, kind, access, initial)
-    bounds = limits(design, path)
+    start = starts.get(path, "0") if has_set else READINGS.get(path, "0")
+    if has_set and form != "Double" and not re.fullmatch(r"-?\d+", start):
+        sys.exit("make_design.py: the start value %s of %s is no whole number" % (start, path))
+    bounds = design.get("trigger", {}).get(path, TRIGGER_LIMITS.get(path))
+    if bounds is None and "events" in design:
+        bounds = LINE_LIMITS.get(path)
+    if bounds is None:
+        bounds = limits(design, path)
+    line = "param    %s %s %s %s" % (path, kind, access, start)
     return line + " " + bounds if bounds else line
 
 
@@ -334,7 +384,8 @@ def main(name, header, out):
     model = "line-scan" if "events" in design else "area-scan"
     lines = ["orbi-design 1", "# %s: %s design description for the simulated applet runtime." % (name, model), "",
              "# Fixed design parameters, in the order of the applet's design list."]
-    lines += [param_line(design, row) for row in design_list(catalogue(header), design_ranges(name, header))]
+    starts = design_starts(name, header)
+    lines += [param_line(design, row, starts) for row in design_list(catalogue(header), design_ranges(name, header))]
 
     lines += ["", "# Power over CoaXPress channel of the camera port (current in mA)."]
     lines.append("param    Device1_Process0_BoardStatus_PoCXPCurrentPort_0 double ro 750")
@@ -361,11 +412,13 @@ def main(name, header, out):
     lines += ["", "# Output-format selector: its inputs and the discard enables of their converters."]
     lines.append("string   Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs ro %d" % len(design["formats"]))
     lines.append("string   Device1_Process0_OutputFormat_FG_FORMAT_MaxBits ro %s" % design["maxBits"])
+    discard = converter_discard_start(header)
     for j, (fmt, flag) in enumerate(zip(design["formats"], CONVERT_FLAGS)):
         lines.append("string   Device1_Process0_OutputFormat_FG_FORMAT_Input%d ro %s" % (j, fmt))
         lines.append("string   Device1_Process0_OutputFormat_FG_FORMAT_InputFlag%d ro %s" % (j, flag))
         if flag == "1":
-            lines.append("param    Device1_Process0_OutputFormat_Convert%d_VirtualTrash_EnableTrash_Value u32 rw 0 max=1" % j)
+            lines.append("param    Device1_Process0_OutputFormat_Convert%d_VirtualTrash_EnableTrash_Value u32 rw %s "
+                         "max=1" % (j, discard))
 
     lines += ["", "# Design registers."]
     lines += ["register %s %d %d %s" % r for r in REGISTERS]

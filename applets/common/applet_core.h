@@ -18,6 +18,7 @@
 #include "applets/common/debug_sources.h"
 #include "applets/common/design_catalogue.h"
 #include "applets/common/design_port.h"
+#include "applets/common/design_start_values.h"
 #include "applets/common/dispatch_row.h"
 #include "applets/common/image_path.h"
 #include "applets/common/lut_profile.h"
@@ -51,6 +52,9 @@ struct CoreProfile {
     const char* hapFileName;
     // The fixed design paths in list order, as ranges of the catalogue.
     TableSpan<DesignRange> designRanges;
+    // The design's start values, table by table; a later table's row takes precedence over an
+    // earlier one's for the same parameter.
+    TableSpan<TableSpan<DesignStartValue>> designStarts;
     // The SDK parameter list in registry order, as groups of rows.
     TableSpan<TableSpan<SdkParameterRow>> sdkParameters;
     // Dispatch rows of this deliverable alone; they take precedence over the model's and the

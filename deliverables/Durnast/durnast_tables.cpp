@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "applets/area/area_config_lists.h"
+#include "applets/common/design_start_values.h"
 #include "applets/grey/grey_lut.h"
 #include "deliverables/Durnast/node_rows.h"
 
@@ -27,6 +28,19 @@ constexpr area::DesignRange designList[] = {
     greyLut,
     common::designRangeControl,
     common::designRangeTrigger,
+};
+
+// The grey design's debounce counts units of 18.75 ns.
+constexpr common::DesignStartValue ownDesignStartValues[] = {
+    {DesignParam::Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period, 53},
+};
+static_assert(common::startValuesFit(common::spanOf(ownDesignStartValues)),
+              "a start value that reaches no design");
+static_assert(common::startValuesListed(common::spanOf(ownDesignStartValues), area::spanOf(designList)),
+              "a start value of a path the design lacks");
+constexpr common::TableSpan<common::DesignStartValue> designStarts[] = {
+    common::spanOf(common::designStartValues),
+    common::spanOf(ownDesignStartValues),
 };
 
 // clang-format off
@@ -84,6 +98,7 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
 common::CoreProfile core() {
     common::CoreProfile c = common::namedProfile(names);
     c.designRanges = area::spanOf(designList);
+    c.designStarts = area::spanOf(designStarts);
     c.sdkParameters = area::spanOf(sdkParameters);
     c.lutShape = grey::greyLutShape();
     c.pixelDepth = 16;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/common/design_start_values.h"
 #include "applets/common/enum_tables.h"
 #include "applets/grey/grey_lut.h"
 #include "applets/line/line_config_lists.h"
@@ -29,6 +30,11 @@ constexpr line::DesignRange designList[] = {
     {DesignParam::Device1_Process0_AppletProperties_AppletUid,
      DesignParam::Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number},
     common::designRangeLineTrigger,
+};
+
+constexpr common::TableSpan<common::DesignStartValue> designStarts[] = {
+    common::spanOf(common::designStartValues),
+    common::spanOf(common::lineScanDesignStartValues),
 };
 
 // The debug parameters follow the camera link parameters directly.
@@ -69,6 +75,7 @@ const line::TableSpan<line::SavedKey> savedKeys[] = {
 common::CoreProfile core() {
     common::CoreProfile c = common::namedProfile(names);
     c.designRanges = line::spanOf(designList);
+    c.designStarts = line::spanOf(designStarts);
     c.sdkParameters = line::spanOf(sdkParameters);
     c.lutShape = grey::greyLutShape();
     c.pixelDepth = 16;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applets/common/design_start_values.h"
 #include "applets/common/enum_tables.h"
 #include "applets/line/line_config_lists.h"
 #include "deliverables/Ombrelt/node_rows.h"
@@ -30,6 +31,11 @@ constexpr line::DesignRange designList[] = {
     {DesignParam::Device1_Process0_LookupTable_EnableLUT_Value,
      DesignParam::Device1_Process0_LookupTable_EnableLUT_Value},
     common::designRangeLineTrigger,
+};
+
+constexpr common::TableSpan<common::DesignStartValue> designStarts[] = {
+    common::spanOf(common::designStartValues),
+    common::spanOf(common::lineScanDesignStartValues),
 };
 
 // clang-format off
@@ -71,6 +77,7 @@ const line::TableSpan<line::SavedKey> savedKeys[] = {
 common::CoreProfile core() {
     common::CoreProfile c = common::namedProfile(names);
     c.designRanges = line::spanOf(designList);
+    c.designStarts = line::spanOf(designStarts);
     c.sdkParameters = line::spanOf(sdkParameters);
     c.lutShape = common::colourLutShape(16, true);  // 16 bits out, processing behind the switch
     c.pixelDepth = 16;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "applets/area/area_config_lists.h"
+#include "applets/common/design_start_values.h"
 #include "deliverables/Tresquin/node_rows.h"
 
 extern "C" const std::uint8_t tresquin_image[];
@@ -25,6 +26,10 @@ constexpr area::DesignRange lutEnableAndWhiteBalance{
 constexpr area::DesignRange designList[] = {
     common::designRangeImage, common::designRangeColourLut, common::designRangeControl,
     lutEnableAndWhiteBalance, common::designRangeTrigger,
+};
+
+constexpr common::TableSpan<common::DesignStartValue> designStarts[] = {
+    common::spanOf(common::designStartValues),
 };
 
 // clang-format off
@@ -89,6 +94,7 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
 common::CoreProfile core() {
     common::CoreProfile c = common::namedProfile(names);
     c.designRanges = area::spanOf(designList);
+    c.designStarts = area::spanOf(designStarts);
     c.sdkParameters = area::spanOf(sdkParameters);
     c.lutShape = common::colourLutShape(16, true);  // 16 bits out, processing behind the switch
     c.pixelDepth = 16;

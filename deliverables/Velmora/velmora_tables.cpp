@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "applets/area/area_config_lists.h"
+#include "applets/common/design_start_values.h"
 #include "deliverables/Velmora/node_rows.h"
 
 extern "C" const std::uint8_t velmora_image[];
@@ -29,6 +30,10 @@ constexpr area::DesignRange designList[] = {
     common::designRangeControl, bayerWhiteBalance, common::designRangeTrigger,
 };
 // clang-format on
+
+constexpr common::TableSpan<common::DesignStartValue> designStarts[] = {
+    common::spanOf(common::designStartValues),
+};
 
 constexpr area::SdkParameterRow whiteBalanceRows[] = {
     common::describedRow(common::FG_SCALINGFACTOR_GREEN, "Green gain of the Bayer white balancing."),
@@ -95,6 +100,7 @@ const area::TableSpan<area::SavedKey> savedKeys[] = {
 common::CoreProfile core() {
     common::CoreProfile c = common::namedProfile(names);
     c.designRanges = area::spanOf(designList);
+    c.designStarts = area::spanOf(designStarts);
     c.sdkParameters = area::spanOf(sdkParameters);
     c.ownRows = area::bayerPixelFormatRows;
     c.lutShape = common::colourLutShape(14, false);  // 14 bits out

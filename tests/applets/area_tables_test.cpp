@@ -182,6 +182,11 @@ TEST_P(AreaTables, AppletImageDeclaresEveryFixedPathWithItsFormAndAccess) {
     }
 }
 
+TEST_P(AreaTables, StartTablesAgreeWithTheAppletImage) {
+    const AreaAppletDefinition& definition = GetParam().definition();
+    EXPECT_TRUE(orbi::test::startTablesAgreeWithImage(definition.core, definition.appletImage));
+}
+
 INSTANTIATE_TEST_SUITE_P(Deliverables, AreaTables, ::testing::ValuesIn(deliverables),
                          [](const ::testing::TestParamInfo<DeliverableCase>& info) {
                              return info.param.name;

@@ -141,6 +141,11 @@ TEST_P(LineModel, DesignListInItsOrder) {
     }
 }
 
+TEST_P(LineModel, StartTablesAgreeWithTheAppletImage) {
+    const LineAppletDefinition& definition = GetParam().definition();
+    EXPECT_TRUE(orbi::test::startTablesAgreeWithImage(definition.core, definition.appletImage));
+}
+
 // Every id routes to a row under its own id.
 TEST_P(LineModel, DispatchRowsCoverTheRegistry) {
     const orbi::common::DispatchTable table(GetParam().definition().core, orbi::line::lineDispatchRows());
