@@ -72,7 +72,11 @@ std::int32_t AppletWrapper::routeSet(std::int32_t id, const void* value, std::ui
             return ERR_OUT_OF_RANGE;
         }
         if (id > DIRECT_PARAMETER_ID_BASE) {
-            return sdkSetParameterWithType(id - DIRECT_PARAMETER_ID_BASE, value, dmaIndex, valueType);
+            const std::int32_t result =
+                sdkSetParameterWithType(id - DIRECT_PARAMETER_ID_BASE, value, dmaIndex, valueType);
+            if (result == 0)
+                designParameterWritten(id - DIRECT_PARAMETER_ID_BASE, value, dmaIndex, valueType);
+            return result;
         }
         if (enableDirectRegisterAccess && id > DIRECT_REGISTER_ID_BASE) {
             return writeRegister(id, value, valueType);

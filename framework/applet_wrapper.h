@@ -79,6 +79,9 @@ public:
                                  std::int32_t valueType) = 0;
     virtual void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex,
                                  std::int32_t valueType) = 0;
+    // A design parameter written directly by its id went through, with the parameter lock held.
+    virtual void designParameterWritten(std::int32_t /*id*/, const void* /*value*/,
+                                        std::uint32_t /*dmaIndex*/, std::int32_t /*valueType*/) {}
 
 protected:
     // For a string read with VALUE_TYPE_STRING_ALLOCATED: hands out a copy of the text and stores

@@ -90,9 +90,6 @@ public:
     // simulated hardware work between pulses.
     SoftwareTriggerPause softwareTriggerPause = preciseSoftwareTriggerPause();
 
-    // The queue switch, minimum period and queue depth the design holds.
-    trigger::HeldTriggerQueue designTriggerQueue;
-
     // Filled by readDesignInfo.
     std::int32_t bayerOrder = 0;
     std::int32_t triggerOutSourceCodes[triggerOutputCount] = {};

@@ -9,7 +9,7 @@
 
 namespace orbi::area {
 
-using common::commit;
+using common::commitRestoring;
 using common::refuse;
 
 bool FgZoWrapperImpl::acceptsEnumValue(common::SdkParameterId id, std::int32_t value) const {
@@ -43,7 +43,7 @@ std::int32_t FgZoWrapperImpl::set_FG_PIXELFORMAT(std::int32_t value, bool throwO
     static constexpr std::uint32_t depthBits[] = {0, 8, 10, 12, 14, 16};
     const std::int32_t previous = cached_FG_PIXELFORMAT;
     const std::int32_t previousOrder = bayerOrder;
-    const std::int32_t result = commit(
+    const std::int32_t result = commitRestoring(
         *this, cached_FG_PIXELFORMAT, value, throwOnError,
         [&] {
             const std::int32_t depth = value & 0xf;
@@ -56,16 +56,8 @@ std::int32_t FgZoWrapperImpl::set_FG_PIXELFORMAT(std::int32_t value, bool throwO
             applyBayerPhase(order, cached_FG_VANTAGEPOINT);
             applyImageGeometry(currentImageGeometry(), previous);
         },
-        [&] {
-            // The order belongs to the format: both go back together.
-            const std::int32_t previousDepth = previous & 0xf;
-            if (previousDepth <= 5) {
-                writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat,
-                                  depthBits[previousDepth]);
-            }
-            applyBayerPhase(previousOrder, cached_FG_VANTAGEPOINT);
-            applyImageGeometry(currentImageGeometry(), value);
-        });
+        // The order belongs to the format: both go back together.
+        [&] { bayerOrder = previousOrder; });
     if (result == 0) refreshGeometryRanges();
     return result;
 }

@@ -31,15 +31,6 @@ constexpr std::uint32_t MODE_CLEAR = 2;
 constexpr std::uint32_t QUEUE_CAPACITY = 2040;
 constexpr std::uint32_t SINGLE_PULSE = 1;
 
-// The queue as the design holds it, from what was last written there: what a failed queue switch
-// writes back, with no read. A design just loaded holds the queue off, one pulse deep, at the
-// shortest minimum period.
-struct HeldTriggerQueue {
-    std::uint32_t minimumPeriod = 1;
-    std::uint32_t fullValue = SINGLE_PULSE;
-    bool on = false;
-};
-
 // Queue status bits.
 constexpr std::uint32_t STATUS_PERIOD_EXCEEDED = 1;
 constexpr std::uint32_t STATUS_QUEUE_FULL = 2;

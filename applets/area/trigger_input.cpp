@@ -20,31 +20,16 @@ namespace {
 // Queue switched off: the generator passes every pulse (no minimum period) one at a time.
 constexpr std::uint32_t UNLIMITED_PERIOD = 10;
 
-// The queue switch with the minimum period and queue depth that go with it; each value the design
-// took is held from then on.
+// The queue switch with the minimum period and queue depth that go with it.
 void writeTriggerQueue(FgZoWrapperImpl& w, bool on) {
-    HeldTriggerQueue& held = w.designTriggerQueue;
     if (on) {
         w.reapplyTriggerRate();
         w.writeDesignUInt32(QueueFullValue, QUEUE_CAPACITY);
-        held.fullValue = QUEUE_CAPACITY;
     } else {
         w.writeDesignUInt32(MinimumPeriod, UNLIMITED_PERIOD);
-        held.minimumPeriod = UNLIMITED_PERIOD;
         w.writeDesignUInt32(QueueFullValue, SINGLE_PULSE);
-        held.fullValue = SINGLE_PULSE;
     }
     w.writeDesignUInt32(QueueEnabled, on ? 1 : 0);
-    held.on = on;
-}
-
-// The queue as the design held it before a switch; of these writes, only those of values the
-// switch wrote go out (commit).
-void writeBackTriggerQueue(FgZoWrapperImpl& w, const HeldTriggerQueue& held) {
-    w.writeDesignUInt32(MinimumPeriod, held.minimumPeriod);
-    w.writeDesignUInt32(QueueFullValue, held.fullValue);
-    w.writeDesignUInt32(QueueEnabled, held.on ? 1 : 0);
-    w.designTriggerQueue = held;
 }
 
 }  // namespace
@@ -70,7 +55,7 @@ void FgZoWrapperImpl::get_FG_TRIGGERIN_POLARITY(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_DEBOUNCE(double value, bool throwOnError) {
     if (!within(value, MIN_DEBOUNCE_US, MAX_DEBOUNCE_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGERIN_DEBOUNCE, value, throwOnError, [&] {
+    return commit(*this, cached_FG_TRIGGERIN_DEBOUNCE, value, throwOnError, [&] {
         writeDesignUInt32(Debounce, static_cast<std::uint32_t>(
                                         debounceUnits(value, definition().trigger.tickNs, MAX_DEBOUNCE_US)));
     });
@@ -133,13 +118,10 @@ std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t value,
             writeDesignUInt32(SequenceDownscale, to);
         }
     };
-    return commit(
-        *this, cached_FG_TRIGGER_MULTIPLY_PULSES, value, throwOnError,
-        [&] {
-            writeSequence(old, m);
-            writeDesignUInt32(ClearGeneratorDownscale, MODE_CLEAR);
-        },
-        [&] { writeSequence(m, old); });
+    return commit(*this, cached_FG_TRIGGER_MULTIPLY_PULSES, value, throwOnError, [&] {
+        writeSequence(old, m);
+        writeDesignUInt32(ClearGeneratorDownscale, MODE_CLEAR);
+    });
 }
 
 void FgZoWrapperImpl::get_FG_TRIGGER_MULTIPLY_PULSES(std::int32_t* out) {
@@ -153,19 +135,15 @@ void FgZoWrapperImpl::applyTriggerQueue() {
 // A queue mode changed in the generator mode never reached the design; one that did not change
 // leaves the design's queue as the other modes expect it.
 void FgZoWrapperImpl::applyTriggerQueueMissingFromDesign() {
-    if ((cached_FG_TRIGGERQUEUE_MODE == FG_ON) != designTriggerQueue.on) applyTriggerQueue();
+    if ((cached_FG_TRIGGERQUEUE_MODE == FG_ON) != (heldUInt32(QueueEnabled) != 0)) applyTriggerQueue();
 }
 
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERQUEUE_MODE(std::int32_t value, bool throwOnError) {
     if (!onOffTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     // The generator mode has no queue; leaving it writes the switch the design lacks (step Q).
-    // A switch failing half-way writes back the queue the design held.
-    const std::int32_t result = commit(
-        *this, cached_FG_TRIGGERQUEUE_MODE, value, throwOnError,
-        [&] {
-            if (cached_FG_AREATRIGGERMODE != ATM_GENERATOR) applyTriggerQueue();
-        },
-        [&, held = designTriggerQueue] { writeBackTriggerQueue(*this, held); });
+    const std::int32_t result = commit(*this, cached_FG_TRIGGERQUEUE_MODE, value, throwOnError, [&] {
+        if (cached_FG_AREATRIGGERMODE != ATM_GENERATOR) applyTriggerQueue();
+    });
     if (result == 0) refreshRange_FG_SENDSOFTWARETRIGGER();
     return result;
 }
@@ -274,7 +252,7 @@ std::int32_t FgZoWrapperImpl::set_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR(std::
                                                                            bool throwOnError) {
     if (!applyTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     // The design clears on every change of the value, so each call toggles it.
-    return commit(cached_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, value, throwOnError,
+    return commit(*this, cached_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, value, throwOnError,
                   [&] { writeDesignUInt32(ClearMinMax, readDesignUInt32(ClearMinMax) == 0 ? 1 : 0); });
 }
 

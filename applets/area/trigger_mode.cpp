@@ -217,7 +217,7 @@ void FgZoWrapperImpl::updateTriggerAccessModes() {
 std::int32_t FgZoWrapperImpl::set_FG_AREATRIGGERMODE(std::int32_t value, bool throwOnError) {
     if (!areaTriggerModeTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t oldMode = cached_FG_AREATRIGGERMODE;
-    const std::int32_t result = commit(cached_FG_AREATRIGGERMODE, value, throwOnError, [&] {
+    const std::int32_t result = commit(*this, cached_FG_AREATRIGGERMODE, value, throwOnError, [&] {
         applyTriggerModeTransition(oldMode, cached_FG_TRIGGERSTATE, value, cached_FG_TRIGGERSTATE);
     });
     if (result == 0) updateTriggerAccessModes();
@@ -231,7 +231,7 @@ void FgZoWrapperImpl::get_FG_AREATRIGGERMODE(std::int32_t* out) {
 std::int32_t FgZoWrapperImpl::set_FG_TRIGGERSTATE(std::int32_t value, bool throwOnError) {
     if (!triggerStateTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t oldState = cached_FG_TRIGGERSTATE;
-    const std::int32_t result = commit(cached_FG_TRIGGERSTATE, value, throwOnError, [&] {
+    const std::int32_t result = commit(*this, cached_FG_TRIGGERSTATE, value, throwOnError, [&] {
         applyTriggerModeTransition(cached_FG_AREATRIGGERMODE, oldState, cached_FG_AREATRIGGERMODE, value);
     });
     if (result == 0) updateTriggerAccessModes();
@@ -246,7 +246,7 @@ std::int32_t FgZoWrapperImpl::set_FG_SENDSOFTWARETRIGGER(std::int32_t value, boo
     const auto pulses = static_cast<std::uint32_t>(value);
     const std::uint32_t limit = cached_FG_TRIGGERQUEUE_MODE == FG_ON ? QUEUE_CAPACITY : 1;
     if (pulses == 0 || pulses > limit) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SENDSOFTWARETRIGGER, value, throwOnError, [&] {
+    return commit(*this, cached_FG_SENDSOFTWARETRIGGER, value, throwOnError, [&] {
         if (cached_FG_AREATRIGGERMODE != ATM_SOFTWARE) throwError(ERR_TRIGGER_MODE_NOT_SOFTWARE);
         if (cached_FG_TRIGGERSTATE != TS_ACTIVE) throwError(ERR_TRIGGER_NOT_ACTIVE);
         // With the queue on, pulses wait in it; without, the generator takes one at a time.

@@ -9,7 +9,7 @@
 namespace orbi::area {
 
 using namespace trigger;
-using common::commit;
+using common::commitRestoring;
 using common::outValue;
 using common::refuse;
 
@@ -83,22 +83,16 @@ std::int32_t setOutput(FgZoWrapperImpl& w, const Output& o, std::int32_t value, 
                                         : remapTriggerOutSource(static_cast<std::uint32_t>(value));
     std::int32_t* report = o.reportIndex < 0 ? nullptr : &w.triggerOutSourceCodes[o.reportIndex];
     const std::int32_t oldReport = report != nullptr ? *report : 0;
-    const auto writeCode = [&](std::uint32_t design) {
-        w.writeDesignUInt32(o.select, triggerSourceToSelectValue(design));
-        w.writeDesignUInt32(o.invert, isInvertedTriggerSource(design));
-    };
-    return commit(
+    return commitRestoring(
         w, w.*o.cached, value, throwOnError,
         [&] {
-            try {
-                if (report != nullptr) *report = static_cast<std::int32_t>(code);
-                writeCode(code);
-            } catch (...) {
-                if (report != nullptr) *report = oldReport;
-                throw;
-            }
+            if (report != nullptr) *report = static_cast<std::int32_t>(code);
+            w.writeDesignUInt32(o.select, triggerSourceToSelectValue(code));
+            w.writeDesignUInt32(o.invert, isInvertedTriggerSource(code));
         },
-        [&] { writeCode(static_cast<std::uint32_t>(report != nullptr ? oldReport : w.*o.cached)); });
+        [&] {
+            if (report != nullptr) *report = oldReport;
+        });
 }
 
 void getOutput(FgZoWrapperImpl& w, const Output& o, std::int32_t* out) {

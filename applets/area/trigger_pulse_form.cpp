@@ -95,7 +95,7 @@ public:
     std::int32_t setDownscale(std::int32_t value, bool throwOnError) {
         const auto n = static_cast<std::uint32_t>(value);
         if (n < phase() + 1 || n > MAX_PULSE_FORM_DOWNSCALE) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-        const std::int32_t result = commit(w_.*form_.downscale, value, throwOnError, [&] {
+        const std::int32_t result = commit(w_, w_.*form_.downscale, value, throwOnError, [&] {
             if (!fits(delayHeld(), widthHeld(), n)) throwError(ERR_INVALID_COMBINATION);
             w_.writeDesignUInt32(form_.downscaleParam, n);
         });
@@ -106,7 +106,7 @@ public:
     std::int32_t setPhase(std::int32_t value, bool throwOnError) {
         const auto p = static_cast<std::uint32_t>(value);
         if (p > downscale() - 1) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-        const std::int32_t result = commit(w_.*form_.phase, value, throwOnError,
+        const std::int32_t result = commit(w_, w_.*form_.phase, value, throwOnError,
                                            [&] { w_.writeDesignUInt32(form_.selectedPulseParam, p + 1); });
         if (result == 0) w_.setNodeMinimum(form_.downscaleId, static_cast<double>(p + 1));
         return result;
@@ -119,7 +119,7 @@ public:
             return refuse(ERR_OUT_OF_RANGE, throwOnError);
         std::uint32_t ticks = 0;
         if (!ticksOf(value, tick(), MIN_DELAY_TICKS, ticks)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-        return commit(w_.*form_.delay, value, throwOnError, [&] {
+        return commit(w_, w_.*form_.delay, value, throwOnError, [&] {
             if (!fits(ticksToMicroseconds(ticks, tick()), widthHeld(), downscale()))
                 throwError(ERR_TIMING_CONFLICT);
             w_.writeDesignUInt32(form_.delayParam, ticks);
@@ -131,7 +131,7 @@ public:
             return refuse(ERR_OUT_OF_RANGE, throwOnError);
         std::uint32_t ticks = 0;
         if (!ticksOf(value, tick(), MIN_WIDTH_TICKS, ticks)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-        return commit(w_.*form_.width, value, throwOnError, [&] {
+        return commit(w_, w_.*form_.width, value, throwOnError, [&] {
             if (!fits(delayHeld(), ticksToMicroseconds(ticks, tick()), downscale()))
                 throwError(ERR_TIMING_CONFLICT);
             w_.writeDesignUInt32(form_.widthParam, ticks);
@@ -155,15 +155,13 @@ std::int32_t FgZoWrapperImpl::set_FG_TRIGGER_FRAMESPERSECOND(double value, bool 
     const std::uint64_t ticks = periodTicks(value, profile.tickNs);
     if (ticks < GENERATOR_PERIOD_OFFSET + 1 || ticks - GENERATOR_PERIOD_OFFSET > MAX_TICKS)
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TRIGGER_FRAMESPERSECOND, value, throwOnError, [&] {
+    return commit(*this, cached_FG_TRIGGER_FRAMESPERSECOND, value, throwOnError, [&] {
         double largest = 0.0;
         for (std::int32_t g = 0; g < GENERATOR_COUNT; ++g) {
             largest = std::max(largest, PulseFormAccess(*this, g).currentDemand());
         }
         if (!(periodMicroseconds(value) > largest)) throwError(ERR_TIMING_CONFLICT);
-        const auto period = static_cast<std::uint32_t>(ticks - GENERATOR_PERIOD_OFFSET);
-        writeDesignUInt32(MinimumPeriod, period);
-        designTriggerQueue.minimumPeriod = period;
+        writeDesignUInt32(MinimumPeriod, static_cast<std::uint32_t>(ticks - GENERATOR_PERIOD_OFFSET));
     });
 }
 

@@ -39,6 +39,7 @@ AppletCore::AppletCore(std::int32_t portCount, const CoreProfile& profile,
             designList_[designListSize_++] = static_cast<DesignParam>(p);
         }
     }
+    startDesignRecord();
 
     enableDirectRegisterAccess = environmentSwitchOn("ORBI_ENABLE_DRA");
 
@@ -96,6 +97,7 @@ void AppletCore::resolveDesignParameterIds() {
                   [path] { return std::string("cannot retrieve ZO id for ZO parameter: '") + path + "'"; });
         }
     }
+    indexRecordSlots();
 }
 
 namespace {
@@ -122,12 +124,9 @@ void AppletCore::setDesign(DesignParam param, const void* value, std::uint32_t d
     const auto write = [&](std::int32_t id) {
         return sdkSetParameterWithType(id, value, dmaIndex, valueType);
     };
-    if (puttingBack()) {
-        // Only what the failed set wrote, each write on its own.
-        if (writtenBySetPutBack(param)) accessDesign(*this, param, value, false, write);
-        return;
-    }
-    if (accessDesign(*this, param, value, throwOnError, write) == 0) noteWritten(param);
+    if (accessDesign(*this, param, value, throwOnError, write) == 0 &&
+        designParamInfo(param).form != DesignValueForm::Field)
+        recordWritten(slotOf(param), value, dmaIndex, valueType);
 }
 
 void AppletCore::getDesign(DesignParam param, void* value, std::uint32_t dmaIndex, std::int32_t valueType,
@@ -153,7 +152,7 @@ std::int32_t AppletCore::commitWrite(std::int32_t& cached, std::int32_t value, D
 
 std::int32_t AppletCore::commitWrite(std::int32_t& cached, std::int32_t value, DesignParam param,
                                      std::uint32_t written, bool throwOnError) {
-    return commit(cached, value, throwOnError, [&] { writeDesignUInt32(param, written); });
+    return commit(*this, cached, value, throwOnError, [&] { writeDesignUInt32(param, written); });
 }
 
 std::int32_t AppletCore::setSwitch(std::int32_t& cached, std::int32_t value, DesignParam param,
@@ -163,7 +162,8 @@ std::int32_t AppletCore::setSwitch(std::int32_t& cached, std::int32_t value, Des
 }
 
 std::int32_t AppletCore::commitWrite(double& cached, double value, DesignParam param, bool throwOnError) {
-    return commit(cached, value, throwOnError, [&] { setDesign(param, &value, 0, VALUE_TYPE_DOUBLE, true); });
+    return commit(*this, cached, value, throwOnError,
+                  [&] { setDesign(param, &value, 0, VALUE_TYPE_DOUBLE, true); });
 }
 
 ParameterInfoNode* AppletCore::findNode(std::int32_t id) const {

@@ -167,6 +167,12 @@ public:
 #undef ORBI_SET_ACCESSOR_0
 #undef ORBI_SET_ACCESSOR_1
 
+    // Writes the discard flag of an output-format input's converter by its id; the SDK library's
+    // result.
+    std::int32_t writeConverterDiscard(std::int32_t input, std::uint32_t discard);
+    void designParameterWritten(std::int32_t id, const void* value, std::uint32_t dmaIndex,
+                                std::int32_t valueType) override;
+
     // Reads a design parameter of the fixed list as a 32-bit unsigned value (value type 2).
     std::uint32_t readDesignUInt32(DesignParam param) override;
     // Writes one (value type 2, DMA index 0).
@@ -330,6 +336,15 @@ protected:
     void setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum);
 
 private:
+    // --- The record of what the design holds (design_record_binding.cpp).
+    // Start values of the listed writable parameters and of the converters' discard flags.
+    void startDesignRecord();
+    // The record slots by design id, once the ids are known; direct writes find theirs here.
+    void indexRecordSlots();
+    // A write of the slot went through with this value.
+    void recordWritten(std::size_t slot, const void* value, std::uint32_t dmaIndex, std::int32_t valueType);
+    bool writeBack(std::size_t slot, const DesignRecord::Value& value) noexcept override;
+
     // --- What the families' handlers call among themselves.
     // Camera simulator: timing as the design runs it in a select mode (MHz, lines and frames per
     // second), and the range refreshes.
@@ -365,6 +380,7 @@ private:
     DesignParam designList_[maxDesignListSize];
     std::size_t designListSize_ = 0;
     std::int16_t designListIndex_[designParamCount];
+    std::vector<std::pair<std::int32_t, std::size_t>> recordSlotsById_;
     std::atomic<orbi::tools::logging::Logger*> appletLogger{nullptr};
     orbi::tools::IniSettings inspectSettings{true, false};
     std::string moduleBaseName;

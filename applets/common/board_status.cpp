@@ -22,7 +22,7 @@ constexpr std::uint32_t PORT_COUNT = 1;
 
 std::int32_t AppletCore::set_FG_TIMEOUT(std::int32_t value, bool throwOnError) {
     if (!within(value, TIMEOUT_MINIMUM, TIMEOUT_MAXIMUM)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_TIMEOUT, value, throwOnError, [&] {
+    return commit(*this, cached_FG_TIMEOUT, value, throwOnError, [&] {
         throwIfFailed(sdkSetParameterWithType(FG_TIMEOUT, &cached_FG_TIMEOUT, 0, VALUE_TYPE_UINT32));
     });
 }

@@ -84,25 +84,17 @@ std::uint32_t activeCycles(double frequency, double clockPeriod) {
     return active <= SEQUENCE_CYCLES ? active : 0;
 }
 
-// The pixel-frequency parameters, each kept as last written.
-struct TimingParam {
-    DesignParam param;
-    std::uint32_t CameraSimulator::Timing::*applied;
-};
-// By CameraSimulator::TimingPart.
-constexpr TimingParam timingParams[] = {
-    {DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number,
-     &CameraSimulator::Timing::activePixels},
-    {DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor,
-     &CameraSimulator::Timing::repeatDivisor},
-    {DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth,
-     &CameraSimulator::Timing::sequenceLength},
+// The pixel-frequency parameters, by CameraSimulator::TimingPart.
+constexpr DesignParam timingParams[] = {
+    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number,
+    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor,
+    DesignParam::Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth,
 };
 constexpr auto ACTIVE_PIXELS = CameraSimulator::TimingPart::ActivePixels;
 constexpr auto REPEAT_DIVISOR = CameraSimulator::TimingPart::RepeatDivisor;
 constexpr auto SEQUENCE_LENGTH = CameraSimulator::TimingPart::SequenceLength;
 
-const TimingParam& timingParam(CameraSimulator::TimingPart part) {
+DesignParam timingParam(CameraSimulator::TimingPart part) {
     return timingParams[static_cast<std::size_t>(part)];
 }
 
@@ -124,11 +116,9 @@ void quietly(Action&& action) {
     }
 }
 
-// The put-back of a simulator set: the sizes and timing in force before it.
-auto putBackOf(CameraSimulator& simulator) {
-    return [&simulator, size = simulator.applied(), timing = simulator.timing()] {
-        simulator.restore(size, timing);
-    };
+// What puts a simulator set's sizes back as they were before it.
+auto restoreOf(CameraSimulator& simulator) {
+    return [&simulator, size = simulator.applied()] { simulator.restoreApplied(size); };
 }
 
 }  // namespace
@@ -170,22 +160,11 @@ void CameraSimulator::applyHeight(std::uint32_t height, std::uint32_t gap) {
 }
 
 void CameraSimulator::writeTiming(TimingPart part, std::uint32_t value) {
-    const TimingParam& timing = timingParam(part);
-    design_.writeDesignUInt32(timing.param, value);
-    timing_.*timing.applied = value;
+    design_.writeDesignUInt32(timingParam(part), value);
 }
 
 std::uint32_t CameraSimulator::readTiming(TimingPart part) {
-    return design_.readDesignUInt32(timingParam(part).param);
-}
-
-void CameraSimulator::restore(const Size& size, const Timing& timing) {
-    applyWidth(size.width, size.lineGap);
-    applyHeight(size.height, size.frameGap);
-    for (const auto part : {ACTIVE_PIXELS, REPEAT_DIVISOR, SEQUENCE_LENGTH}) {
-        const std::uint32_t before = timing.*timingParam(part).applied;
-        if (timing_.*timingParam(part).applied != before) writeTiming(part, before);
-    }
+    return design_.readDesignUInt32(timingParam(part));
 }
 
 std::optional<bool> CameraSimulator::acceptsStored(SdkParameterId id, double value) const {
@@ -307,18 +286,15 @@ void AppletCore::get_FG_CAMERASIMULATOR_ENABLE(std::int32_t* out) {
 
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PATTERN(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_PATTERN, value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const auto writePattern = [&](std::int32_t pattern) {
+    return commit(*this, cached_FG_CAMERASIMULATOR_PATTERN, value, throwOnError, [&] {
         constexpr std::int32_t HORIZONTAL = 1;
         constexpr std::int32_t VERTICAL = 2;
         constexpr std::int32_t DIAGONAL = 3;
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_EnableX_Enable_Value,
-                          pattern == HORIZONTAL || pattern == DIAGONAL ? 1 : 0);
+                          value == HORIZONTAL || value == DIAGONAL ? 1 : 0);
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_Y_Divisor,
-                          pattern == VERTICAL || pattern == DIAGONAL ? 256 : 1);
-    };
-    return commit(
-        *this, cached_FG_CAMERASIMULATOR_PATTERN, value, throwOnError, [&] { writePattern(value); },
-        [&] { writePattern(cached_FG_CAMERASIMULATOR_PATTERN); });
+                          value == VERTICAL || value == DIAGONAL ? 256 : 1);
+    });
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_PATTERN(std::int32_t* out) {
@@ -352,17 +328,14 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t value,
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_TRIGGER_MODE, value)) {
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     }
-    const auto writeTriggerMode = [&](std::int32_t mode) {
+    return commit(*this, cached_FG_CAMERASIMULATOR_TRIGGER_MODE, value, throwOnError, [&] {
         constexpr std::int32_t FREE_RUN = 0;
         constexpr std::int32_t TRIGGERS_LINE = 8;
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select,
-                          mode == FREE_RUN ? 1 : 0);
+                          value == FREE_RUN ? 1 : 0);
         writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode,
-                          mode == TRIGGERS_LINE ? 1 : 2);
-    };
-    return commit(
-        *this, cached_FG_CAMERASIMULATOR_TRIGGER_MODE, value, throwOnError, [&] { writeTriggerMode(value); },
-        [&] { writeTriggerMode(cached_FG_CAMERASIMULATOR_TRIGGER_MODE); });
+                          value == TRIGGERS_LINE ? 1 : 2);
+    });
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_TRIGGER_MODE(std::int32_t* out) {
@@ -381,9 +354,9 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_WIDTH(std::int32_t value, bool t
         return refuseCurrent(throwOnError);
     }
     if (value < 1 || static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(
-        *this, cached_FG_CAMERASIMULATOR_WIDTH, value, throwOnError,
-        [&] { simulator_.applyWidth(static_cast<std::uint32_t>(value), gap); }, putBackOf(simulator_));
+    const std::int32_t result = commit(*this, cached_FG_CAMERASIMULATOR_WIDTH, value, throwOnError, [&] {
+        simulator_.applyWidth(static_cast<std::uint32_t>(value), gap);
+    });
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
         refreshRange_FG_CAMERASIMULATOR_HEIGHT();
@@ -407,9 +380,9 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINE_GAP(std::int32_t value, boo
         return refuseCurrent(throwOnError);
     }
     if (static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(
-        *this, cached_FG_CAMERASIMULATOR_LINE_GAP, value, throwOnError,
-        [&] { simulator_.applyWidth(width, static_cast<std::uint32_t>(value)); }, putBackOf(simulator_));
+    const std::int32_t result = commit(*this, cached_FG_CAMERASIMULATOR_LINE_GAP, value, throwOnError, [&] {
+        simulator_.applyWidth(width, static_cast<std::uint32_t>(value));
+    });
     if (result == 0) refreshRange_FG_CAMERASIMULATOR_WIDTH();
     return result;
 }
@@ -431,7 +404,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_HEIGHT(std::int32_t value, bool 
         return refuseCurrent(throwOnError);
     }
     if (value < 1 || static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(
+    const std::int32_t result = commitRestoring(
         *this, cached_FG_CAMERASIMULATOR_HEIGHT, value, throwOnError,
         [&] {
             simulator_.applyHeight(static_cast<std::uint32_t>(value), gap);
@@ -439,7 +412,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_HEIGHT(std::int32_t value, bool 
             if (mode == MODE_FRAME_RATE)
                 set_FG_CAMERASIMULATOR_FRAMERATE(cached_FG_CAMERASIMULATOR_FRAMERATE, true);
         },
-        putBackOf(simulator_));
+        restoreOf(simulator_));
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_WIDTH();
         refreshRange_FG_CAMERASIMULATOR_FRAME_GAP();
@@ -462,9 +435,9 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAME_GAP(std::int32_t value, bo
         return refuseCurrent(throwOnError);
     }
     if (static_cast<std::uint32_t>(value) > bound) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(
-        *this, cached_FG_CAMERASIMULATOR_FRAME_GAP, value, throwOnError,
-        [&] { simulator_.applyHeight(height, static_cast<std::uint32_t>(value)); }, putBackOf(simulator_));
+    const std::int32_t result = commit(*this, cached_FG_CAMERASIMULATOR_FRAME_GAP, value, throwOnError, [&] {
+        simulator_.applyHeight(height, static_cast<std::uint32_t>(value));
+    });
     if (result == 0) refreshRange_FG_CAMERASIMULATOR_HEIGHT();
     return result;
 }
@@ -526,15 +499,12 @@ double AppletCore::simulatorFrameRate(std::int32_t mode) {
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double value, bool throwOnError) {
     const std::uint32_t active = activeCycles(value, imagePathConstants().simulatorClockPeriod);
     if (active == 0) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(
-        *this, cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, value, throwOnError,
-        [&] {
-            simulator_.writeTiming(ACTIVE_PIXELS, active);
-            simulator_.writeTiming(REPEAT_DIVISOR, SEQUENCE_CYCLES / active);
-            simulator_.writeTiming(SEQUENCE_LENGTH, SEQUENCE_CYCLES);
-            simulator_.setLastFrameRate(reportedFrameRate(*this));
-        },
-        putBackOf(simulator_));
+    return commit(*this, cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, value, throwOnError, [&] {
+        simulator_.writeTiming(ACTIVE_PIXELS, active);
+        simulator_.writeTiming(REPEAT_DIVISOR, SEQUENCE_CYCLES / active);
+        simulator_.writeTiming(SEQUENCE_LENGTH, SEQUENCE_CYCLES);
+        simulator_.setLastFrameRate(reportedFrameRate(*this));
+    });
 }
 
 void AppletCore::get_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double* out) {
@@ -555,7 +525,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINERATE(double value, bool thro
     const double period = imagePathConstants().simulatorClockPeriod;
     const auto sequence =
         sequenceWithin(1.0 / (value * period), bound, [&](std::uint32_t n) { return lineRateOf(n, period); });
-    const std::int32_t result = commit(
+    const std::int32_t result = commitRestoring(
         *this, cached_FG_CAMERASIMULATOR_LINERATE, value, throwOnError,
         [&] {
             simulator_.writeTiming(SEQUENCE_LENGTH, sequence);
@@ -563,7 +533,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_LINERATE(double value, bool thro
             simulator_.applyWidth(width, 0);
             simulator_.setLastFrameRate(reportedFrameRate(*this));
         },
-        putBackOf(simulator_));
+        restoreOf(simulator_));
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_WIDTH();
         refreshRange_FG_CAMERASIMULATOR_LINE_GAP();
@@ -590,7 +560,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool thr
     const double period = imagePathConstants().simulatorClockPeriod;
     const auto sequence = sequenceWithin(1.0 / (value * period) / static_cast<double>(height), bound,
                                          [&](std::uint32_t n) { return frameRateOf(height, n, period); });
-    const std::int32_t result = commit(
+    const std::int32_t result = commitRestoring(
         *this, cached_FG_CAMERASIMULATOR_FRAMERATE, value, throwOnError,
         [&] {
             simulator_.writeTiming(SEQUENCE_LENGTH, sequence);
@@ -599,7 +569,7 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_FRAMERATE(double value, bool thr
             simulator_.applyHeight(height, 0);
             simulator_.setLastFrameRate(simulatorFrameRate(MODE_FRAME_RATE));
         },
-        putBackOf(simulator_));
+        restoreOf(simulator_));
     if (result == 0) {
         refreshRange_FG_CAMERASIMULATOR_WIDTH();
         refreshRange_FG_CAMERASIMULATOR_HEIGHT();
@@ -631,13 +601,6 @@ void AppletCore::get_FG_CAMERASIMULATOR_PASSIVE(std::int32_t* out) {
 std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_CAMERASIMULATOR_SELECT_MODE, value))
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    // What a refused switch puts back: a mode whose sizes or timing do not fit leaves the simulator
-    // as it ran. The switch's own error is the one reported.
-    const auto restore = [&, putBackSimulator = putBackOf(simulator_)] {
-        writeDesignUInt32(DesignParam::Device1_Process0_CameraSimulator_ControlPixelClock_Mode,
-                          cached_FG_CAMERASIMULATOR_SELECT_MODE == MODE_PIXEL_FREQUENCY ? 0 : 1);
-        putBackSimulator();
-    };
     // A file saved at the highest frame rate holds it in twelve digits, which may lie just above it.
     const auto loadedFrameRate = [&] {
         const double rate = cached_FG_CAMERASIMULATOR_FRAMERATE;
@@ -665,8 +628,10 @@ std::int32_t AppletCore::set_FG_CAMERASIMULATOR_SELECT_MODE(std::int32_t value, 
                 simulator_.applyingLoaded() ? loadedFrameRate() : simulator_.lastFrameRate(), true);
         }
     };
-    const std::int32_t result =
-        commit(*this, cached_FG_CAMERASIMULATOR_SELECT_MODE, value, throwOnError, apply, restore);
+    // A mode whose sizes or timing do not fit leaves the simulator as it ran; the switch's own error
+    // is the one reported.
+    const std::int32_t result = commitRestoring(*this, cached_FG_CAMERASIMULATOR_SELECT_MODE, value,
+                                                throwOnError, apply, restoreOf(simulator_));
     if (result != 0) return result;
 
     // Which timing parameters the mode lets the user write; changed only once the mode is in force.

@@ -21,12 +21,6 @@ public:
         std::uint32_t height = 0;
         std::uint32_t frameGap = 0;
     };
-    // The pixel-frequency parameters as last written (0 in a design just loaded).
-    struct Timing {
-        std::uint32_t activePixels = 0;
-        std::uint32_t repeatDivisor = 0;
-        std::uint32_t sequenceLength = 0;
-    };
     enum class TimingPart : std::uint8_t { ActivePixels, RepeatDivisor, SequenceLength };
 
     CameraSimulator(DesignPort& design, const ImagePathConstants& constants);
@@ -41,12 +35,11 @@ public:
     void writeTiming(TimingPart part, std::uint32_t value);
     // What the design holds now.
     std::uint32_t readTiming(TimingPart part);
-    // Sizes and timing as they were before a set that failed, while it is put back (commit in
-    // setter.h): what the set wrote is written again, each write on its own.
-    void restore(const Size& size, const Timing& timing);
+    // The sizes as they were before a set that failed; the design goes back from its record
+    // (commitRestoring in setter.h).
+    void restoreApplied(const Size& size) { applied_ = size; }
 
     const Size& applied() const { return applied_; }
-    const Timing& timing() const { return timing_; }
     double maxPixelRate() const { return maxPixelRate_; }
     // The frame rate that the last timing change ran at.
     double lastFrameRate() const { return lastFrameRate_; }
@@ -63,7 +56,6 @@ private:
     DesignPort& design_;
     const ImagePathConstants& constants_;
     Size applied_;
-    Timing timing_;
     double maxPixelRate_ = 0.0;
     double lastFrameRate_ = 0.0;
     bool applyingLoaded_ = false;

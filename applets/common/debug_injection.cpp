@@ -108,7 +108,7 @@ std::int32_t AppletCore::set_FG_DEBUGSOURCE(std::int32_t value, bool throwOnErro
     const std::int32_t count = std::min(announcedSourceCount(*this), debugSources_.count());
     if (value < 0 || value >= count) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t kind = debugSources_.record(value).kind;
-    const std::int32_t result = commit(cached_FG_DEBUGSOURCE, value, throwOnError, [&] {
+    const std::int32_t result = commit(*this, cached_FG_DEBUGSOURCE, value, throwOnError, [&] {
         if (kind != KIND_INJECT && kind != KIND_INJECT_MONITOR) throwError(ERR_INTERNAL);
     });
     if (result != 0) return result;
@@ -144,7 +144,7 @@ void AppletCore::get_FG_DEBUGSOURCENAME(char* out) {
 
 std::int32_t AppletCore::set_FG_DEBUGINENABLE(std::int32_t value, bool throwOnError) {
     if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_DEBUGINENABLE, value, throwOnError, [&] {
+    return commit(*this, cached_FG_DEBUGINENABLE, value, throwOnError, [&] {
         std::int32_t monitor = 0;
         get_FG_DEBUGOUTENABLE(&monitor);
         writeOperationMode(*this, static_cast<std::uint32_t>(value) | (monitor != 0 ? MODE_MONITOR : 0));
@@ -158,7 +158,7 @@ void AppletCore::get_FG_DEBUGINENABLE(std::int32_t* out) {
 
 std::int32_t AppletCore::set_FG_DEBUGOUTENABLE(std::int32_t value, bool throwOnError) {
     if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_DEBUGOUTENABLE, value, throwOnError, [&] {
+    return commit(*this, cached_FG_DEBUGOUTENABLE, value, throwOnError, [&] {
         // An inject-only source has nothing to watch; the value is only kept.
         if (!isMonitor(*this)) return;
         std::int32_t inject = 0;
@@ -175,7 +175,7 @@ void AppletCore::get_FG_DEBUGOUTENABLE(std::int32_t* out) {
 std::int32_t AppletCore::set_FG_DEBUGFILE(const char* value, bool throwOnError) {
     if (value == nullptr || !configFileCarries(*this, FG_DEBUGFILE, value))
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_DEBUGFILE, std::string(value), throwOnError,
+    return commit(*this, cached_FG_DEBUGFILE, std::string(value), throwOnError,
                   [&] { writeSource(*this, "_DebugFile", value, VALUE_TYPE_STRING); });
 }
 
@@ -185,7 +185,7 @@ void AppletCore::get_FG_DEBUGFILE(char* out) {
 
 std::int32_t AppletCore::set_FG_DEBUGINSERT(std::int32_t value, bool throwOnError) {
     if (value != FG_APPLY) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_DEBUGINSERT, value, throwOnError, [&] {
+    return commit(*this, cached_FG_DEBUGINSERT, value, throwOnError, [&] {
         const std::uint32_t insert = 1;
         writeSource(*this, "_Insert", &insert, VALUE_TYPE_UINT32);
     });
@@ -197,7 +197,7 @@ void AppletCore::get_FG_DEBUGINSERT(std::int32_t* out) {
 
 std::int32_t AppletCore::set_FG_DEBUGWRITEPIXEL(std::uint64_t value, bool throwOnError) {
     if (value > WRITE_PIXEL_MAXIMUM) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_DEBUGWRITEPIXEL, value, throwOnError,
+    return commit(*this, cached_FG_DEBUGWRITEPIXEL, value, throwOnError,
                   [&] { writeSource(*this, "_Inject_WritePixel", &value, VALUE_TYPE_UINT64); });
 }
 
@@ -207,7 +207,7 @@ void AppletCore::get_FG_DEBUGWRITEPIXEL(std::uint64_t* out) {
 
 std::int32_t AppletCore::set_FG_DEBUGWRITEFLAG(std::int32_t value, bool throwOnError) {
     if (!oneOf(value, {FG_ENDOFLINE, FG_ENDOFFRAME})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_DEBUGWRITEFLAG, value, throwOnError,
+    return commit(*this, cached_FG_DEBUGWRITEFLAG, value, throwOnError,
                   [&] { writeSource(*this, "_Inject_WriteFlag", &value, VALUE_TYPE_UINT32); });
 }
 
@@ -233,7 +233,7 @@ void AppletCore::get_FG_DEBUGREADY(std::int32_t* out) {
 
 std::int32_t AppletCore::set_FG_DEBUGSAVECONFIG(const char* value, bool throwOnError) {
     if (value == nullptr) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_DEBUGSAVECONFIG, std::string(value), throwOnError, [&] {
+    return commit(*this, cached_FG_DEBUGSAVECONFIG, std::string(value), throwOnError, [&] {
         const Fg_saveConfig_t save = functionTable().Fg_saveConfig;
         if (save == nullptr || sdkHandle() == nullptr) throwError(ERR_NOT_AVAILABLE);
         throwIfFailed(save(sdkHandle(), value));

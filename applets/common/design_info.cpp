@@ -147,6 +147,7 @@ void AppletCore::readDesignDescriptions() {
     SdkDesignStrings design(*this);
     debugSources_.read(design);
     outputInputs_.read(design);
+    indexRecordSlots();
 }
 
 void AppletCore::setSimulatorStartValues(double maxPixelRate, double pixelFrequencyMaximum) {

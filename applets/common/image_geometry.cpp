@@ -35,25 +35,18 @@ Steps stepsOf(const AppletCore& w, SdkParameterId id) {
 using Refresh = void (AppletCore::*)();
 
 // The steps every geometry setter shares once its own value passed: store it, check the window,
-// write the buffer geometry and what follows it, put back on a failure, refresh after success.
+// write the buffer geometry and what follows it, refresh after success.
 template <typename WindowCheck>
 std::int32_t changeGeometry(AppletCore& w, std::int32_t& cached, std::int32_t value, bool throwOnError,
                             bool vertical, WindowCheck&& windowCheck,
                             std::initializer_list<Refresh> refreshes) {
     const std::int32_t previous = cached;
-    const std::int32_t result = commit(
-        w, cached, value, throwOnError,
-        [&] {
-            const Geometry g = w.currentImageGeometry();
-            windowCheck(g);
-            w.applyImageGeometry(g, previous);
-            w.applyGeometryFollowers(g, vertical);
-        },
-        [&] {
-            const Geometry g = w.currentImageGeometry();
-            w.applyImageGeometry(g, value);
-            w.applyGeometryFollowers(g, vertical);
-        });
+    const std::int32_t result = commit(w, cached, value, throwOnError, [&] {
+        const Geometry g = w.currentImageGeometry();
+        windowCheck(g);
+        w.applyImageGeometry(g, previous);
+        w.applyGeometryFollowers(g, vertical);
+    });
     if (result == 0) {
         for (Refresh refresh : refreshes) (w.*refresh)();
     }

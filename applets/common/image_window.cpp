@@ -129,22 +129,15 @@ AppletCore::ImageGeometry AppletCore::currentImageGeometry() {
 std::int32_t AppletCore::set_FG_PIXELFORMAT(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_PIXELFORMAT, value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     const std::int32_t previous = cached_FG_PIXELFORMAT;
-    const std::int32_t result = commit(
-        *this, cached_FG_PIXELFORMAT, value, throwOnError,
-        [&] {
-            const std::int32_t bits = depthBits(value);
-            if (colourClass(value) != imagePathConstants().pixelColourClass || bits == 0) {
-                throwError(ERR_NOT_SUPPORTED);
-            }
-            writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat,
-                              static_cast<std::uint32_t>(bits));
-            applyImageGeometry(currentImageGeometry(), previous);
-        },
-        [&] {
-            writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat,
-                              static_cast<std::uint32_t>(depthBits(previous)));
-            applyImageGeometry(currentImageGeometry(), value);
-        });
+    const std::int32_t result = commit(*this, cached_FG_PIXELFORMAT, value, throwOnError, [&] {
+        const std::int32_t bits = depthBits(value);
+        if (colourClass(value) != imagePathConstants().pixelColourClass || bits == 0) {
+            throwError(ERR_NOT_SUPPORTED);
+        }
+        writeDesignUInt32(DesignParam::Device1_Process0_Buffer_0_PixelFormat,
+                          static_cast<std::uint32_t>(bits));
+        applyImageGeometry(currentImageGeometry(), previous);
+    });
     if (result == 0) refreshGeometryRanges();
     return result;
 }

@@ -42,7 +42,7 @@ void AppletCore::refreshProcessingAccess() {
 
 std::int32_t AppletCore::set_FG_LUT_TYPE(std::int32_t value, bool throwOnError) {
     if (!oneOf(value, {LUT_TYPE_PROCESSING, LUT_TYPE_CUSTOM})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const std::int32_t result = commit(cached_FG_LUT_TYPE, value, throwOnError, [&] {
+    const std::int32_t result = commit(*this, cached_FG_LUT_TYPE, value, throwOnError, [&] {
         if (value == LUT_TYPE_CUSTOM) {
             applyCustomLutFile(cached_FG_LUT_CUSTOM_FILE.c_str());
         } else {
@@ -74,7 +74,7 @@ void AppletCore::get_FG_LUT_ENABLE(std::int32_t* out) {
 std::int32_t AppletCore::set_FG_LUT_CUSTOM_FILE(const char* value, bool throwOnError) {
     if (value == nullptr || !configFileCarries(*this, FG_LUT_CUSTOM_FILE, value))
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LUT_CUSTOM_FILE, std::string(value), throwOnError,
+    return commit(*this, cached_FG_LUT_CUSTOM_FILE, std::string(value), throwOnError,
                   [&] { applyCustomLutFile(value); });
 }
 
@@ -84,7 +84,7 @@ void AppletCore::get_FG_LUT_CUSTOM_FILE(char* out) {
 
 std::int32_t AppletCore::set_FG_LUT_SAVE_FILE(const char* value, bool throwOnError) {
     if (value == nullptr) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_LUT_SAVE_FILE, std::string(value), throwOnError,
+    return commit(*this, cached_FG_LUT_SAVE_FILE, std::string(value), throwOnError,
                   [&] { saveLutTablesToFile(value); });
 }
 
@@ -96,7 +96,7 @@ std::int32_t AppletCore::set_FG_PROCESSING_OFFSET(double value, bool throwOnErro
     if (!within(value, PROCESSING_OFFSET_MINIMUM, PROCESSING_OFFSET_MAXIMUM)) {
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     }
-    return commit(cached_FG_PROCESSING_OFFSET, value, throwOnError, [&] { applyProcessingLut(); });
+    return commit(*this, cached_FG_PROCESSING_OFFSET, value, throwOnError, [&] { applyProcessingLut(); });
 }
 
 void AppletCore::get_FG_PROCESSING_OFFSET(double* out) {
@@ -105,7 +105,7 @@ void AppletCore::get_FG_PROCESSING_OFFSET(double* out) {
 
 std::int32_t AppletCore::set_FG_PROCESSING_GAIN(double value, bool throwOnError) {
     if (!within(value, 0.0, profile_.lutShape.gainMaximum)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_PROCESSING_GAIN, value, throwOnError, [&] { applyProcessingLut(); });
+    return commit(*this, cached_FG_PROCESSING_GAIN, value, throwOnError, [&] { applyProcessingLut(); });
 }
 
 void AppletCore::get_FG_PROCESSING_GAIN(double* out) {
@@ -116,7 +116,7 @@ std::int32_t AppletCore::set_FG_PROCESSING_GAMMA(double value, bool throwOnError
     if (!within(value, PROCESSING_GAMMA_MINIMUM, PROCESSING_GAMMA_MAXIMUM)) {
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     }
-    return commit(cached_FG_PROCESSING_GAMMA, value, throwOnError, [&] { applyProcessingLut(); });
+    return commit(*this, cached_FG_PROCESSING_GAMMA, value, throwOnError, [&] { applyProcessingLut(); });
 }
 
 void AppletCore::get_FG_PROCESSING_GAMMA(double* out) {
@@ -125,7 +125,7 @@ void AppletCore::get_FG_PROCESSING_GAMMA(double* out) {
 
 std::int32_t AppletCore::set_FG_PROCESSING_INVERT(std::int32_t value, bool throwOnError) {
     if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_PROCESSING_INVERT, value, throwOnError, [&] { applyProcessingLut(); });
+    return commit(*this, cached_FG_PROCESSING_INVERT, value, throwOnError, [&] { applyProcessingLut(); });
 }
 
 void AppletCore::get_FG_PROCESSING_INVERT(std::int32_t* out) {

@@ -48,7 +48,7 @@ std::int32_t setElement(AppletCore& core, std::int32_t channel, const LutElement
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     }
     std::int32_t& entry = core.lutTable(channel)[element->index];
-    return commit(entry, static_cast<std::int32_t>(element->value), throwOnError, [&] {
+    return commit(core, entry, static_cast<std::int32_t>(element->value), throwOnError, [&] {
         core.setDesign(shape.designs[channel], element, 0, VALUE_TYPE_FIELD_ELEMENT, true);
     });
 }

@@ -29,23 +29,6 @@ constexpr std::int32_t ALIGN_RIGHT = 0;
 constexpr std::int32_t ALIGN_LEFT = 1;
 constexpr std::int32_t ALIGN_CUSTOM = 2;
 
-// The shift of the format, alignment and custom shift in force, as the format's setter writes it:
-// what a failed alignment or custom shift puts back.
-void writeShiftInForce(AppletCore& core) {
-    std::int32_t format = 0;
-    core.get_FG_FORMAT(&format);
-    std::int32_t bits = 0;
-    const OutputFormatInputs& inputs = core.outputFormatInputs();
-    for (std::int32_t j = 0; j < inputs.count(); ++j) {
-        if (inputs.input(j).formatCode == format) bits = inputs.input(j).bits;
-    }
-    std::int32_t alignment = 0;
-    core.get_FG_BITALIGNMENT(&alignment);
-    std::int32_t custom = 0;
-    if (alignment == ALIGN_CUSTOM) core.get_FG_CUSTOM_BIT_SHIFT_RIGHT(&custom);
-    core.applyOutputShift(custom, alignment, bits);
-}
-
 }  // namespace
 
 std::int32_t AppletCore::set_FG_FORMAT(std::int32_t value, bool throwOnError) {
@@ -57,26 +40,19 @@ std::int32_t AppletCore::set_FG_FORMAT(std::int32_t value, bool throwOnError) {
     }
     if (!carried) return refuse(ERR_OUT_OF_RANGE, throwOnError);
 
-    // The converters' discard flags go by id, in input order: those before `discardsSent` went
-    // out, and a put-back sends those again, each on its own.
-    std::int32_t discardsSent = 0;
-    const auto writeFormat = [&](std::int32_t format, bool puttingBack) {
+    const std::int32_t result = commit(*this, cached_FG_FORMAT, value, throwOnError, [&] {
         std::uint32_t selected = 0;
         std::int32_t bits = 0;
+        // The converters' discard flags go by id, in input order.
         for (std::int32_t j = 0; j < outputInputs_.count(); ++j) {
             const OutputFormatInput& input = outputInputs_.input(j);
             std::uint32_t discard = 1;
-            if (input.formatCode == format) {
+            if (input.formatCode == value) {
                 selected = static_cast<std::uint32_t>(j);
                 bits = input.bits;
                 discard = 0;
             }
-            if (!input.convert || (puttingBack && j >= discardsSent)) continue;
-            const std::int32_t sent =
-                sdkSetParameterWithType(input.trashEnableId, &discard, 0, VALUE_TYPE_UINT32);
-            if (puttingBack) continue;
-            if (sent != 0) throwError(ERR_INTERNAL);
-            discardsSent = j + 1;
+            if (input.convert && writeConverterDiscard(j, discard) != 0) throwError(ERR_INTERNAL);
         }
         std::int32_t alignment = 0;
         get_FG_BITALIGNMENT(&alignment);
@@ -84,10 +60,7 @@ std::int32_t AppletCore::set_FG_FORMAT(std::int32_t value, bool throwOnError) {
         if (alignment == ALIGN_CUSTOM) get_FG_CUSTOM_BIT_SHIFT_RIGHT(&custom);
         applyOutputShift(custom, alignment, bits);
         writeDesignUInt32(DesignParam::Device1_Process0_OutputFormat_FG_FORMAT_SelectSource, selected);
-    };
-    const std::int32_t result = commit(
-        *this, cached_FG_FORMAT, value, throwOnError, [&] { writeFormat(value, false); },
-        [&] { writeFormat(cached_FG_FORMAT, true); });
+    });
     if (result == 0) refreshRange_FG_CUSTOM_BIT_SHIFT_RIGHT();
     return result;
 }
@@ -121,14 +94,11 @@ void AppletCore::applyOutputShift(std::int32_t custom, std::int32_t alignment, s
 
 std::int32_t AppletCore::set_FG_BITALIGNMENT(std::int32_t value, bool throwOnError) {
     if (!acceptsEnumValue(FG_BITALIGNMENT, value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(
-        *this, cached_FG_BITALIGNMENT, value, throwOnError,
-        [&] {
-            std::int32_t format = 0;
-            get_FG_FORMAT(&format);
-            set_FG_FORMAT(format, true);
-        },
-        [&] { writeShiftInForce(*this); });
+    return commit(*this, cached_FG_BITALIGNMENT, value, throwOnError, [&] {
+        std::int32_t format = 0;
+        get_FG_FORMAT(&format);
+        set_FG_FORMAT(format, true);
+    });
 }
 
 void AppletCore::get_FG_BITALIGNMENT(std::int32_t* out) {
@@ -147,14 +117,11 @@ std::int32_t AppletCore::set_FG_CUSTOM_BIT_SHIFT_RIGHT(std::int32_t value, bool 
     if (static_cast<std::uint32_t>(value) > static_cast<std::uint32_t>(bits - 1)) {
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     }
-    return commit(
-        *this, cached_FG_CUSTOM_BIT_SHIFT_RIGHT, value, throwOnError,
-        [&] {
-            std::int32_t alignment = 0;
-            get_FG_BITALIGNMENT(&alignment);
-            set_FG_BITALIGNMENT(alignment, true);
-        },
-        [&] { writeShiftInForce(*this); });
+    return commit(*this, cached_FG_CUSTOM_BIT_SHIFT_RIGHT, value, throwOnError, [&] {
+        std::int32_t alignment = 0;
+        get_FG_BITALIGNMENT(&alignment);
+        set_FG_BITALIGNMENT(alignment, true);
+    });
 }
 
 void AppletCore::get_FG_CUSTOM_BIT_SHIFT_RIGHT(std::int32_t* out) {
@@ -175,7 +142,7 @@ std::int32_t AppletCore::set_FG_IMG_SELECT_PERIOD(std::int32_t value, bool throw
     if (!within(value, IMG_SELECT_PERIOD_MINIMUM, IMG_SELECT_PERIOD_MAXIMUM)) {
         return refuse(ERR_OUT_OF_RANGE, throwOnError);
     }
-    return commit(cached_FG_IMG_SELECT_PERIOD, value, throwOnError, [&] {
+    return commit(*this, cached_FG_IMG_SELECT_PERIOD, value, throwOnError, [&] {
         std::int32_t phase = 0;
         get_FG_IMG_SELECT(&phase);
         if (value <= phase) throwError(ERR_OUT_OF_RANGE);
@@ -190,7 +157,7 @@ void AppletCore::get_FG_IMG_SELECT_PERIOD(std::int32_t* out) {
 
 std::int32_t AppletCore::set_FG_IMG_SELECT(std::int32_t value, bool throwOnError) {
     if (!within(value, 0, IMG_SELECT_MAXIMUM)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_IMG_SELECT, value, throwOnError, [&] {
+    return commit(*this, cached_FG_IMG_SELECT, value, throwOnError, [&] {
         std::int32_t period = 0;
         get_FG_IMG_SELECT_PERIOD(&period);
         if (period <= value) throwError(ERR_OUT_OF_RANGE);

@@ -1,8 +1,8 @@
 // The setter skeleton every SDK-parameter setter follows: check what needs no change, remember the
-// cached value, store the new one, write the design; a thrown code puts the old value back, and
-// writes back what the set wrote, and leaves the setter only when throw-on-error is set (from the
-// export), never from the start-up defaults or the configuration loader. Range refreshes run after
-// the writes succeeded.
+// cached value, store the new one, write the design; a thrown code puts the old value back, writes
+// back from the design's record what the set changed there, and leaves the setter only when
+// throw-on-error is set (from the export), never from the start-up defaults or the configuration
+// loader. Range refreshes run after the writes succeeded.
 #pragma once
 
 #include <cstdint>
@@ -44,39 +44,33 @@ constexpr bool oneOf(T value, std::initializer_list<T> accepted) {
     return false;
 }
 
-// Stores value in cached and runs write(); on a thrown code the previous value is put back, then
-// undo() runs, and the code is raised again with throwOnError, else returned.
-template <typename T, typename Write, typename Undo>
-std::int32_t commitOrUndo(T& cached, T value, bool throwOnError, Write&& write, Undo&& undo) {
+// Stores value in cached and runs write() as one set of the design's record. On a thrown code the
+// previous value is put back, restoreState() puts back what else the set changed beside the design
+// (it writes nothing), the design parameters the set changed are written back from the record, and
+// the code is raised again with throwOnError, else returned.
+template <typename T, typename Write, typename RestoreState>
+std::int32_t commitRestoring(DesignPort& design, T& cached, T value, bool throwOnError, Write&& write,
+                             RestoreState&& restoreState) {
+    DesignPort::Set set(design);
     T previous = std::move(cached);
     cached = std::move(value);
     try {
         write();
     } catch (...) {
         cached = std::move(previous);
-        undo();
+        restoreState();
+        set.putBack();
         if (throwOnError) throw;
         return errorCodeOfCurrentException();
     }
     return 0;
 }
 
-// The setter skeleton for a set whose writes leave nothing to put back.
+// The setter skeleton: commitRestoring for a set that changes nothing but its cached value and the
+// design.
 template <typename T, typename Write>
-std::int32_t commit(T& cached, T value, bool throwOnError, Write&& write) {
-    return commitOrUndo(cached, std::move(value), throwOnError, std::forward<Write>(write), [] {});
-}
-
-// commit for a set that writes more than one design parameter: on a thrown code, once the old value
-// is back in force, putBack() writes the values in force before the set. Of its writes, only those
-// of parameters that write() got into the design go out, each tried on its own (see
-// DesignPort::Writes), so that the design holds what it held before wherever it can.
-template <typename T, typename Write, typename PutBack>
-std::int32_t commit(DesignPort& design, T& cached, T value, bool throwOnError, Write&& write,
-                    PutBack&& putBack) {
-    DesignPort::Writes writes(design);
-    return commitOrUndo(cached, std::move(value), throwOnError, std::forward<Write>(write),
-                        [&] { writes.putBack(putBack); });
+std::int32_t commit(DesignPort& design, T& cached, T value, bool throwOnError, Write&& write) {
+    return commitRestoring(design, cached, std::move(value), throwOnError, std::forward<Write>(write), [] {});
 }
 
 // A getter's out pointer: null is refused before anything is read.

@@ -14,7 +14,7 @@ enum Colour { RED, GREEN, BLUE };
 
 std::int32_t setGain(AppletCore& core, double& cached, Colour colour, double value, bool throwOnError) {
     if (!within(value, 0.0, WHITE_BALANCE_GAIN_MAXIMUM)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached, value, throwOnError, [&] {
+    return commit(core, cached, value, throwOnError, [&] {
         core.setDesign(core.imagePathConstants().whiteBalance[colour], &cached, 0, VALUE_TYPE_DOUBLE, true);
     });
 }

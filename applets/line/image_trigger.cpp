@@ -55,7 +55,7 @@ constexpr common::SdkParameterId imageTriggerInputNodes[] = {FG_IMGTRIGGERINSRC,
 std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERON(std::int32_t value, bool throwOnError) {
     if (!oneOf(value, {FG_ON, FG_OFF})) return refuse(ERR_OUT_OF_RANGE, throwOnError);
     std::int32_t access = NODE_READ_ONLY;
-    const std::int32_t result = commit(cached_FG_SHAFTENCODERON, value, throwOnError, [&] {
+    const std::int32_t result = commit(*this, cached_FG_SHAFTENCODERON, value, throwOnError, [&] {
         std::uint32_t mode = 0;
         if (value == FG_ON) {
             mode = static_cast<std::uint32_t>(cached_FG_SHAFTENCODERMODE);
@@ -76,7 +76,7 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODERON(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_SHAFTENCODERMODE(std::int32_t value, bool throwOnError) {
     if (!shaftEncoderModeTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SHAFTENCODERMODE, value, throwOnError, [&] {
+    return commit(*this, cached_FG_SHAFTENCODERMODE, value, throwOnError, [&] {
         // Off, the design holds 0; the mode takes effect when the encoder is switched on.
         if (cached_FG_SHAFTENCODERON == FG_ON) {
             writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_EncoderABMode,
@@ -134,17 +134,14 @@ void FgZoWrapperImpl::get_FG_SHAFTENCODER_COMPENSATION_COUNT(std::int32_t* out) 
 
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGERMODE(std::int32_t value, bool throwOnError) {
     if (!imageTriggerModeTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const auto writeMode = [&](std::int32_t mode) {
+    const std::int32_t result = commit(*this, cached_FG_IMGTRIGGERMODE, value, throwOnError, [&] {
         writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_ImgTriggerMode,
-                          designImageTriggerMode(mode));
+                          designImageTriggerMode(value));
         writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_MaxGatedHeight,
-                          mode == ASYNC_GATED_MULTIFRAME ? 1 : 0);
+                          value == ASYNC_GATED_MULTIFRAME ? 1 : 0);
         applyImageTriggerHeight(static_cast<std::uint32_t>(cached_FG_YOFFSET),
-                                static_cast<std::uint32_t>(cached_FG_HEIGHT), mode);
-    };
-    const std::int32_t result = commit(
-        *this, cached_FG_IMGTRIGGERMODE, value, throwOnError, [&] { writeMode(value); },
-        [&] { writeMode(cached_FG_IMGTRIGGERMODE); });
+                                static_cast<std::uint32_t>(cached_FG_HEIGHT), value);
+    });
     if (result != 0) return result;
     // The nodes follow the mode the design runs.
     for (common::SdkParameterId id : imageTriggerInputNodes) {
@@ -210,23 +207,14 @@ void FgZoWrapperImpl::get_FG_IMGTRIGGERDEBOUNCING(double* out) {
 std::int32_t FgZoWrapperImpl::set_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t value, bool throwOnError) {
     const auto v = static_cast<std::uint32_t>(value);
     if (v - 1 > maximumAsyncHeight - 1) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    // The multi-buffer trigger's window as the design holds it: the height last written there, at
-    // the vertical offset.
-    const auto heldLength = static_cast<std::uint32_t>(cached_FG_IMGTRIGGER_ASYNC_HEIGHT);
     const auto offset = static_cast<std::uint32_t>(cached_FG_YOFFSET);
-    return commit(
-        *this, cached_FG_IMGTRIGGER_ASYNC_HEIGHT, value, throwOnError,
-        [&] {
-            // Outside the multi-buffer trigger the height waits for that mode.
-            if (cached_FG_IMGTRIGGERMODE != ASYNC_TRIGGER_MULTIFRAME) return;
-            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, 0);
-            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YLength, v);
-            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, offset);
-        },
-        [&] {
-            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YLength, heldLength);
-            writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, offset);
-        });
+    return commit(*this, cached_FG_IMGTRIGGER_ASYNC_HEIGHT, value, throwOnError, [&] {
+        // Outside the multi-buffer trigger the height waits for that mode.
+        if (cached_FG_IMGTRIGGERMODE != ASYNC_TRIGGER_MULTIFRAME) return;
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, 0);
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YLength, v);
+        writeDesignUInt32(DesignParam::Device1_Process0_Trigger_Trigger_YOffset, offset);
+    });
 }
 
 void FgZoWrapperImpl::get_FG_IMGTRIGGER_ASYNC_HEIGHT(std::int32_t* out) {

@@ -175,15 +175,12 @@ void FgZoWrapperImpl::get_FG_LINETRIGGERINPOLARITY(std::int32_t* out) {
 
 std::int32_t FgZoWrapperImpl::set_FG_LINETRIGGERDEBOUNCING(double value, bool throwOnError) {
     if (!within(value, MIN_DEBOUNCE_US, MAX_DEBOUNCE_US)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const auto writeDebounce = [&](double time) {
-        set_Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime(&time, 0, VALUE_TYPE_DOUBLE, true);
+    return commit(*this, cached_FG_LINETRIGGERDEBOUNCING, value, throwOnError, [&] {
+        set_Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime(&value, 0, VALUE_TYPE_DOUBLE, true);
         // The prescaler counts 24 ns units, rounded to the nearest.
         writeDesignUInt32(DesignParam::Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period,
-                          static_cast<std::uint32_t>(std::lround(time * 125.0 / 3.0)));
-    };
-    return commit(
-        *this, cached_FG_LINETRIGGERDEBOUNCING, value, throwOnError, [&] { writeDebounce(value); },
-        [&] { writeDebounce(cached_FG_LINETRIGGERDEBOUNCING); });
+                          static_cast<std::uint32_t>(std::lround(value * 125.0 / 3.0)));
+    });
 }
 
 void FgZoWrapperImpl::get_FG_LINETRIGGERDEBOUNCING(double* out) {
@@ -221,12 +218,10 @@ std::int32_t FgZoWrapperImpl::setOutputPolarity(std::int32_t& cached, std::int32
 std::int32_t FgZoWrapperImpl::setInputSource(std::int32_t& cached, std::int32_t value,
                                              const InputSource& input, bool throwOnError) {
     if (!input.sources.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    const auto writeSource = [&](std::int32_t source) {
-        writeDesignUInt32(input.source, source == TRGINSOFTWARE ? input.fromSoftware : input.fromInput);
-        writeDesignUInt32(input.select, inputSelectCode(source));
-    };
-    return commit(
-        *this, cached, value, throwOnError, [&] { writeSource(value); }, [&] { writeSource(cached); });
+    return commit(*this, cached, value, throwOnError, [&] {
+        writeDesignUInt32(input.source, value == TRGINSOFTWARE ? input.fromSoftware : input.fromInput);
+        writeDesignUInt32(input.select, inputSelectCode(value));
+    });
 }
 
 }  // namespace orbi::line

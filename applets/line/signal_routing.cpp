@@ -12,6 +12,7 @@
 namespace orbi::line {
 
 using common::commit;
+using common::commitRestoring;
 using common::outValue;
 using common::refuse;
 using common::within;
@@ -113,33 +114,34 @@ void writeRoute(FgZoWrapperImpl& w, const Route& r, std::int32_t source, std::in
     }
 }
 
-// Puts a route back as it is now: its cached values, and source and polarity as the design holds
-// them (of these, what a failed set wrote, see commit).
-auto putBackOf(FgZoWrapperImpl& w, RouteIndex index) {
+// What puts a route's own values back as they are now, cached and applied; the design goes back
+// from its record.
+auto restoreOf(FgZoWrapperImpl& w, RouteIndex index) {
     const Route& r = routes[index];
     return [&w, &r, source = w.*r.cachedSource, polarity = w.*r.cachedPolarity,
-            shownSource = shown(w, r.cachedSource, r.appliedSource),
-            shownPolarity = shown(w, r.cachedPolarity, r.appliedPolarity)] {
+            appliedSource = shown(w, r.cachedSource, r.appliedSource),
+            appliedPolarity = shown(w, r.cachedPolarity, r.appliedPolarity)] {
         w.*r.cachedSource = source;
         w.*r.cachedPolarity = polarity;
-        writeRoute(w, r, shownSource, shownPolarity);
+        if (r.appliedSource != nullptr) {
+            w.*r.appliedSource = appliedSource;
+            w.*r.appliedPolarity = appliedPolarity;
+        }
     };
 }
 
 std::int32_t setSource(FgZoWrapperImpl& w, RouteIndex index, std::int32_t value, bool throwOnError) {
     const Route& r = routes[index];
     if (!r.sources.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(
-        w, w.*r.cachedSource, value, throwOnError,
-        [&] { writeRoute(w, r, value, shown(w, r.cachedPolarity, r.appliedPolarity)); }, putBackOf(w, index));
+    return commit(w, w.*r.cachedSource, value, throwOnError,
+                  [&] { writeRoute(w, r, value, shown(w, r.cachedPolarity, r.appliedPolarity)); });
 }
 
 std::int32_t setPolarity(FgZoWrapperImpl& w, RouteIndex index, std::int32_t value, bool throwOnError) {
     const Route& r = routes[index];
     if (!outputPolarityTable.contains(value)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(
-        w, w.*r.cachedPolarity, value, throwOnError,
-        [&] { writeRoute(w, r, shown(w, r.cachedSource, r.appliedSource), value); }, putBackOf(w, index));
+    return commit(w, w.*r.cachedPolarity, value, throwOnError,
+                  [&] { writeRoute(w, r, shown(w, r.cachedSource, r.appliedSource), value); });
 }
 
 void getSource(FgZoWrapperImpl& w, RouteIndex index, std::int32_t* out) {
@@ -207,7 +209,8 @@ ORBI_ROUTE_HANDLERS(CUSTOM_SIGNAL_EVENT_1, EVENT_1)
 
 std::int32_t FgZoWrapperImpl::set_FG_DIGIO_OUTPUT(std::int32_t value, bool throwOnError) {
     if (!within(value, MIN_DIGIO_OUTPUT, MAX_DIGIO_OUTPUT)) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(
+    // Both outputs' own values go back with the design when the second fails.
+    return commitRestoring(
         *this, cached_FG_DIGIO_OUTPUT, value, throwOnError,
         [&] {
             // -1 leaves both outputs to their signals.
@@ -215,7 +218,7 @@ std::int32_t FgZoWrapperImpl::set_FG_DIGIO_OUTPUT(std::int32_t value, bool throw
             set_FG_TRIGGEROUT_GPO_3_SOURCE((value & 1) != 0 ? VCC : GND, true);
             set_FG_TRIGGEROUT_GPO_7_SOURCE((value & 2) != 0 ? VCC : GND, true);
         },
-        [gpo3 = putBackOf(*this, GPO_3), gpo7 = putBackOf(*this, GPO_7)] {
+        [gpo3 = restoreOf(*this, GPO_3), gpo7 = restoreOf(*this, GPO_7)] {
             gpo3();
             gpo7();
         });
@@ -293,7 +296,7 @@ void FgZoWrapperImpl::get_FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE(std::int64_t
 
 std::int32_t FgZoWrapperImpl::set_FG_SIGNAL_ANALYZER_CLEAR(std::int32_t value, bool throwOnError) {
     if (value != FG_APPLY) return refuse(ERR_OUT_OF_RANGE, throwOnError);
-    return commit(cached_FG_SIGNAL_ANALYZER_CLEAR, value, throwOnError, [&] {
+    return commit(*this, cached_FG_SIGNAL_ANALYZER_CLEAR, value, throwOnError, [&] {
         writeDesignUInt32(DesignParam::Device1_Process1_Trigger_Analyzer_Clear_Value, 1);
         writeDesignUInt32(DesignParam::Device1_Process1_Trigger_Analyzer_Clear_Value, 0);
     });

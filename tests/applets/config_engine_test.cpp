@@ -48,25 +48,25 @@ public:
     // that widens both needs the width applied after the sensor width.
     std::int32_t set_FG_SENSORWIDTH(std::int32_t v, bool t) {
         if (!within(v, 16, 16384)) return refuse(ERR_OUT_OF_RANGE, t);
-        return commit(cached_FG_SENSORWIDTH, v, t, [&] { appliedSensorWidth = v; });
+        return commit(*this, cached_FG_SENSORWIDTH, v, t, [&] { appliedSensorWidth = v; });
     }
     void get_FG_SENSORWIDTH(std::int32_t* out) { outValue(out) = cached_FG_SENSORWIDTH; }
     std::int32_t set_FG_WIDTH(std::int32_t v, bool t) {
         if (!within(v, 16, appliedSensorWidth)) return refuse(ERR_OUT_OF_RANGE, t);
-        return commit(cached_FG_WIDTH, v, t, [] {});
+        return commit(*this, cached_FG_WIDTH, v, t, [] {});
     }
     void get_FG_WIDTH(std::int32_t* out) { outValue(out) = cached_FG_WIDTH; }
 
     std::int32_t set_FG_TRIGGER_FRAMESPERSECOND(double v, bool t) {
         if (!within(v, kMinRate, kMaxRate)) return refuse(ERR_OUT_OF_RANGE, t);
-        return commit(cached_FG_TRIGGER_FRAMESPERSECOND, v, t, [] {});
+        return commit(*this, cached_FG_TRIGGER_FRAMESPERSECOND, v, t, [] {});
     }
     void get_FG_TRIGGER_FRAMESPERSECOND(double* out) { outValue(out) = cached_FG_TRIGGER_FRAMESPERSECOND; }
 
     // Only stored by the loader; its node gives 0 to 4000.
     std::int32_t set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double v, bool t) {
         if (!within(v, 0.0, 4000.0)) return refuse(ERR_OUT_OF_RANGE, t);
-        return commit(cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, v, t, [] {});
+        return commit(*this, cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY, v, t, [] {});
     }
     void get_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(double* out) {
         outValue(out) = cached_FG_CAMERASIMULATOR_PIXEL_FREQUENCY;
@@ -74,7 +74,7 @@ public:
 
     // Read from the design, which may fail.
     std::int32_t set_FG_DEBUGFILE(const char* v, bool t) {
-        return commit(cached_FG_DEBUGFILE, std::string(v), t, [] {});
+        return commit(*this, cached_FG_DEBUGFILE, std::string(v), t, [] {});
     }
     void get_FG_DEBUGFILE(char* out) {
         if (failDebugFileRead) throwError(ERR_INTERNAL);
@@ -83,7 +83,7 @@ public:
 
     // Written, never read back; its getter looks at the lock.
     std::int32_t set_FG_DEBUGSOURCE(std::int32_t v, bool t) {
-        return commit(cached_FG_DEBUGSOURCE, v, t, [] {});
+        return commit(*this, cached_FG_DEBUGSOURCE, v, t, [] {});
     }
     void get_FG_DEBUGSOURCE(std::int32_t* out) {
         lockFreeDuringSave = lockFreeElsewhere();
@@ -96,7 +96,7 @@ public:
         lockFreeDuringLoad = lockFreeElsewhere();
         std::int32_t width = 0;
         nestedAccessResult = getParameterWithType(FG_SENSORWIDTH, &width, 0, 1);
-        return commit(cached_FG_TRIGGERSTATE, v, t, [] {});
+        return commit(*this, cached_FG_TRIGGERSTATE, v, t, [] {});
     }
     void get_FG_TRIGGERSTATE(std::int32_t* out) { outValue(out) = cached_FG_TRIGGERSTATE; }
 

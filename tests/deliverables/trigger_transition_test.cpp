@@ -1,5 +1,6 @@
 // The trigger's state machine over mode and state: the ordered design writes of every change, the
 // access flags that follow it, and a change that fails half-way.
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -189,8 +190,9 @@ TEST(TriggerTransitions, LeavingTheGeneratorModeWritesOnlyTheQueueSwitchTheDesig
     }
 }
 
-// A change that fails after the queue switch reached the design does not write it again.
-TEST(TriggerTransitions, AQueueSwitchThatReachedTheDesignBeforeAFailureIsNotWrittenAgain) {
+// A change that fails after its queue switch reached the design writes the switch back, and the
+// change that follows writes it again.
+TEST(TriggerTransitions, AQueueSwitchPutBackByAFailedChangeIsWrittenAgain) {
     TriggerBoard t(velmora());
     ASSERT_TRUE(t.started());
     ASSERT_EQ(0, t.set(FG_TRIGGERQUEUE_MODE, 1));
@@ -199,10 +201,10 @@ TEST(TriggerTransitions, AQueueSwitchThatReachedTheDesignBeforeAFailureIsNotWrit
                                         TAVRIN5_SIM_WRITE, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 0, 1));
     EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_AREATRIGGERMODE, EXT));
     EXPECT_EQ(GEN, t.getInt(FG_AREATRIGGERMODE));
-    EXPECT_EQ("1", t.design("TriggerCam0_Generators_Queue_QueueEnabled_Select"));
+    EXPECT_EQ("0", t.design("TriggerCam0_Generators_Queue_QueueEnabled_Select"));
     const std::uint64_t mark = tavrin5::sim::mark();
     ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, EXT));
-    EXPECT_EQ(writesOfSteps("P0 R X1"), TriggerBoard::writesSince(mark));
+    EXPECT_EQ(writesOfSteps("P0 R Qon X1"), TriggerBoard::writesSince(mark));
 }
 
 // An asynchronous stop holds the pulse-form generators and the synchronous stop after it leaves
@@ -240,7 +242,7 @@ struct FailingStep {
     std::vector<std::string> before;
 };
 
-TEST(TriggerTransitions, AFailingWriteRestoresModeOrStateAndLeavesTheAccessFlags) {
+TEST(TriggerTransitions, AFailingWritePutsTheDesignBackAndRestoresModeOrStateAndAccessFlags) {
     const std::int32_t code = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
     const FailingStep cases[] = {
         {"queued restart, generator queue",
@@ -277,15 +279,24 @@ TEST(TriggerTransitions, AFailingWriteRestoresModeOrStateAndLeavesTheAccessFlags
         moveTo(t, c.fromMode, c.fromState);
         // Entering the external mode would make the software trigger read-only.
         const auto nodesBefore = t.nodes();
+        std::map<std::string, std::string> designBefore;
+        for (const std::string& w : c.before) {
+            const std::string path = w.substr(0, w.find('='));
+            designBefore[path] = t.design(path);
+        }
         ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath(c.failingPath).c_str(), TAVRIN5_SIM_WRITE, code,
                                             c.afterSuccesses, 1));
         const std::uint64_t mark = tavrin5::sim::mark();
         EXPECT_EQ(code, t.set(c.parameter, c.value));
-        std::vector<std::string> expected = c.before;
-        std::vector<std::string> written = TriggerBoard::writesSince(mark);
-        ASSERT_FALSE(written.empty());
-        written.pop_back();  // the failed write is journalled with the value it tried
-        EXPECT_EQ(expected, written);
+        // The writes before the failed one, which is journalled with the value it tried; the put-back
+        // follows it.
+        const std::vector<std::string> written = TriggerBoard::writesSince(mark);
+        ASSERT_GT(written.size(), c.before.size());
+        EXPECT_EQ(c.before, std::vector<std::string>(written.begin(), written.begin() + c.before.size()));
+        for (const std::string& w : c.before) {
+            const std::string path = w.substr(0, w.find('='));
+            EXPECT_EQ(designBefore.at(path), t.design(path)) << path;
+        }
         EXPECT_EQ(c.fromMode, t.getInt(FG_AREATRIGGERMODE));
         EXPECT_EQ(c.fromState, t.getInt(FG_TRIGGERSTATE));
         EXPECT_EQ(nodesBefore, t.nodes());
