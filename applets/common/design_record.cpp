@@ -6,27 +6,9 @@
 
 namespace orbi::common {
 
-namespace {
-
-std::size_t scalarBytes(std::int32_t valueType) {
-    switch (valueType) {
-        case VALUE_TYPE_INT32:
-        case VALUE_TYPE_UINT32:
-            return 4;
-        case VALUE_TYPE_INT64:
-        case VALUE_TYPE_UINT64:
-        case VALUE_TYPE_DOUBLE:
-            return 8;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
-
 DesignRecord::Value DesignRecord::Value::of(std::int32_t valueType, const void* value) {
     Value v;
-    const std::size_t bytes = scalarBytes(valueType);
+    const std::size_t bytes = scalarValueWidth(valueType);
     if (bytes == 0 || value == nullptr) return v;
     std::memcpy(v.bytes, value, bytes);
     v.valueType = valueType;
