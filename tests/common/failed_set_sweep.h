@@ -1,7 +1,9 @@
 // A set made to fail at each of its design accesses in turn, a write also with every design read
 // after it: the set reports the failure and leaves what the caller's snapshot looks at (values,
-// design, nodes, saved file) as it was. The core runs any set; the camera simulator's select-mode
-// switch is swept with it here, and every setter of a deliverable in setter_sweep.h.
+// design, nodes, saved file) as it was. And a set failing again after a failure whose put-back
+// failed as well: it leaves the design as the first failure left it. The core runs any set; the
+// camera simulator's select-mode switch is swept with it here, and every setter of a deliverable in
+// setter_sweep.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -140,6 +142,54 @@ inline void expectEachFailedAccessPutBack(const FailedSetRun& run,
             ASSERT_EQ(0, tavrin5_sim_failAccess(access.name.c_str(), access.kind, code, successes, 1));
             ASSERT_NO_FATAL_FAILURE(failedSet(write, readFailed));
         }
+    }
+}
+
+// A design write of a set: its path, and how many writes of that path the set made before it.
+struct WriteOf {
+    std::string path;
+    std::uint32_t earlier = 0;
+};
+
+// A set failing at one write while the put-back of a parameter it wrote before fails too.
+struct FailedPutBack {
+    WriteOf failing;
+    WriteOf putBack;  // the path's write after the set's last one of it: the first of its put-back
+};
+
+// A set whose put-back could not write everything back leaves the design between what it held
+// and what the set wrote; the same set failing again at the same write must put back what the
+// design held then, not what it held before the first failure. The state that the first failure
+// left is the reference: the second leaves it as it was. A second set that takes effect (the
+// design already held what it writes up to there) shows nothing and passes.
+inline void expectSetFailingAgainKeepsWhatTheFirstLeft(const FailedSetRun& run,
+                                                       const std::vector<FailedPutBack>& cases) {
+    constexpr std::int32_t code = TAVRIN5_SIM_ERR_OUT_OF_RANGE;
+    const auto answered = [&](std::int32_t result) {
+        return result == code || (run.mayAnswerInternal && result == ERR_INTERNAL);
+    };
+    for (const FailedPutBack& c : cases) {
+        SCOPED_TRACE("write " + c.failing.path + " (" + std::to_string(c.failing.earlier + 1) +
+                     ") failing with the put-back of " + c.putBack.path + " (write " +
+                     std::to_string(c.putBack.earlier + 1) + "), then that write failing again");
+        ASSERT_NO_FATAL_FAILURE(run.start());
+        ASSERT_EQ(
+            0, tavrin5_sim_failAccess(c.failing.path.c_str(), TAVRIN5_SIM_WRITE, code, c.failing.earlier, 1));
+        ASSERT_EQ(
+            0, tavrin5_sim_failAccess(c.putBack.path.c_str(), TAVRIN5_SIM_WRITE, code, c.putBack.earlier, 1));
+        const std::int32_t first = run.set();
+        tavrin5_sim_clearFailures();
+        EXPECT_TRUE(answered(first)) << "first set answered " << first;
+        if (first == 0) continue;
+        const std::vector<std::string> reference = run.snapshot();
+        ASSERT_EQ(
+            0, tavrin5_sim_failAccess(c.failing.path.c_str(), TAVRIN5_SIM_WRITE, code, c.failing.earlier, 1));
+        const std::int32_t second = run.set();
+        tavrin5_sim_clearFailures();
+        if (second == 0) continue;
+        EXPECT_TRUE(answered(second)) << "second set answered " << second;
+        const std::string changed = snapshotDifference(reference, run.snapshot());
+        EXPECT_TRUE(changed.empty()) << "the second failure left changed:" << changed;
     }
 }
 

@@ -3,18 +3,20 @@
 // Fg_getParameterName, Fg_getParameterId) with the kinds and limits of their nodes; each takes a
 // value that its setter accepts and that makes it write to the design, and a set failing at any of
 // those writes returns the error and leaves every getter, every node's access and limits, the saved
-// configuration file and the design values it wrote as they were.
+// configuration file and every value of the design that the applet image describes as they were.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +28,7 @@
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/parameter_node.h"
 #include "sim/tavrin5/sim_control.h"
+#include "tests/common/design_description.h"
 #include "tests/common/failed_set_sweep.h"
 #include "tests/common/temp_dir.h"
 
@@ -175,7 +178,6 @@ inline std::string getterText(Board& board, const Parameter& p) {
     }
     const auto count = static_cast<std::uint32_t>(p.elements);
     std::string text;
-    text.reserve(std::size_t{count} * 8);
     std::int32_t code = 0;
     if (p.kind == tavrin5::NODE_DOUBLE_ARRAY) {
         std::vector<double> values(count);
@@ -186,7 +188,22 @@ inline std::string getterText(Board& board, const Parameter& p) {
         std::vector<std::uint32_t> values(count);
         ParameterArrayAccess block{tavrin5::host::VALUE_TYPE_UINT32, 0, count, values.data()};
         code = board.getRaw(p.id, &block, tavrin5::host::VALUE_TYPE_FIELD_RANGE);
-        for (std::uint32_t v : values) (text += std::to_string(v)) += ',';
+        // A LUT holds up to 65536 entries and every snapshot reads them all, mostly unchanged: the
+        // text of the same values is made once.
+        static auto* made = new std::map<std::int32_t, std::pair<std::vector<std::uint32_t>, std::string>>;
+        auto& [madeOf, madeText] = (*made)[p.id];
+        if (madeOf != values || madeText.empty()) {
+            madeText.resize(std::size_t{count} * 11);
+            char* at = madeText.data();
+            for (std::uint32_t v : values) {
+                at = std::to_chars(at, madeText.data() + madeText.size(), v).ptr;
+                *at++ = ',';
+            }
+            madeText.resize(static_cast<std::size_t>(at - madeText.data()));
+            madeOf = std::move(values);
+        }
+        text = std::to_string(code) + ":";
+        return text += madeText;
     }
     return std::to_string(code) + ":" + text;
 }
@@ -276,21 +293,24 @@ inline std::vector<double> otherValues(const Parameter& p, double current, bool 
     return out;
 }
 
+// A getter that cannot answer (a board started without its defaults may hold no design values to
+// answer from) leaves every value within the limits to try.
 inline std::vector<Candidate> candidates(Board& board, const Parameter& p,
                                          const std::map<std::string, std::vector<std::string>>& strings,
                                          const std::filesystem::path& folder) {
+    constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
     std::vector<Candidate> out;
     if (p.kind == tavrin5::NODE_ENUMERATION) {
         std::int32_t current = 0;
-        if (board.get(p.id, &current) != 0) return out;
+        const bool known = board.get(p.id, &current) == 0;
         for (std::int32_t v : p.entries) {
-            if (v != current) out.push_back(candidateOf(p.id, v, std::to_string(v)));
+            if (!known || v != current) out.push_back(candidateOf(p.id, v, std::to_string(v)));
         }
     } else if (isInteger(p.kind)) {
         std::int32_t current = 0;
-        if (board.get(p.id, &current) != 0) return out;
+        const bool known = board.get(p.id, &current) == 0;
         const bool isUnsigned = p.kind == tavrin5::NODE_UINT32;
-        const double now = isUnsigned ? static_cast<std::uint32_t>(current) : current;
+        const double now = !known ? unknown : isUnsigned ? static_cast<std::uint32_t>(current) : current;
         for (double v : otherValues(p, now, true)) {
             const auto value = isUnsigned ? static_cast<std::int32_t>(static_cast<std::uint32_t>(v))
                                           : static_cast<std::int32_t>(v);
@@ -298,13 +318,14 @@ inline std::vector<Candidate> candidates(Board& board, const Parameter& p,
         }
     } else if (isInteger64(p.kind)) {
         std::int64_t current = 0;
-        if (board.get(p.id, &current) != 0) return out;
-        for (double v : otherValues(p, static_cast<double>(current), true))
+        const bool known = board.get(p.id, &current) == 0;
+        for (double v : otherValues(p, known ? static_cast<double>(current) : unknown, true))
             out.push_back(candidateOf(p.id, static_cast<std::int64_t>(v), exact(v)));
     } else if (p.kind == tavrin5::NODE_DOUBLE) {
         double current = 0;
-        if (board.get(p.id, &current) != 0) return out;
-        for (double v : otherValues(p, current, false)) out.push_back(candidateOf(p.id, v, exact(v)));
+        const bool known = board.get(p.id, &current) == 0;
+        for (double v : otherValues(p, known ? current : unknown, false))
+            out.push_back(candidateOf(p.id, v, exact(v)));
     } else if (p.kind == tavrin5::NODE_STRING) {
         std::string current;
         if (board.get(p.id, &current) != 0) return out;
@@ -346,9 +367,26 @@ struct SweepStart {
     std::string name;
     std::function<void(Board&)> prepare;
     std::function<bool(const std::string&)> sweeps;
-    // Leaves out a set that writes here what the same set writes from start-up, onto the same design
-    // values: its failures meet what the start-up sweep already made fail.
+    // Leaves out a set that writes here what the same set writes from start-up, or from a start swept
+    // before, onto the same design values of a board started the same way: its failures meet what
+    // that sweep already made fail.
     bool onlyWhereWritesDiffer = false;
+    // The board started with its start-up defaults, or without them (Std_entry's flag 1).
+    bool withDefaults = true;
+    // Each set also fails again after a failure whose put-back failed as well.
+    bool againAfterFailedPutBack = false;
+    // The board as started, what onlyWhereWritesDiffer compares with.
+    bool startUp = false;
+};
+
+// A deliverable as the sweep starts it.
+struct SweptDeliverable {
+    std::string name;
+    std::function<std::unique_ptr<Board>(bool withDefaults)> start;
+    DesignDescription design;
+    // State machines (trigger mode, trigger state): each value they take is a transition of its own
+    // and is swept, not only the one that changes the most.
+    std::set<std::string> everyValue;
 };
 
 inline void setByName(Board& board, const std::string& name, std::int32_t value) {
@@ -371,131 +409,260 @@ inline std::string oneEntryLutFile(const TempDir& dir, const std::string& name, 
     return dir.write(name, text);
 }
 
-// A value for the set that the setter takes and that writes to the design, and its design accesses:
-// of the first values taken, the one whose writes change the most design values, so that a write
-// left behind shows.
+// A value for the set that the setter takes and that writes to the design, its design accesses,
+// and the set as the sweep made it fail: the value, each write, and what the design held before at
+// each path written (what onlyWhereWritesDiffer compares).
 struct ChosenValue {
-    const Candidate* value = nullptr;
+    Candidate value;
     std::vector<tavrin5::sim::JournalEntry> accesses;
+    std::string writes;
+    std::vector<FailedPutBack> putBackFailures;
 };
 
-// A set as the sweep made it fail: the value, each write, and what the design held before at
-// each path written.
-inline std::vector<std::string> setAndWrites(std::uint32_t boardIndex, const ChosenValue& chosen) {
-    std::vector<std::string> lines{chosen.value->text};
-    for (const tavrin5::sim::JournalEntry& e : chosen.accesses) {
-        if (isWrite(e)) lines.push_back(e.name + "=" + e.value + " over " + designText(boardIndex, e.name));
+// A write after the first failing while the put-back of the earliest scalar written before it fails
+// too, of a path whose value then differs from what the design held before the set (so that the
+// failed put-back leaves something behind): the first such write and the last, which a put-back
+// meets with the fewest and the most values to write back. Of a board fresh in the start's state.
+inline std::vector<FailedPutBack> putBackFailures(std::uint32_t boardIndex,
+                                                  const std::vector<tavrin5::sim::JournalEntry>& accesses) {
+    std::vector<FailedPutBack> cases;
+    std::map<std::string, std::uint32_t> writesOf;
+    std::vector<std::pair<std::string, std::string>> written;  // path and last value, by first write
+    for (const tavrin5::sim::JournalEntry& e : accesses) {
+        if (!isWrite(e)) continue;
+        for (const auto& [path, value] : written) {
+            if (path != e.name && value != designText(boardIndex, path)) {
+                cases.push_back({{e.name, writesOf[e.name]}, {path, writesOf[path]}});
+                break;
+            }
+        }
+        ++writesOf[e.name];
+        if (!e.value.empty() && e.value[0] == '[') continue;  // arrays keep a put-back of their own
+        const auto at =
+            std::find_if(written.begin(), written.end(), [&](const auto& w) { return w.first == e.name; });
+        if (at == written.end()) {
+            written.emplace_back(e.name, e.value);
+        } else {
+            at->second = e.value;
+        }
     }
-    return lines;
+    if (cases.size() > 2) cases.erase(cases.begin() + 1, cases.end() - 1);
+    return cases;
 }
 
 // Values tried beyond the first taken one, each on a board started afresh.
 constexpr std::size_t MORE_VALUES_TRIED = 3;
 
+// The sets of one parameter to sweep from the board's state: of the first values taken, the one
+// whose writes change the most design values, so that a write left behind shows; with everyValue,
+// each value taken that writes. `restart` brings the board back to the state and clears `changed`.
+inline void chooseSets(std::unique_ptr<Board>& board, const std::function<void()>& restart, bool& changed,
+                       const Parameter& p, const std::vector<Candidate>& values, bool everyValue,
+                       std::vector<ChosenValue>& chosen) {
+    std::size_t leastUnchanged = 0;
+    std::size_t tried = 0;
+    std::size_t best = chosen.size();
+    for (const Candidate& c : values) {
+        if (changed) {
+            ASSERT_NO_FATAL_FAILURE(restart());
+        }
+        const std::uint64_t mark = tavrin5::sim::mark();
+        if (c.set(*board) != 0) continue;  // refused: nothing changed
+        changed = true;
+        std::vector<tavrin5::sim::JournalEntry> accesses = designAccessesSince(mark);
+        if (std::none_of(accesses.begin(), accesses.end(), isWrite)) continue;
+        ASSERT_NO_FATAL_FAILURE(restart());
+        const std::uint32_t boardIndex = board->boardIndex();
+        const auto unchanged = static_cast<std::size_t>(std::count_if(
+            accesses.begin(), accesses.end(),
+            [&](const tavrin5::sim::JournalEntry& e) { return isWrite(e) && holdsAlready(boardIndex, e); }));
+        std::string writes = p.name + " = " + c.text;
+        for (const tavrin5::sim::JournalEntry& e : accesses) {
+            if (isWrite(e))
+                writes += "\n" + e.name + "=" + e.value + " over " + designText(boardIndex, e.name);
+        }
+        ChosenValue v{c, accesses, std::move(writes), putBackFailures(boardIndex, accesses)};
+        if (everyValue) {
+            chosen.push_back(std::move(v));
+            continue;
+        }
+        if (best == chosen.size()) {
+            chosen.push_back(std::move(v));
+            leastUnchanged = unchanged;
+        } else if (unchanged < leastUnchanged) {
+            chosen[best] = std::move(v);
+            leastUnchanged = unchanged;
+        }
+        if (unchanged == 0 || ++tried > MORE_VALUES_TRIED) break;
+    }
+}
+
+// The sets each parameter makes from start-up (the writes of each chosen value), by deliverable,
+// board start and parameter: kept for the process, so that the sweeps of several tests compare
+// with one pass over start-up.
+using SetsByValue = std::map<std::string, std::string>;
+
+inline std::map<std::string, SetsByValue>& startUpSets() {
+    static auto* sets = new std::map<std::string, SetsByValue>;
+    return *sets;
+}
+
+// Files the sweep names: LUT files and the file that saving writes.
+class SweepFiles {
+public:
+    SweepFiles()
+        : saved(dir.path() / "state.tcf"),
+          lutA(oneEntryLutFile(dir, "a.lut", 1)),
+          lutB(oneEntryLutFile(dir, "b.lut", 2)),
+          strings{{"FG_LUT_CUSTOM_FILE", {lutA, lutB}}} {}
+
+    const TempDir dir;
+    const std::filesystem::path saved;
+    const std::string lutA;
+    const std::string lutB;
+    const std::map<std::string, std::vector<std::string>> strings;
+};
+
+inline std::function<bool(const std::string&)> allParameters() {
+    return [](const std::string&) { return true; };
+}
+
+inline std::function<bool(const std::string&)> namesStartingWith(std::string prefix) {
+    return [prefix](const std::string& name) { return name.rfind(prefix, 0) == 0; };
+}
+
+inline std::function<bool(const std::string&)> namesIn(std::set<std::string> names) {
+    return [names](const std::string& name) { return names.count(name) != 0; };
+}
+
 }  // namespace setter_sweep
 
-// Sweeps every setter of the board's deliverable from its start-up state, and the setters whose
-// writes depend on a state from that state: the lookup-table type and file once a LUT file is
-// named or loaded, the camera simulator's size and timing in each select mode; then from the
-// model's own `moreStarts`. `start` starts the deliverable afresh with its start-up defaults.
-inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& board,
-                                        const std::function<std::unique_ptr<tavrin5::host::Board>()>& start,
-                                        const std::vector<setter_sweep::SweepStart>& moreStarts = {}) {
+// The board as started, and the setters whose writes depend on a state from that state: the
+// lookup-table type and file once a LUT file is named or loaded, the camera simulator's size and
+// timing in each select mode; on a board started with or without its start-up defaults.
+inline std::vector<setter_sweep::SweepStart> startUpStarts(const setter_sweep::SweepFiles& files,
+                                                           bool withDefaults) {
     using namespace setter_sweep;
-    // A change of trigger mode or state runs the steps of its transition: commands to the trigger
-    // (hold, clear, restart) whose earlier contents the applet does not keep. A transition that
-    // fails half-way reports the error and keeps what the getters and the saved file show, but
-    // what it wrote cannot be written back, so its design parameters are not compared.
-    const std::set<std::string> transitions = {"FG_AREATRIGGERMODE", "FG_TRIGGERSTATE"};
-    const TempDir dir;
-    const std::filesystem::path saved = dir.path() / "state.tcf";
-    const std::string lutA = oneEntryLutFile(dir, "a.lut", 1);
-    const std::string lutB = oneEntryLutFile(dir, "b.lut", 2);
-    const std::map<std::string, std::vector<std::string>> strings = {{"FG_LUT_CUSTOM_FILE", {lutA, lutB}}};
-    const auto all = [](const std::string&) { return true; };
-    const auto startingWith = [](std::string prefix) {
-        return [prefix](const std::string& name) { return name.rfind(prefix, 0) == 0; };
-    };
+    const std::string without = withDefaults ? "" : ", without start-up defaults";
     std::vector<SweepStart> starts = {
-        {"start-up", [](Board&) {}, all},
-        {"LUT file named", [&](Board& b) { setByName(b, "FG_LUT_CUSTOM_FILE", lutA); },
-         [](const std::string& name) { return name == "FG_LUT_TYPE"; }},
-        {"LUT file loaded",
-         [&](Board& b) {
+        {"start-up" + without, [](Board&) {}, allParameters(), false, withDefaults, true, true},
+        {"LUT file named" + without, [&files](Board& b) { setByName(b, "FG_LUT_CUSTOM_FILE", files.lutA); },
+         namesIn({"FG_LUT_TYPE"}), false, withDefaults},
+        {"LUT file loaded" + without,
+         [&files](Board& b) {
              setByName(b, "FG_LUT_TYPE", 0);
-             setByName(b, "FG_LUT_CUSTOM_FILE", lutA);
+             setByName(b, "FG_LUT_CUSTOM_FILE", files.lutA);
          },
-         startingWith("FG_LUT_")},
+         namesStartingWith("FG_LUT_"), false, withDefaults},
     };
     for (std::int32_t mode : {0, 1, 2}) {
-        starts.push_back({"select mode " + std::to_string(mode),
+        starts.push_back({"select mode " + std::to_string(mode) + without,
                           [mode](Board& b) { setByName(b, "FG_CAMERASIMULATOR_SELECT_MODE", mode); },
-                          startingWith("FG_CAMERASIMULATOR_")});
+                          namesStartingWith("FG_CAMERASIMULATOR_"), false, withDefaults});
     }
-    starts.insert(starts.end(), moreStarts.begin(), moreStarts.end());
+    return starts;
+}
 
-    // Each set as made to fail from start-up, by parameter.
-    std::map<std::string, std::vector<std::string>> fromStartUp;
+// Sweeps the setters of the deliverable from each start in turn: each chosen set fails at each of
+// its design writes (alone, then with every design read after it), and with againAfterFailedPutBack
+// fails again after a failure whose put-back failed too. A failed set leaves every getter, every
+// node's access and limits, the saved configuration file and every value of the design as they
+// were (of arrays, those it wrote).
+inline void expectEveryFailedSetPutBack(std::unique_ptr<tavrin5::host::Board>& board,
+                                        const setter_sweep::SweptDeliverable& deliverable,
+                                        const setter_sweep::SweepFiles& files,
+                                        const std::vector<setter_sweep::SweepStart>& starts) {
+    using namespace setter_sweep;
+    // The sets swept so far, by board start, and the sets of start-up, by board start and parameter.
+    std::map<bool, std::set<std::string>> swept;
+    const auto startUpKey = [&](bool withDefaults, const std::string& parameter) {
+        return deliverable.name + (withDefaults ? "|defaults|" : "|no defaults|") + parameter;
+    };
     for (const SweepStart& s : starts) {
-        const bool isStartUp = &s == &starts.front();
         SCOPED_TRACE(s.name);
         bool changed = true;
-        const auto restart = [&] {
+        const auto startIn = [&](const std::function<void(Board&)>& prepare) {
             board.reset();
             tavrin5_sim_reset();
-            board = start();
+            board = deliverable.start(s.withDefaults);
             ASSERT_NE(nullptr, board);
-            ASSERT_NO_FATAL_FAILURE(s.prepare(*board));
+            ASSERT_NO_FATAL_FAILURE(prepare(*board));
             changed = false;
         };
+        const std::function<void()> restart = [&] { startIn(s.prepare); };
+        const std::function<void()> restartAsStarted = [&] { startIn([](Board&) {}); };
         ASSERT_NO_FATAL_FAILURE(restart());
         for (const Parameter& p : listedParameters(*board)) {
             if (p.kind < 0 || !s.sweeps(p.name)) continue;
             SCOPED_TRACE(p.name);
-            const std::vector<Candidate> values = candidates(*board, p, strings, dir.path());
-            ChosenValue chosen;
-            std::vector<std::string> chosenSet;
-            std::size_t leastUnchanged = 0;
-            std::size_t tried = 0;
-            for (const Candidate& c : values) {
-                if (changed) {
-                    ASSERT_NO_FATAL_FAILURE(restart());
-                }
-                const std::uint64_t mark = tavrin5::sim::mark();
-                if (c.set(*board) != 0) continue;  // refused: nothing changed
-                changed = true;
-                std::vector<tavrin5::sim::JournalEntry> accesses = designAccessesSince(mark);
-                if (std::none_of(accesses.begin(), accesses.end(), isWrite)) continue;
-                ASSERT_NO_FATAL_FAILURE(restart());
-                const auto unchanged = static_cast<std::size_t>(
-                    std::count_if(accesses.begin(), accesses.end(), [&](const tavrin5::sim::JournalEntry& e) {
-                        return isWrite(e) && holdsAlready(board->boardIndex(), e);
-                    }));
-                if (chosen.value == nullptr || unchanged < leastUnchanged) {
-                    chosen = {&c, std::move(accesses)};
-                    leastUnchanged = unchanged;
-                    chosenSet = setAndWrites(board->boardIndex(), chosen);
-                }
-                if (unchanged == 0 || ++tried > MORE_VALUES_TRIED) break;
-            }
-            if (chosen.value == nullptr) continue;
-            if (isStartUp) fromStartUp[p.name] = chosenSet;
+            const bool everyValue = deliverable.everyValue.count(p.name) != 0;
+            const SetsByValue* fromStartUp = nullptr;
             if (s.onlyWhereWritesDiffer) {
-                const auto seen = fromStartUp.find(p.name);
-                if (seen != fromStartUp.end() && seen->second == chosenSet) continue;
+                const auto known = startUpSets().find(startUpKey(s.withDefaults, p.name));
+                if (known != startUpSets().end()) fromStartUp = &known->second;
             }
-            SCOPED_TRACE("set to " + chosen.value->text);
-            std::set<std::string> paths;
-            if (transitions.count(p.name) == 0) {
-                for (const tavrin5::sim::JournalEntry& e : chosen.accesses) {
-                    if (isWrite(e)) paths.insert(e.name);
+            if (s.onlyWhereWritesDiffer && fromStartUp == nullptr) {
+                // The same parameter's sets from start-up, on a board started the same way.
+                ASSERT_NO_FATAL_FAILURE(restartAsStarted());
+                std::vector<ChosenValue> sets;
+                ASSERT_NO_FATAL_FAILURE(chooseSets(board, restartAsStarted, changed, p,
+                                                   candidates(*board, p, files.strings, files.dir.path()),
+                                                   everyValue, sets));
+                SetsByValue& made = startUpSets()[startUpKey(s.withDefaults, p.name)];
+                for (const ChosenValue& v : sets) made[v.value.text] = v.writes;
+                fromStartUp = &made;
+                changed = true;
+            }
+            if (changed) {
+                ASSERT_NO_FATAL_FAILURE(restart());
+            }
+            const std::vector<Candidate> values = candidates(*board, p, files.strings, files.dir.path());
+            std::vector<ChosenValue> sets;
+            if (s.onlyWhereWritesDiffer && !everyValue && fromStartUp->size() == 1) {
+                // The value chosen from start-up first: writing here what it wrote there, onto the
+                // same design values, it is the set swept there.
+                const auto same = std::find_if(values.begin(), values.end(), [&](const Candidate& c) {
+                    return c.text == fromStartUp->begin()->first;
+                });
+                if (same != values.end()) {
+                    ASSERT_NO_FATAL_FAILURE(chooseSets(board, restart, changed, p, {*same}, true, sets));
+                    if (sets.size() == 1 && sets.front().writes == fromStartUp->begin()->second) continue;
+                    sets.clear();
                 }
             }
-            const std::vector<std::string> written(paths.begin(), paths.end());
-            expectEachFailedAccessPutBack({restart, [&] { return chosen.value->set(*board); },
-                                           [&] { return boardState(*board, written, saved); }, true, false},
-                                          chosen.accesses);
-            changed = true;
+            ASSERT_NO_FATAL_FAILURE(chooseSets(board, restart, changed, p, values, everyValue, sets));
+            if (s.startUp) {
+                SetsByValue& own = startUpSets()[startUpKey(s.withDefaults, p.name)];
+                for (const ChosenValue& v : sets) own[v.value.text] = v.writes;
+            }
+            for (const ChosenValue& chosen : sets) {
+                const auto sameAsFromStartUp = [&] {
+                    const auto there = fromStartUp->find(chosen.value.text);
+                    return there != fromStartUp->end() && there->second == chosen.writes;
+                };
+                if (s.onlyWhereWritesDiffer &&
+                    (sameAsFromStartUp() || swept[s.withDefaults].count(chosen.writes) != 0))
+                    continue;
+                swept[s.withDefaults].insert(chosen.writes);
+                SCOPED_TRACE("set to " + chosen.value.text);
+                std::vector<std::string> designPaths = deliverable.design.values;
+                std::set<std::string> arrays;
+                for (const tavrin5::sim::JournalEntry& e : chosen.accesses) {
+                    if (isWrite(e) && std::count(deliverable.design.arrays.begin(),
+                                                 deliverable.design.arrays.end(), e.name) != 0)
+                        arrays.insert(e.name);
+                }
+                designPaths.insert(designPaths.end(), arrays.begin(), arrays.end());
+                const FailedSetRun run{restart, [&] { return chosen.value.set(*board); },
+                                       [&] { return boardState(*board, designPaths, files.saved); }, true,
+                                       false};
+                ASSERT_NO_FATAL_FAILURE(expectEachFailedAccessPutBack(run, chosen.accesses));
+                if (s.againAfterFailedPutBack) {
+                    ASSERT_NO_FATAL_FAILURE(
+                        expectSetFailingAgainKeepsWhatTheFirstLeft(run, chosen.putBackFailures));
+                }
+                changed = true;
+            }
         }
     }
 }

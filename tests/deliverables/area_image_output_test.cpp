@@ -209,6 +209,47 @@ TEST_P(ImageOutput, AFailedSelectModeSwitchIsPutBackWhole) {
                                               [&] { return snapshot(); }});
 }
 
+// Started without its start-up defaults, the board's design holds the image's own values, which the
+// cached values do not tell: a set failing at its n-th design write puts back what the design held.
+TEST_P(ImageOutput, ASetFailingOnABoardWithoutStartUpDefaultsPutsBackWhatTheDesignHeld) {
+    struct Case {
+        const char* what;
+        std::int32_t id;
+        double value;
+        bool isDouble;
+        std::uint32_t failingWrite;
+    };
+    const double pixelFormat10 = isVelmora() ? 786 : isDurnast() ? 258 : 1026;
+    const double format10 = isDurnast() ? 21 : 5;
+    const Case cases[] = {
+        {"simulator select mode", ids::FG_CAMERASIMULATOR_SELECT_MODE, 1, false, 3},
+        {"10-bit pixel format", ids::FG_PIXELFORMAT, pixelFormat10, false, 3},
+        {"10-bit output format", ids::FG_FORMAT, format10, false, 3},
+        {"right aligned bits", ids::FG_BITALIGNMENT, 0, false, 3},
+        {"simulator frame rate", ids::FG_CAMERASIMULATOR_FRAMERATE, 10.0, true, 4},
+        {"simulator pattern", ids::FG_CAMERASIMULATOR_PATTERN, 1, false, 2},
+        {"simulator triggered by lines", ids::FG_CAMERASIMULATOR_TRIGGER_MODE, 8, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", design write " + std::to_string(c.failingWrite) + " failing");
+        board.reset();
+        tavrin5_sim_reset();
+        board = startBoard(libraryOf(GetParam()));
+        ASSERT_NE(nullptr, board);
+        const std::vector<std::string> before = snapshot();
+        ASSERT_EQ(0, tavrin5_sim_failAccess("*", TAVRIN5_SIM_WRITE, TAVRIN5_SIM_ERR_OUT_OF_RANGE,
+                                            c.failingWrite - 1, 1));
+        const std::int32_t result =
+            c.isDouble ? setDouble(c.id, c.value) : set(c.id, static_cast<std::int32_t>(c.value));
+        tavrin5_sim_clearFailures();
+        // The output format answers a failure of its converters with its own code.
+        EXPECT_TRUE(result == TAVRIN5_SIM_ERR_OUT_OF_RANGE || result == ERR_INTERNAL)
+            << "answered " << result;
+        const std::string changed = snapshotDifference(before, snapshot());
+        EXPECT_TRUE(changed.empty()) << "left changed:" << changed;
+    }
+}
+
 TEST_P(ImageOutput, SimulatorReadingsOutsidePixelFrequencyModeAreZero) {
     // Frame-rate mode before any timing was applied: no sequence to divide by.
     double rate = 1.0;

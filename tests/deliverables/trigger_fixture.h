@@ -14,6 +14,7 @@
 #include "applets/common/sdk_ids.h"
 #include "sim/tavrin5/sim_control.h"
 #include "tests/applets/area_board.h"
+#include "tests/common/design_description.h"
 #include "tests/common/started_wrapper.h"
 #include "tests/deliverables/area_fixture.h"
 
@@ -123,6 +124,13 @@ public:
     std::string design(const std::string& path) { return tavrin5::sim::value(boardIndex(), fullPath(path)); }
     void hardware(const std::string& path, const std::string& text) {
         ASSERT_EQ(0, tavrin5_sim_setValue(boardIndex(), fullPath(path).c_str(), text.c_str())) << path;
+    }
+
+    // Every scalar and string value of the design that the deliverable's applet image describes.
+    std::vector<std::string> wholeDesign() const {
+        const auto& image = case_.definition().appletImage;
+        return designValues(boardIndex(), describedDesign(std::string(
+                                              reinterpret_cast<const char*>(image.data), image.size)));
     }
 
     // The design writes since a mark, as "short path=value".

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "applets/area/trigger_design.h"
+#include "tests/common/failed_set_sweep.h"
 #include "tests/deliverables/trigger_fixture.h"
 
 using namespace orbi::test;
@@ -208,6 +209,56 @@ TEST(TriggerInput, AFailedQueueSwitchWritesBackWhatTheDesignHeld) {
                 ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.mode));
                 EXPECT_EQ(std::vector<std::string>{}, TriggerBoard::writesSince(mark));
             }
+        }
+    }
+}
+
+struct QueueSwitchFailingAgain {
+    std::int32_t mode;
+    double rate;
+    std::int32_t from, to;
+    const char* failingWrite;    // fails in both switches
+    const char* failingPutBack;  // its second write, the put-back's, fails in the first switch
+};
+
+// A queue switch whose put-back could not write everything back leaves the design between the two
+// queues; the same switch failing again writes back what the design held then, not what it held
+// before the first failure.
+TEST(TriggerInput, AQueueSwitchFailingAgainAfterAFailedPutBackKeepsWhatTheDesignHolds) {
+    const char* period = "TriggerCam0_Generators_Generator_MinimumPeriod_Number";
+    const char* full = "TriggerCam0_Generators_Queue_QueueFullValue_Number";
+    const char* enabled = "TriggerCam0_Generators_Queue_QueueEnabled_Select";
+    const QueueSwitchFailingAgain cases[] = {
+        {trigger::ATM_EXTERNAL, 100.0, 1, 0, full, period},
+        {trigger::ATM_EXTERNAL, 100.0, 0, 1, enabled, period},
+        {trigger::ATM_SOFTWARE, 8.0, 1, 0, enabled, full},
+    };
+    for (const DeliverableCase& d : areaDeliverables) {
+        for (const QueueSwitchFailingAgain& c : cases) {
+            SCOPED_TRACE(std::string(d.name) + ", mode " + std::to_string(c.mode) + " at " +
+                         std::to_string(static_cast<int>(c.rate)) + " Hz: " + std::to_string(c.from) +
+                         " to " + std::to_string(c.to) + ", " + c.failingWrite +
+                         " failing, and the put-back of " + c.failingPutBack);
+            TriggerBoard t(d, TriggerBoard::Start::LibraryWithDefaults);
+            ASSERT_TRUE(t.started());
+            ASSERT_EQ(0, t.set(FG_AREATRIGGERMODE, c.mode));
+            ASSERT_EQ(0, t.setDouble(FG_TRIGGER_FRAMESPERSECOND, c.rate));
+            ASSERT_EQ(0, t.set(FG_TRIGGERQUEUE_MODE, c.from));
+            const auto fail = [](const char* path, std::uint32_t afterSuccesses) {
+                ASSERT_EQ(0, tavrin5_sim_failAccess(fullPath(path).c_str(), TAVRIN5_SIM_WRITE,
+                                                    TAVRIN5_SIM_ERR_OUT_OF_RANGE, afterSuccesses, 1));
+            };
+            fail(c.failingWrite, 0);
+            fail(c.failingPutBack, 1);
+            EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_TRIGGERQUEUE_MODE, c.to));
+            tavrin5_sim_clearFailures();
+            const std::vector<std::string> left = t.wholeDesign();
+            fail(c.failingWrite, 0);
+            EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(FG_TRIGGERQUEUE_MODE, c.to));
+            tavrin5_sim_clearFailures();
+            EXPECT_EQ(c.from, t.getInt(FG_TRIGGERQUEUE_MODE));
+            const std::string changed = snapshotDifference(left, t.wholeDesign());
+            EXPECT_TRUE(changed.empty()) << "the second failure left changed:" << changed;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "tests/common/failed_set_sweep.h"
 #include "tests/deliverables/trigger_fixture.h"
 
 using namespace orbi::test;
@@ -190,9 +191,9 @@ TEST(TriggerTransitions, LeavingTheGeneratorModeWritesOnlyTheQueueSwitchTheDesig
     }
 }
 
-// A change that fails after its queue switch reached the design writes the switch back, and the
-// change that follows writes it again.
-TEST(TriggerTransitions, AQueueSwitchPutBackByAFailedChangeIsWrittenAgain) {
+// A change that fails after the queue switch reached the design puts the switch back with the rest,
+// so the next change finds the board as before the first and writes the switch again.
+TEST(TriggerTransitions, AQueueSwitchPutBackAfterAFailureIsWrittenAgain) {
     TriggerBoard t(velmora());
     ASSERT_TRUE(t.started());
     ASSERT_EQ(0, t.set(FG_TRIGGERQUEUE_MODE, 1));
@@ -288,11 +289,16 @@ TEST(TriggerTransitions, AFailingWritePutsTheDesignBackAndRestoresModeOrStateAnd
                                             c.afterSuccesses, 1));
         const std::uint64_t mark = tavrin5::sim::mark();
         EXPECT_EQ(code, t.set(c.parameter, c.value));
-        // The writes before the failed one, which is journalled with the value it tried; the put-back
-        // follows it.
-        const std::vector<std::string> written = TriggerBoard::writesSince(mark);
-        ASSERT_GT(written.size(), c.before.size());
-        EXPECT_EQ(c.before, std::vector<std::string>(written.begin(), written.begin() + c.before.size()));
+        // The writes before the failed one (journalled with the value it tried); what follows puts back.
+        std::vector<std::string> written;
+        bool failed = false;
+        for (const auto& e : tavrin5::sim::journalSince(mark, TAVRIN5_SIM_WRITE)) {
+            failed = e.result != 0;
+            if (failed) break;
+            written.push_back(shortPath(e.name) + "=" + e.value);
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(c.before, written);
         for (const std::string& w : c.before) {
             const std::string path = w.substr(0, w.find('='));
             EXPECT_EQ(designBefore.at(path), t.design(path)) << path;
@@ -300,6 +306,56 @@ TEST(TriggerTransitions, AFailingWritePutsTheDesignBackAndRestoresModeOrStateAnd
         EXPECT_EQ(c.fromMode, t.getInt(FG_AREATRIGGERMODE));
         EXPECT_EQ(c.fromState, t.getInt(FG_TRIGGERSTATE));
         EXPECT_EQ(nodesBefore, t.nodes());
+    }
+}
+
+// A change failing at one of its design writes puts back what it wrote: the design as a whole is
+// what it was before, whether the board started with its start-up defaults or without them. The
+// n-th design write of the change fails.
+struct FailedChange {
+    const char* what;
+    std::int32_t fromMode, fromState;
+    bool queueSwitchedOn;  // in the generator mode, before moving to the mode and state
+    std::int32_t parameter, value;
+    std::uint32_t failingWrite;
+};
+
+TEST(TriggerTransitions, AChangeFailingHalfWayLeavesTheWholeDesignAsItWas) {
+    const FailedChange cases[] = {
+        {"generator trigger started, then external", GEN, ACTIVE, false, FG_AREATRIGGERMODE, EXT, 2},
+        {"external trigger started", EXT, SYNC, false, FG_TRIGGERSTATE, ACTIVE, 2},
+        {"external trigger started, failing at the rate", EXT, SYNC, false, FG_TRIGGERSTATE, ACTIVE, 5},
+        {"generator trigger started after a stop, failing at the rate", GEN, ASYNC, false, FG_TRIGGERSTATE,
+         ACTIVE, 6},
+        {"software to generator trigger while active", SW, ACTIVE, false, FG_AREATRIGGERMODE, GEN, 2},
+        {"external trigger stopped", EXT, ACTIVE, false, FG_TRIGGERSTATE, ASYNC, 2},
+        {"queue reaching the design, failing at the external input", GEN, ACTIVE, true, FG_AREATRIGGERMODE,
+         EXT, 15},
+    };
+    for (const auto& [start, startName] :
+         {std::pair{TriggerBoard::Start::LibraryWithDefaults, "with start-up defaults"},
+          std::pair{TriggerBoard::Start::Library, "without start-up defaults"}}) {
+        for (const DeliverableCase& d : areaDeliverables) {
+            for (const FailedChange& c : cases) {
+                SCOPED_TRACE(std::string(d.name) + ", " + startName + ": " + c.what + ", design write " +
+                             std::to_string(c.failingWrite) + " failing");
+                TriggerBoard t(d, start);
+                ASSERT_TRUE(t.started());
+                if (c.queueSwitchedOn) {
+                    ASSERT_EQ(0, t.set(FG_TRIGGERQUEUE_MODE, 1));
+                }
+                moveTo(t, c.fromMode, c.fromState);
+                const std::vector<std::string> before = t.wholeDesign();
+                ASSERT_EQ(0, tavrin5_sim_failAccess("*", TAVRIN5_SIM_WRITE, TAVRIN5_SIM_ERR_OUT_OF_RANGE,
+                                                    c.failingWrite - 1, 1));
+                EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, t.set(c.parameter, c.value));
+                tavrin5_sim_clearFailures();
+                EXPECT_EQ(c.fromMode, t.getInt(FG_AREATRIGGERMODE));
+                EXPECT_EQ(c.fromState, t.getInt(FG_TRIGGERSTATE));
+                const std::string changed = snapshotDifference(before, t.wholeDesign());
+                EXPECT_TRUE(changed.empty()) << "left changed:" << changed;
+            }
+        }
     }
 }
 

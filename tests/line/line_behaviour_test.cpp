@@ -308,6 +308,38 @@ TEST_P(LineBehaviour, AFailedSelectModeSwitchIsPutBackWhole) {
                                               [&] { return snapshot(); }});
 }
 
+// Started without its start-up defaults, the board's design holds the image's own values, which the
+// cached values do not tell: a set failing at its n-th design write puts back what the design held.
+TEST_P(LineBehaviour, ASetFailingOnABoardWithoutStartUpDefaultsPutsBackWhatTheDesignHeld) {
+    struct Case {
+        const char* what;
+        std::int32_t id;
+        double value;
+        bool isDouble;
+        std::uint32_t failingWrite;
+    };
+    const Case cases[] = {
+        {"digital output of GPO 3 and 7", line::FG_DIGIO_OUTPUT, 2, false, 3},
+        {"simulator line rate", common::FG_CAMERASIMULATOR_LINERATE, 5000.0, true, 4},
+    };
+    const std::string path =
+        (outputDirectory() / (std::string(GetParam().name) + os::libraryExtension())).string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", design write " + std::to_string(c.failingWrite) + " failing");
+        board.reset();
+        tavrin5_sim_reset();
+        board = startedBoard(keptLibrary(path), 0, 1);
+        ASSERT_NE(nullptr, board);
+        const std::vector<std::string> before = snapshot();
+        ASSERT_EQ(0, tavrin5_sim_failAccess("*", TAVRIN5_SIM_WRITE, -3005, c.failingWrite - 1, 1));
+        EXPECT_EQ(-3005,
+                  c.isDouble ? setDouble(c.id, c.value) : set(c.id, static_cast<std::int32_t>(c.value)));
+        tavrin5_sim_clearFailures();
+        const std::string changed = snapshotDifference(before, snapshot());
+        EXPECT_TRUE(changed.empty()) << "left changed:" << changed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Line, LineBehaviour, ::testing::ValuesIn(lineDeliverables), lineCaseName);
 
 }  // namespace
