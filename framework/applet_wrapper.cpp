@@ -74,8 +74,7 @@ std::int32_t AppletWrapper::routeSet(std::int32_t id, const void* value, std::ui
         if (id > DIRECT_PARAMETER_ID_BASE) {
             const std::int32_t result =
                 sdkSetParameterWithType(id - DIRECT_PARAMETER_ID_BASE, value, dmaIndex, valueType);
-            if (result == 0)
-                designParameterWritten(id - DIRECT_PARAMETER_ID_BASE, value, dmaIndex, valueType);
+            if (result == 0) designParameterWritten(id - DIRECT_PARAMETER_ID_BASE, value, valueType);
             return result;
         }
         if (enableDirectRegisterAccess && id > DIRECT_REGISTER_ID_BASE) {

@@ -79,9 +79,10 @@ public:
                                  std::int32_t valueType) = 0;
     virtual void getSdkParameter(std::int32_t id, void* value, std::uint32_t dmaIndex,
                                  std::int32_t valueType) = 0;
-    // A design parameter written directly by its id went through, with the parameter lock held.
+    // A design parameter written directly by its id went through, with the parameter lock held. A
+    // design parameter has one value whatever DMA index wrote it: every applet has the one process.
     virtual void designParameterWritten(std::int32_t /*id*/, const void* /*value*/,
-                                        std::uint32_t /*dmaIndex*/, std::int32_t /*valueType*/) {}
+                                        std::int32_t /*valueType*/) {}
 
 protected:
     // For a string read with VALUE_TYPE_STRING_ALLOCATED: hands out a copy of the text and stores

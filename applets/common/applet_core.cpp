@@ -126,7 +126,7 @@ void AppletCore::setDesign(DesignParam param, const void* value, std::uint32_t d
     };
     if (accessDesign(*this, param, value, throwOnError, write) == 0 &&
         designParamInfo(param).form != DesignValueForm::Field)
-        recordWritten(slotOf(param), value, dmaIndex, valueType);
+        recordWritten(slotOf(param), value, valueType);
 }
 
 void AppletCore::getDesign(DesignParam param, void* value, std::uint32_t dmaIndex, std::int32_t valueType,

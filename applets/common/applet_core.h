@@ -170,8 +170,7 @@ public:
     // Writes the discard flag of an output-format input's converter by its id; the SDK library's
     // result.
     std::int32_t writeConverterDiscard(std::int32_t input, std::uint32_t discard);
-    void designParameterWritten(std::int32_t id, const void* value, std::uint32_t dmaIndex,
-                                std::int32_t valueType) override;
+    void designParameterWritten(std::int32_t id, const void* value, std::int32_t valueType) override;
 
     // Reads a design parameter of the fixed list as a 32-bit unsigned value (value type 2).
     std::uint32_t readDesignUInt32(DesignParam param) override;
@@ -342,7 +341,7 @@ private:
     // The record slots by design id, once the ids are known; direct writes find theirs here.
     void indexRecordSlots();
     // A write of the slot went through with this value.
-    void recordWritten(std::size_t slot, const void* value, std::uint32_t dmaIndex, std::int32_t valueType);
+    void recordWritten(std::size_t slot, const void* value, std::int32_t valueType);
     bool writeBack(std::size_t slot, const DesignRecord::Value& value) noexcept override;
 
     // --- What the families' handlers call among themselves.

@@ -101,9 +101,14 @@ void DesignRecord::Set::putBack(Writer& writer) noexcept {
     for (std::size_t i = from_; i < changes.size(); ++i) {
         const Change c = changes[i];
         changeAt[c.slot] = NONE;
-        if (c.before.known() && writer.writeBack(c.slot, c.before)) {
-            record_.held_[c.slot] = c.before;
-            continue;
+        if (c.before.known()) {
+            // A write-back the design holds already is left out: some parameters act on every
+            // write, and the value written back would act again.
+            if (record_.held_[c.slot] == c.before) continue;
+            if (writer.writeBack(c.slot, c.before)) {
+                record_.held_[c.slot] = c.before;
+                continue;
+            }
         }
         changeAt[c.slot] = kept;
         changes[kept++] = c;

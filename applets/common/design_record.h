@@ -64,8 +64,10 @@ public:
         Set& operator=(const Set&) = delete;
 
         // Writes back each slot that the set's writes changed, the latest written first, to the
-        // value it held before the set; each write on its own. A slot whose write-back does not go
-        // through keeps what the set wrote, in the design and in the record.
+        // value it held before the set; each write on its own. A slot that holds that value again
+        // (the set's last write, or a nested set's write-back, left it there) is not written. A
+        // slot whose write-back does not go through keeps what the set wrote, in the design and in
+        // the record.
         void putBack(Writer& writer) noexcept;
 
     private:

@@ -71,24 +71,21 @@ void AppletCore::indexRecordSlots() {
     std::sort(recordSlotsById_.begin(), recordSlotsById_.end());
 }
 
-void AppletCore::recordWritten(std::size_t slot, const void* value, std::uint32_t dmaIndex,
-                               std::int32_t valueType) {
-    // The record keeps what DMA index 0 holds; another index leaves it not knowing.
-    record().took(slot, dmaIndex == 0 ? DesignRecord::Value::of(valueType, value) : DesignRecord::Value{});
+void AppletCore::recordWritten(std::size_t slot, const void* value, std::int32_t valueType) {
+    record().took(slot, DesignRecord::Value::of(valueType, value));
 }
 
-void AppletCore::designParameterWritten(std::int32_t id, const void* value, std::uint32_t dmaIndex,
-                                        std::int32_t valueType) {
+void AppletCore::designParameterWritten(std::int32_t id, const void* value, std::int32_t valueType) {
     const auto found = std::lower_bound(recordSlotsById_.begin(), recordSlotsById_.end(),
                                         std::pair<std::int32_t, std::size_t>{id, 0});
     for (auto s = found; s != recordSlotsById_.end() && s->first == id; ++s)
-        recordWritten(s->second, value, dmaIndex, valueType);
+        recordWritten(s->second, value, valueType);
 }
 
 std::int32_t AppletCore::writeConverterDiscard(std::int32_t input, std::uint32_t discard) {
     const std::int32_t result =
         sdkSetParameterWithType(outputInputs_.input(input).trashEnableId, &discard, 0, VALUE_TYPE_UINT32);
-    if (result == 0) recordWritten(converterSlot(input), &discard, 0, VALUE_TYPE_UINT32);
+    if (result == 0) recordWritten(converterSlot(input), &discard, VALUE_TYPE_UINT32);
     return result;
 }
 

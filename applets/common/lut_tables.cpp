@@ -19,7 +19,8 @@ void writeChannel(AppletCore& core, std::int32_t channel, std::int32_t* values) 
 
 // Writes each channel whole to its design parameter, in channel order, and copies them into the
 // tables once all were written. On a failure the channels already written get their tables back,
-// each on its own; one that does not keeps what was sent, in the design and in the tables.
+// each on its own, unless what was sent is that table already; one that does not go back keeps what
+// was sent, in the design and in the tables.
 template <typename Values>
 void sendChannels(AppletCore& core, Values&& valuesOf) {
     const LutShape& shape = core.lutShape();
@@ -32,6 +33,7 @@ void sendChannels(AppletCore& core, Values&& valuesOf) {
         for (; sent < shape.channels; ++sent) writeChannel(core, sent, valuesOf(sent));
     } catch (...) {
         for (std::int32_t c = 0; c < sent; ++c) {
+            if (std::equal(valuesOf(c), valuesOf(c) + shape.entries(), core.lutTable(c))) continue;
             try {
                 writeChannel(core, c, core.lutTable(c));
             } catch (...) {

@@ -128,6 +128,62 @@ TEST(DesignRecord, ASetWithinAnotherPutsBackItsOwnWritesAndLeavesTheRestToTheOut
     }
 }
 
+// Some design parameters act on every write: a slot that holds its value from before the set again
+// is not written back, whether the set wrote that value last or only wrote it.
+TEST(DesignRecord, ASlotHoldingItsValueFromBeforeTheSetIsNotWrittenBack) {
+    DesignRecord record = startedRecord();
+    const std::vector<std::uint32_t> before = heldValues(record);
+    Design design;
+    {
+        DesignRecord::Set set(record);
+        record.took(1, u32(1));
+        record.took(1, u32(101));  // back where it was
+        record.took(2, u32(102));  // written as it was
+        record.took(3, u32(3));
+        set.putBack(design);
+    }
+    const std::vector<std::pair<std::size_t, std::uint32_t>> expected = {{3, 103}};
+    EXPECT_EQ(expected, design.written);
+    EXPECT_EQ(before, heldValues(record));
+}
+
+// What a slot holds when the set around a nested one puts back is what the nested set's put-back
+// left there: a write-back that moved it away from the outer set's value is undone, one that did
+// not go through leaves nothing to write.
+TEST(DesignRecord, ANestedSetsWriteBackDecidesWhetherTheOuterSetWritesTheSlot) {
+    struct Case {
+        const char* name;
+        std::set<std::size_t> refusedInner;
+        std::vector<std::pair<std::size_t, std::uint32_t>> innerWritesBack;
+        std::vector<std::pair<std::size_t, std::uint32_t>> outerWritesBack;
+    };
+    const Case cases[] = {
+        {"inner write-back went through", {}, {{1, 9}}, {{1, 101}}},
+        {"inner write-back refused", {1}, {{1, 9}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignRecord record = startedRecord();
+        const std::vector<std::uint32_t> before = heldValues(record);
+        Design design;
+        design.refused = c.refusedInner;
+        {
+            DesignRecord::Set outer(record);
+            record.took(1, u32(9));
+            {
+                DesignRecord::Set inner(record);
+                record.took(1, u32(101));  // the value the outer set found
+                inner.putBack(design);
+            }
+            EXPECT_EQ(c.innerWritesBack, design.written);
+            design = Design{};
+            outer.putBack(design);
+        }
+        EXPECT_EQ(c.outerWritesBack, design.written);
+        EXPECT_EQ(before, heldValues(record));
+    }
+}
+
 TEST(DesignRecord, WritesOutsideASetAndSetsThatSucceedLeaveNothingToPutBack) {
     DesignRecord record = startedRecord();
     record.took(5, u32(5));

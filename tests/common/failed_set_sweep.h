@@ -1,6 +1,7 @@
 // A set made to fail at each of its design accesses in turn, a write also with every design read
 // after it: the set reports the failure and leaves what the caller's snapshot looks at (values,
-// design, nodes, saved file) as it was. And a set failing again after a failure whose put-back
+// design, nodes, saved file) as it was, writing back no value that the design still held. And a set
+// failing again after a failure whose put-back
 // failed as well: it leaves the design as the first failure left it. The core runs any set; the
 // camera simulator's select-mode switch is swept with it here, and every setter of a deliverable in
 // setter_sweep.h.
@@ -62,6 +63,26 @@ inline std::string snapshotDifference(const std::vector<std::string>& before,
     return out;
 }
 
+// The writes after a set's first failed access that write what their path already holds, as the
+// set's own successful writes tell it: a put-back writes only what the set left changed, since some
+// design parameters act on every write. A value the journal shows cut (a long array) is left out.
+inline std::string writeBacksOfHeldValues(const std::vector<tavrin5::sim::JournalEntry>& made,
+                                          std::int32_t code) {
+    std::map<std::string, std::string> written;
+    bool failed = false;
+    std::string out;
+    for (const tavrin5::sim::JournalEntry& e : made) {
+        if (e.result == code) failed = true;
+        if (!isWrite(e) || e.result != 0) continue;
+        const auto held = written.find(e.name);
+        if (failed && held != written.end() && held->second == e.value &&
+            e.value.find("...") == std::string::npos)
+            out += "\n  " + e.name + "=" + e.value;
+        written[e.name] = e.value;
+    }
+    return out;
+}
+
 // One set on a board of the caller's.
 struct FailedSetRun {
     std::function<void()> start;                         // the board afresh, in the state the set starts from
@@ -104,6 +125,8 @@ inline void expectEachFailedAccessPutBack(const FailedSetRun& run,
         }
         EXPECT_TRUE(result == code || (run.mayAnswerInternal && result == ERR_INTERNAL))
             << "answered " << result;
+        const std::string rewritten = writeBacksOfHeldValues(made, code);
+        EXPECT_TRUE(rewritten.empty()) << "wrote back what the design held:" << rewritten;
         const std::vector<std::string> after = run.snapshot();
         const std::string changed = snapshotDifference(before, after);
         EXPECT_TRUE(changed.empty()) << "left changed:" << changed;

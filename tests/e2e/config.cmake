@@ -26,3 +26,9 @@ orbi_add_test(fixed_limits_e2e_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fixed_limits_test.cpp ${CMAKE_CURRENT_LIST_DIR}/near_limits_test.cpp
   LIBS sim_host tavrin5 morvik orbi_hw)
 add_dependencies(fixed_limits_e2e_tests ${config_deliverables})
+
+# Direct writes of design parameters against what a later refused set puts back.
+orbi_add_test(direct_write_e2e_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/direct_write_test.cpp
+  LIBS sim_host tavrin5 morvik orbi_hw)
+add_dependencies(direct_write_e2e_tests ${config_deliverables})
