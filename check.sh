@@ -42,6 +42,84 @@ run_tidy() {
     printf "%s\n" "$out" | grep -v " generated\.\$"; exit 1' "$build" {} <<<"$sources"
 }
 
+# The -D options of one switch: off, on, or on where its package is not found.
+switch_flags() {
+  case $3 in
+    off) echo "-D$1=OFF" ;;
+    on) echo "-D$1=ON" ;;
+    missing) echo "-D$1=ON -DCMAKE_DISABLE_FIND_PACKAGE_$2=ON" ;;
+  esac
+}
+
+# expect_target <log> <what> <target regex> <yes|no>: names what is wrong when the target list in
+# the log (Make lists "... name", Ninja "name: phony") has such a target where it should not, or lacks it.
+expect_target() {
+  local have=no
+  grep -qE "^(\.\.\. )?($3)(:.*)?\$" "$1" && have=yes
+  if [[ $have != "$4" ]]; then
+    if [[ $4 == yes ]]; then echo "$2 missing"; else echo "$2 there"; fi
+  fi
+}
+
+# switch_problems <log> <tests> <bench>: what one configured combination has or lacks against what
+# the switches promise; nothing when it is as promised.
+switch_problems() {
+  local log=$1 tests=$2 bench=$3 want_tests=no want_bench=no want_probe=no
+  [[ $tests == on ]] && want_tests=yes
+  [[ $bench == on ]] && want_bench=yes
+  [[ $want_tests == yes || $want_bench == yes ]] && want_probe=yes
+  expect_target "$log" "the tests" '[A-Za-z0-9_]+_tests' $want_tests
+  expect_target "$log" "the benchmarks" 'bench_[A-Za-z0-9_]+' $want_bench
+  expect_target "$log" "the probe applet" 'Probelet' $want_probe
+  # One line names what was not found, and only that.
+  local missing_tests=no missing_bench=no named_tests=no named_bench=no left lines=0
+  [[ $tests == missing ]] && missing_tests=yes
+  [[ $bench == missing ]] && missing_bench=yes
+  [[ $missing_tests$missing_bench == *yes* ]] && lines=1
+  left=$(grep '^-- Left out' "$log" || true)
+  [[ $left == *"the tests"* ]] && named_tests=yes
+  [[ $left == *"the benchmarks"* ]] && named_bench=yes
+  [[ $(grep -c '^-- Left out' "$log") == "$lines" ]] || echo "not $lines \"Left out\" line(s)"
+  [[ $named_tests == "$missing_tests" ]] || echo "the \"Left out\" line is wrong about the tests"
+  [[ $named_bench == "$missing_bench" ]] || echo "the \"Left out\" line is wrong about the benchmarks"
+}
+
+# Every combination of ORBI_TESTS and ORBI_BENCH, each also on where its package is not found,
+# configures as promised (switch_problems). Configuring only, all at once, in throwaway folders:
+# seconds, not a build. That each benchmark depends on what it opens holds by construction (its
+# one list in bench/CMakeLists.txt), and the default build runs it.
+check_switches() {
+  local root=build/switches tests bench dir problems failed=0 i
+  local -a combos=() pids=()
+  rm -rf "$root"
+  mkdir -p "$root"
+  for tests in off on missing; do
+    for bench in off on missing; do
+      dir=$root/tests-$tests.bench-$bench
+      # shellcheck disable=SC2046  # a switch gives one or two options
+      (cmake -S . -B "$dir" $(switch_flags ORBI_TESTS GTest $tests) $(switch_flags ORBI_BENCH benchmark $bench) &&
+         cmake --build "$dir" --target help) >"$dir.log" 2>&1 &
+      pids+=($!)
+      combos+=("$tests $bench $dir")
+    done
+  done
+  for i in "${!combos[@]}"; do
+    read -r tests bench dir <<<"${combos[i]}"
+    if wait "${pids[i]}"; then
+      problems=$(switch_problems "$dir.log" "$tests" "$bench")
+    else
+      problems="does not configure:
+$(tail -n 20 "$dir.log")"
+    fi
+    if [[ -n $problems ]]; then
+      printf 'ORBI_TESTS %s, ORBI_BENCH %s (%s): %s\n' "$tests" "$bench" "$dir" "$problems" >&2
+      failed=1
+    fi
+  done
+  ((failed == 0)) || return 1
+  rm -rf "$root"
+}
+
 PRESETS=("$@")
 ((${#PRESETS[@]})) || PRESETS=(default asan tsan win32 fuzz)
 
@@ -148,6 +226,10 @@ for preset in "${PRESETS[@]}"; do
       done
       ;;
     *)
+      if [[ $preset == default ]]; then
+        echo "--- every combination of ORBI_TESTS and ORBI_BENCH configures as promised"
+        check_switches
+      fi
       build_preset "$preset"
       if [[ $preset == default ]]; then
         echo "--- clang-tidy"

@@ -14,6 +14,7 @@
 
 #include "applets/area/parameter_tree.h"
 #include "bench/bench_pair.h"
+#include "bench/opens.h"
 #include "deliverables/Velmora/node_rows.h"
 #include "framework/config_file.h"
 #include "framework/parameter_info.h"
@@ -96,7 +97,8 @@ struct StartedBoard {
     std::string document;
     StartedBoard() {
         std::int32_t error = 0;
-        board = tavrin5::host::Board::open(tavrin5::host::libraryBeside("Velmora"), 1, 1, &error);
+        board = tavrin5::host::Board::open(tavrin5::host::libraryBeside(orbi::bench::opened("Velmora")), 1, 1,
+                                           &error);
         if (!board) throw std::runtime_error("Velmora did not start: " + std::to_string(error));
         std::uint32_t size = 0;
         board->fn().Fg_getParameterInfoXML(board->handle(), 0, nullptr, &size);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/opens.h"
 #include "sim/morvik/morvik.h"
 #include "sim/tavrin5/tavrin5.h"
 
@@ -20,7 +21,7 @@ struct RawBoard {
 
 // Opens <applet>.hap of the working folder as the given board; throws when the SDK library refuses.
 inline RawBoard openRawBoard(const std::string& applet, std::int32_t board) {
-    const std::string hapFile = applet + ".hap";
+    const std::string hapFile = opened(applet) + ".hap";
     std::ifstream hap(hapFile, std::ios::binary);
     const std::string design((std::istreambuf_iterator<char>(hap)), std::istreambuf_iterator<char>());
     RawBoard raw;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_pair.h"
+#include "bench/opens.h"
 #include "sim/morvik/morvik.h"
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/sim_control.h"
@@ -135,7 +136,7 @@ bool replayable(const tavrin5::sim::JournalEntry& e, ReplayedCall& call) {
 // the replay makes no call the start-up did not make.
 void record(Deliverable& d) {
     std::string loadError;
-    d.library = AppletLibrary::open(libraryBeside(d.name), &loadError);
+    d.library = AppletLibrary::open(libraryBeside(orbi::bench::opened(d.name)), &loadError);
     if (!d.library) throw std::runtime_error(loadError);
     d.hapFile = d.name + ".hap";
     d.design = readImageBeside(d.hapFile);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/bench_pair.h"
+#include "bench/opens.h"
 #include "bench/raw_board.h"
 #include "sim/orbi_hw/orbi_hw.h"
 #include "sim/tavrin5/host.h"
@@ -49,7 +50,7 @@ std::int32_t idInTree(tavrin5::ParameterInfoNode* node, const std::string& name)
 
 std::unique_ptr<Board> start(const char* applet, std::uint32_t index) {
     std::int32_t error = 0;
-    auto board = Board::open(libraryBeside(applet), index, 0, &error);
+    auto board = Board::open(libraryBeside(orbi::bench::opened(applet)), index, 0, &error);
     if (!board)
         throw std::runtime_error(std::string(applet) + ": Std_entry failed with " + std::to_string(error));
     return board;

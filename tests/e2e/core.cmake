@@ -1,17 +1,6 @@
-# The probe applet: a small applet model on the framework, built as a deliverable with the 32
-# exports and started on the simulated board like any applet library.
-# A second copy under another name has no HAP file, for the missing-file case.
-foreach(probe Probelet ProbeletNoHap)
-  orbi_add_deliverable(${probe}
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/probe/probe_applet.cpp ${CMAKE_CURRENT_LIST_DIR}/probe/probe_deliverable.cpp)
-  string(TOLOWER ${probe}_image image_symbol)
-  target_compile_definitions(${probe} PRIVATE PROBE_HAP_FILE="${probe}.hap" PROBE_IMAGE=${image_symbol})
-  orbi_embed_file(${probe} ${CMAKE_CURRENT_LIST_DIR}/probe/probe.design ${image_symbol})
-endforeach()
-# The HAP file of the external-image path lies beside the libraries; it differs from the image.
-add_custom_command(TARGET Probelet POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/probe/probe_external.hap
-          ${ORBI_OUTPUT_DIR}/Probelet.hap)
+include(${CMAKE_CURRENT_LIST_DIR}/probe/probe.cmake)
+# A second copy of the probe under another name has no HAP file, for the missing-file case.
+orbi_add_probe(ProbeletNoHap)
 
 # Every applet library built in this tree has its export table checked.
 set(orbi_checked_deliverables Probelet)
