@@ -87,17 +87,47 @@ TEST(DesignRecord, AWriteBackThatDoesNotGoThroughLeavesWhatTheSetWrote) {
 }
 
 // A set within another puts back its own writes; the one around it puts back the rest, and what
-// the inner one could not put back.
+// the inner one could not put back. What a slot holds when the outer set puts back is what the
+// inner set's put-back left there: a write-back that moved it away from the outer set's value is
+// undone, one that did not go through leaves nothing to write.
 TEST(DesignRecord, ASetWithinAnotherPutsBackItsOwnWritesAndLeavesTheRestToTheOuter) {
+    using Writes = std::vector<std::pair<std::size_t, std::uint32_t>>;
     struct Case {
         const char* name;
+        Writes outerWrites;       // before the nested sets
+        Writes succeedingWrites;  // a nested set that goes through
+        Writes innerWrites;       // a nested set that fails
         std::set<std::size_t> refusedInner;
-        std::vector<std::pair<std::size_t, std::uint32_t>> innerWritesBack;
-        std::vector<std::pair<std::size_t, std::uint32_t>> outerWritesBack;
+        Writes innerWritesBack;
+        Writes outerWritesBack;
     };
     const Case cases[] = {
-        {"inner put back whole", {}, {{4, 41}, {3, 103}}, {{2, 102}, {4, 104}, {1, 101}}},
-        {"inner write-back of 3 refused", {3}, {{4, 41}, {3, 103}}, {{3, 103}, {2, 102}, {4, 104}, {1, 101}}},
+        {"inner put back whole",
+         {{1, 1}, {4, 41}},
+         {{2, 2}},
+         {{3, 3}, {4, 4}},
+         {},
+         {{4, 41}, {3, 103}},
+         {{2, 102}, {4, 104}, {1, 101}}},
+        {"inner write-back of 3 refused",
+         {{1, 1}, {4, 41}},
+         {{2, 2}},
+         {{3, 3}, {4, 4}},
+         {3},
+         {{4, 41}, {3, 103}},
+         {{3, 103}, {2, 102}, {4, 104}, {1, 101}}},
+        // The inner set writes back the outer set's value over the one the outer set found.
+        {"inner write-back moved the slot away", {{1, 9}}, {}, {{1, 101}}, {}, {{1, 9}}, {{1, 101}}},
+        {"inner write-back refused, the slot holds what the outer set found",
+         {{1, 9}},
+         {},
+         {{1, 101}},
+         {1},
+         {{1, 9}},
+         {}},
+    };
+    const auto take = [](DesignRecord& record, const Writes& writes) {
+        for (const auto& [slot, value] : writes) record.took(slot, u32(value));
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,16 +136,14 @@ TEST(DesignRecord, ASetWithinAnotherPutsBackItsOwnWritesAndLeavesTheRestToTheOut
         Design design;
         {
             DesignRecord::Set outer(record);
-            record.took(1, u32(1));
-            record.took(4, u32(41));
+            take(record, c.outerWrites);
             {
                 DesignRecord::Set succeeding(record);
-                record.took(2, u32(2));
+                take(record, c.succeedingWrites);
             }
             {
                 DesignRecord::Set inner(record);
-                record.took(3, u32(3));
-                record.took(4, u32(4));
+                take(record, c.innerWrites);
                 design.refused = c.refusedInner;
                 inner.putBack(design);
             }
@@ -145,43 +173,6 @@ TEST(DesignRecord, ASlotHoldingItsValueFromBeforeTheSetIsNotWrittenBack) {
     const std::vector<std::pair<std::size_t, std::uint32_t>> expected = {{3, 103}};
     EXPECT_EQ(expected, design.written);
     EXPECT_EQ(before, heldValues(record));
-}
-
-// What a slot holds when the set around a nested one puts back is what the nested set's put-back
-// left there: a write-back that moved it away from the outer set's value is undone, one that did
-// not go through leaves nothing to write.
-TEST(DesignRecord, ANestedSetsWriteBackDecidesWhetherTheOuterSetWritesTheSlot) {
-    struct Case {
-        const char* name;
-        std::set<std::size_t> refusedInner;
-        std::vector<std::pair<std::size_t, std::uint32_t>> innerWritesBack;
-        std::vector<std::pair<std::size_t, std::uint32_t>> outerWritesBack;
-    };
-    const Case cases[] = {
-        {"inner write-back went through", {}, {{1, 9}}, {{1, 101}}},
-        {"inner write-back refused", {1}, {{1, 9}}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        DesignRecord record = startedRecord();
-        const std::vector<std::uint32_t> before = heldValues(record);
-        Design design;
-        design.refused = c.refusedInner;
-        {
-            DesignRecord::Set outer(record);
-            record.took(1, u32(9));
-            {
-                DesignRecord::Set inner(record);
-                record.took(1, u32(101));  // the value the outer set found
-                inner.putBack(design);
-            }
-            EXPECT_EQ(c.innerWritesBack, design.written);
-            design = Design{};
-            outer.putBack(design);
-        }
-        EXPECT_EQ(c.outerWritesBack, design.written);
-        EXPECT_EQ(before, heldValues(record));
-    }
 }
 
 TEST(DesignRecord, WritesOutsideASetAndSetsThatSucceedLeaveNothingToPutBack) {

@@ -1,10 +1,9 @@
 // A set made to fail at each of its design accesses in turn, a write also with every design read
 // after it: the set reports the failure and leaves what the caller's snapshot looks at (values,
 // design, nodes, saved file) as it was, writing back no value that the design still held. And a set
-// failing again after a failure whose put-back
-// failed as well: it leaves the design as the first failure left it. The core runs any set; the
-// camera simulator's select-mode switch is swept with it here, and every setter of a deliverable in
-// setter_sweep.h.
+// failing again after a failure whose put-back failed as well: it leaves the design as the first
+// failure left it. The core runs any set; the camera simulator's select-mode switch is swept with
+// it here, and every setter of a deliverable in setter_sweep.h.
 #pragma once
 
 #include <gtest/gtest.h>

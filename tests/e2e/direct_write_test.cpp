@@ -9,6 +9,7 @@
 
 #include "sim/tavrin5/host.h"
 #include "sim/tavrin5/sim_control.h"
+#include "tests/common/design_description.h"
 #include "tests/common/kept_library.h"
 #include "tests/common/scoped_env.h"
 #include "tests/common/setter_sweep.h"
@@ -34,10 +35,10 @@ std::map<std::string, std::int32_t> directIds(setter_sweep::Board& board) {
     return ids;
 }
 
-// Every design parameter as "path=value", read from the simulated design without a journal entry.
-std::vector<std::string> wholeDesign(const std::map<std::string, std::int32_t>& ids) {
-    std::vector<std::string> design;
-    for (const auto& [path, id] : ids) design.push_back(path + "=" + tavrin5::sim::value(0, path));
+// Every design parameter that direct access lists, to compare the design as a whole.
+DesignDescription describedByIds(const std::map<std::string, std::int32_t>& ids) {
+    DesignDescription design;
+    for (const auto& entry : ids) design.values.push_back(entry.first);
     return design;
 }
 
@@ -53,12 +54,13 @@ TEST_P(DirectWrite, OnAnyDmaIndexIsPutBackAfterALaterRefusedSet) {
         ASSERT_NE(ids.end(), height);
         ASSERT_EQ(0, board->set(height->second, std::uint32_t{777}, dmaIndex));
         ASSERT_EQ("777", tavrin5::sim::value(0, HEIGHT_PATH));
-        const std::vector<std::string> before = wholeDesign(ids);
+        const DesignDescription design = describedByIds(ids);
+        const std::vector<std::string> before = designValues(0, design);
 
         ASSERT_EQ(0, tavrin5_sim_failAccess("*", TAVRIN5_SIM_WRITE, TAVRIN5_SIM_ERR_OUT_OF_RANGE, 1, 1));
         EXPECT_EQ(TAVRIN5_SIM_ERR_OUT_OF_RANGE, board->set("FG_CAMERASIMULATOR_HEIGHT", std::uint32_t{1000}));
         tavrin5_sim_clearFailures();
-        const std::string changed = snapshotDifference(before, wholeDesign(ids));
+        const std::string changed = snapshotDifference(before, designValues(0, design));
         EXPECT_TRUE(changed.empty()) << "left changed:" << changed;
     }
 }
